@@ -1,0 +1,89 @@
+#include "Gestori.h"
+
+#include <exception>
+#include <string>
+
+#include "model/Conferma.h"
+#include "model/Consigliere.h"
+#include "model/Errori.h"
+#include "model/Passo.h"
+
+namespace sim {
+
+namespace {
+
+char32_t maiuscola(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
+
+}  // namespace
+
+template <class Operazione>
+void TGestori::gestisci(Operazione&& operazione) {
+    try {
+        operazione();
+    } catch (const ErroreSimulazione& e) {
+        finestre_.mostraErrore(e.messaggio() + ".");  // the text may hold any byte, NUL included
+    } catch (const std::exception& e) {
+        finestre_.mostraErrore(std::string(e.what()) + ".");
+    }
+}
+
+void TGestori::attivazione() {
+    if (attivato_) return;
+    attivato_ = true;
+    FormActivate();
+}
+
+void TGestori::FormActivate() {
+    // Number texts always use "," as the decimal separator (Numeri.h), so
+    // the decimal defaults of the parameters read back whatever the locale.
+    gestisci([&] { finestre_.apriDati(ModoDati::Conferma); });
+}
+
+void TGestori::confermaClick() {
+    gestisci([&] {
+        conferma(sim_.parametri, sim_.stato);
+        finestre_.chiudiDati();
+    });
+}
+
+void TGestori::confermaKeyPress(char32_t carattere) {
+    gestisci([&] {
+        if (maiuscola(carattere) == letteraModoNascosto) finestre_.impostaModoNascosto(true);
+    });
+}
+
+void TGestori::NuovaClick() {
+    gestisci([&] {
+        azzera(sim_.parametri, sim_.stato);
+        sim_.transito.azzeraBarre();
+        finestre_.impostaModoNascosto(false);
+        finestre_.apriDati(ModoDati::Conferma);
+    });
+}
+
+void TGestori::VediDatiClick() {
+    gestisci([&] { finestre_.apriDati(ModoDati::Vista); });
+}
+
+void TGestori::calcoloClick() {
+    gestisci([&] { passoGiornaliero(sim_, finestre_); });
+}
+
+void TGestori::calcoloKeyPress(char32_t carattere) {
+    if (!finestre_.modoNascosto()) return;
+    switch (maiuscola(carattere)) {
+        case U'A': AutomaticoClick(); break;  // each an error boundary of its own
+        case U'S': suggerimentoClick(); break;
+        default: break;
+    }
+}
+
+void TGestori::suggerimentoClick() {
+    gestisci([&] { suggerimento(sim_.parametri, sim_.stato); });
+}
+
+void TGestori::AutomaticoClick() {
+    gestisci([&] { corsaAutomatica(sim_, finestre_); });
+}
+
+}  // namespace sim

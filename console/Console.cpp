@@ -1,0 +1,212 @@
+#include "Console.h"
+
+#include <array>
+#include <charconv>
+#include <istream>
+#include <ostream>
+
+#include "model/Numeri.h"
+
+namespace sim {
+
+namespace {
+
+/// Thrown when the input ends, wherever a command is awaited; not a
+/// std::exception, so no handler's error boundary takes it.
+struct FineIngresso {};
+
+constexpr std::array<std::string_view, 10> vociVisualizzate{
+    "Barra_M",    "barra_N1",   "barra_N2",   "barra_N3",         "Veicolo_M",
+    "Veicolo_N1", "Veicolo_N2", "Veicolo_N3", "Suggerimento_IMG", "conferma",
+};
+
+bool daSaltare(std::string_view riga) {
+    return riga.empty() || riga.front() == '#' || riga.find_first_not_of(' ') == std::string_view::npos;
+}
+
+/// The one character that `testo` holds, as a code point: one byte, or one
+/// well-formed UTF-8 sequence. Nothing for none or more than one.
+std::optional<char32_t> carattereUnico(std::string_view testo) {
+    if (testo.empty()) return std::nullopt;
+    const auto primo = static_cast<unsigned char>(testo[0]);
+    if (testo.size() == 1) return primo;
+    const std::size_t lunghezza = primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : primo >= 0xC0 ? 2 : 1;
+    if (testo.size() != lunghezza) return std::nullopt;
+    char32_t c = primo & (0x7F >> lunghezza);
+    for (std::size_t i = 1; i < lunghezza; ++i) {
+        const auto seguito = static_cast<unsigned char>(testo[i]);
+        if ((seguito & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (seguito & 0x3F);
+    }
+    return c;
+}
+
+/// One or more ASCII digits with a value from 0 to 2^32 - 1.
+std::optional<std::uint32_t> seme(std::string_view testo) {
+    std::uint64_t v = 0;
+    if (testo.empty()) return std::nullopt;
+    for (const char c : testo) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + static_cast<unsigned>(c - '0');
+        if (v > 0xFFFFFFFFu) return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(v);
+}
+
+}  // namespace
+
+void TConsole::esegui() {
+    sim_.generatore.Semina();
+    try {
+        gestori_.attivazione();
+        while (eseguiRiga()) {
+        }
+    } catch (const FineIngresso&) {
+    }
+    out_.flush();
+}
+
+bool TConsole::eseguiRiga() {
+    std::string riga;
+    if (!std::getline(in_, riga)) return false;
+    if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+    if (daSaltare(riga)) return true;
+
+    const std::string_view r = riga;
+    const std::size_t spazio = r.find(' ');
+    if (spazio == std::string_view::npos) {
+        comando(r, std::nullopt);
+    } else {
+        comando(r.substr(0, spazio), r.substr(spazio + 1));
+    }
+    out_.flush();
+    return true;
+}
+
+void TConsole::comando(std::string_view verbo, std::optional<std::string_view> argomento) {
+    if (verbo == "dump" || verbo == "close") {
+        if (argomento) return rifiuta("il comando non prende argomenti");
+        return verbo == "dump" ? dump() : close();
+    }
+    const bool conArgomento = verbo == "set" || verbo == "get" || verbo == "click" || verbo == "key";
+    if (!conArgomento) return rifiuta("comando sconosciuto");
+    if (!argomento) return rifiuta("manca l'argomento");
+    if (verbo == "set") return set(*argomento);
+    if (verbo == "get") return get(*argomento);
+    if (verbo == "click") return click(*argomento);
+    key(*argomento);
+}
+
+void TConsole::set(std::string_view argomento) {
+    const std::size_t uguale = argomento.find('=');
+    if (uguale == std::string_view::npos) return rifiuta("manca '='");
+    const std::string_view campo = argomento.substr(0, uguale);
+    const std::string_view valore = argomento.substr(uguale + 1);
+    if (std::string* t = testo(campo)) {
+        t->assign(valore);
+    } else if (campo == "Seme") {
+        const auto s = seme(valore);
+        if (!s) return rifiuta("Seme deve essere un intero da 0 a 4294967295");
+        sim_.generatore.Seme = *s;
+    } else if (visualizzato(campo)) {
+        rifiuta("campo di sola lettura");
+    } else {
+        rifiuta("campo sconosciuto");
+    }
+}
+
+void TConsole::get(std::string_view campo) {
+    if (const std::string* t = testo(campo)) {
+        out_ << campo << '=' << *t << '\n';
+    } else if (const auto v = visualizzato(campo)) {
+        out_ << campo << '=' << *v << '\n';
+    } else {
+        rifiuta("campo sconosciuto");
+    }
+}
+
+void TConsole::dump() {
+    for (const TCampoStato& c : campiStato) out_ << c.nome << '=' << sim_.stato.*c.testo << '\n';
+    for (const TCampoParametro& c : campiParametri) out_ << c.nome << '=' << sim_.parametri.*c.testo << '\n';
+    for (const std::string_view nome : vociVisualizzate) out_ << nome << '=' << *visualizzato(nome) << '\n';
+    out_ << "Seme=" << *visualizzato("Seme") << '\n';
+}
+
+std::optional<std::string_view> TConsole::motivoPulsanteInattivo(std::string_view pulsante) const {
+    if (pulsante == "suggerimento" || pulsante == "Automatico") return "pulsante nascosto";
+    if (pulsante == "conferma") {
+        if (!datiAperto_ || !confermaVisibile_) return "il pulsante conferma non è visibile";
+        return std::nullopt;
+    }
+    if (pulsante != "calcolo" && pulsante != "Nuova" && pulsante != "VediDati") return "pulsante sconosciuto";
+    if (datiAperto_) return "la finestra Dati è aperta";
+    return std::nullopt;
+}
+
+void TConsole::click(std::string_view pulsante) {
+    if (const auto motivo = motivoPulsanteInattivo(pulsante)) return rifiuta(*motivo);
+    if (pulsante == "conferma") return gestori_.confermaClick();
+    if (pulsante == "calcolo") return gestori_.calcoloClick();
+    if (pulsante == "Nuova") return gestori_.NuovaClick();
+    gestori_.VediDatiClick();
+}
+
+void TConsole::key(std::string_view argomento) {
+    const std::size_t spazio = argomento.find(' ');
+    const std::string_view pulsante = argomento.substr(0, spazio);
+    if (pulsante == "Nuova" || pulsante == "VediDati") return rifiuta("il pulsante non gestisce tasti");
+    if (const auto motivo = motivoPulsanteInattivo(pulsante)) return rifiuta(*motivo);
+    const auto carattere =
+        spazio == std::string_view::npos ? std::nullopt : carattereUnico(argomento.substr(spazio + 1));
+    if (!carattere) return rifiuta("serve esattamente un carattere");
+    if (pulsante == "conferma") return gestori_.confermaKeyPress(*carattere);
+    gestori_.calcoloKeyPress(*carattere);
+}
+
+void TConsole::close() {
+    if (!datiAperto_) return rifiuta("la finestra Dati è chiusa");
+    chiudiDati();
+}
+
+void TConsole::rifiuta(std::string_view motivo) { out_ << "refused: " << motivo << '\n'; }
+
+std::string* TConsole::testo(std::string_view campo) {
+    for (const TCampoStato& c : campiStato) {
+        if (c.nome == campo) return &(sim_.stato.*c.testo);
+    }
+    for (const TCampoParametro& c : campiParametri) {
+        if (c.nome == campo) return &(sim_.parametri.*c.testo);
+    }
+    return nullptr;
+}
+
+std::optional<std::string> TConsole::visualizzato(std::string_view campo) const {
+    if (campo == "Seme") return std::to_string(sim_.generatore.Seme);
+    if (campo == "Suggerimento_IMG") return modoNascosto_ ? "1" : "0";
+    if (campo == "conferma") return confermaVisibile_ ? "1" : "0";
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (campo == vociVisualizzate[i]) return TestoIntero(sim_.transito.barra[i]);
+        if (campo == vociVisualizzate[i + 4]) return TestoIntero(sim_.transito.veicolo[i]);
+    }
+    return std::nullopt;
+}
+
+void TConsole::mostraMessaggio(std::string_view testo) { out_ << "message: " << testo << '\n'; }
+
+void TConsole::mostraErrore(std::string_view testo) { out_ << "error: " << testo << '\n'; }
+
+void TConsole::apriDati(ModoDati modo) {
+    confermaVisibile_ = modo == ModoDati::Conferma;
+    datiAperto_ = true;
+    out_ << "open Dati " << (confermaVisibile_ ? "confirm" : "view") << '\n';
+    while (datiAperto_) {
+        if (!eseguiRiga()) throw FineIngresso{};
+    }
+}
+
+void TConsole::chiudiDati() {
+    datiAperto_ = false;
+    out_ << "closed Dati\n";
+}
+
+}  // namespace sim

@@ -1,0 +1,57 @@
+#pragma once
+// The console front end: the windows' handlers driven by text commands, one
+// a line, with what the windows would show written as text.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/Gestori.h"
+#include "model/LatoFinestre.h"
+#include "model/Simulazione.h"
+
+namespace sim {
+
+class TConsole final : public TLatoFinestre {
+public:
+    TConsole(std::istream& ingresso, std::ostream& uscita) : in_(ingresso), out_(uscita) {}
+
+    /// Seeds the generator, lets the main window "appear" (which opens the
+    /// parameters window), then runs commands until the end of input.
+    void esegui();
+
+    void mostraMessaggio(std::string_view testo) override;
+    void mostraErrore(std::string_view testo) override;
+    void apriDati(ModoDati modo) override;
+    void chiudiDati() override;
+    bool modoNascosto() const override { return modoNascosto_; }
+    void impostaModoNascosto(bool acceso) override { modoNascosto_ = acceso; }
+    void gestisciEventiInAttesa() override {}  // a script has no pending events
+
+private:
+    bool eseguiRiga();  ///< reads and runs one line; false at the end of input
+    void comando(std::string_view verbo, std::optional<std::string_view> argomento);
+    void set(std::string_view argomento);
+    void get(std::string_view campo);
+    void dump();
+    void click(std::string_view pulsante);
+    void key(std::string_view argomento);
+    void close();
+    void rifiuta(std::string_view motivo);
+    /// Why the button cannot take a click or key now, or nothing if it can.
+    std::optional<std::string_view> motivoPulsanteInattivo(std::string_view pulsante) const;
+
+    std::string* testo(std::string_view campo);
+    std::optional<std::string> visualizzato(std::string_view campo) const;
+
+    TSimulazione sim_;
+    TGestori gestori_{sim_, *this};
+    std::istream& in_;
+    std::ostream& out_;
+    bool datiAperto_ = false;
+    bool confermaVisibile_ = true;
+    bool modoNascosto_ = false;
+};
+
+}  // namespace sim

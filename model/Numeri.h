@@ -1,0 +1,65 @@
+#pragma once
+// Quantities and their texts.
+//
+// Every quantity of a run is a text: a count (signed 32-bit, wrapping) read
+// with LeggiIntero and written with TestoIntero, or an amount (Currency,
+// ten-thousandths of a euro) read with LeggiImporto and written with
+// TestoImporto. The profit alone is written with TestoProfitto. The decimal
+// separator is always ",", there is no thousands separator, and nothing here
+// depends on the C or C++ locale.
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sim {
+
+/// An amount in euro: a signed 64-bit count of ten-thousandths.
+struct Currency {
+    std::int64_t conteggio = 0;
+
+    static constexpr std::int64_t scala = 10000;
+    friend constexpr auto operator<=>(Currency, Currency) = default;
+};
+
+// Count arithmetic wraps around modulo 2^32, as two's complement, without
+// undefined behaviour (the conversion back to signed is defined in C++20).
+constexpr std::int32_t wrapAdd(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+constexpr std::int32_t wrapSub(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+constexpr std::int32_t wrapMul(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+// Amount arithmetic is exact on the counts; a result outside the Currency
+// range raises ErroreAritmetico ("Invalid floating point operation").
+Currency somma(Currency a, Currency b);
+Currency differenza(Currency a, Currency b);
+Currency prodotto(Currency a, std::int32_t pezzi);
+
+/// Text to count: blanks before, one sign, decimal digits or a hexadecimal
+/// number after "$", "x", "X", "0x" or "0X"; nothing after the last digit.
+/// Throws ErroreConversione ("''text'' is not a valid integer value").
+std::int32_t LeggiIntero(std::string_view testo);
+
+/// Text to amount: blanks, sign, digits with an optional "," and decimals,
+/// an optional exponent, blanks; rounded to ten-thousandths, ties to even.
+/// Throws ErroreConversione ("'text' is not a valid floating point value").
+Currency LeggiImporto(std::string_view testo);
+
+/// "-" for a negative number, then the digits without leading zeros.
+std::string TestoIntero(std::int32_t n);
+
+/// The integer part, then "," and the decimals without trailing zeros when
+/// there are any: 2.5 gives "2,5", 12 gives "12", zero gives "0".
+std::string TestoImporto(Currency a);
+
+/// The pattern "#.##": hundredths rounded ties to even, no "0" before the
+/// separator, trailing zero removed, and the empty text for what rounds to 0.
+std::string TestoProfitto(Currency a);
+
+}  // namespace sim

@@ -1,0 +1,56 @@
+#include "Stato.h"
+
+namespace sim {
+
+using S = TStatoSimulazione;
+
+const std::array<TCampoStato, 46> campiStato{{
+    {"giorno", &S::giorno},
+    {"Profitto", &S::Profitto},
+    {"Ven_F", &S::Ven_F},
+    {"Qm_M", &S::Qm_M},
+    {"Qm_N", &S::Qm_N},
+    {"MenuGEN.Pos_M", &S::Pos_M},
+    {"MenuGEN.Pos_N1", &S::Pos_N1},
+    {"MenuGEN.Pos_N2", &S::Pos_N2},
+    {"MenuGEN.Pos_N3", &S::Pos_N3},
+    {"inv_M", &S::inv_M},
+    {"inv_N1", &S::inv_N1},
+    {"inv_N2", &S::inv_N2},
+    {"inv_N3", &S::inv_N3},
+    {"gg_M", &S::gg_M},
+    {"gg_N1", &S::gg_N1},
+    {"gg_N2", &S::gg_N2},
+    {"gg_N3", &S::gg_N3},
+    {"ordine_M", &S::ordine_M},
+    {"ordine_N1", &S::ordine_N1},
+    {"ordine_N2", &S::ordine_N2},
+    {"ordine_N3", &S::ordine_N3},
+    {"MenuGEN.Viaggio_M", &S::Viaggio_M},
+    {"MenuGEN.viaggio_N", &S::viaggio_N},
+    {"Ven_N1", &S::Ven_N1},
+    {"Ven_N2", &S::Ven_N2},
+    {"Ven_N3", &S::Ven_N3},
+    {"Ven_TN", &S::Ven_TN},
+    {"Pos_TN", &S::Pos_TN},
+    {"Ric_N1", &S::Ric_N1},
+    {"Ric_N2", &S::Ric_N2},
+    {"Ric_N3", &S::Ric_N3},
+    {"Acq_N1", &S::Acq_N1},
+    {"Acq_N2", &S::Acq_N2},
+    {"Acq_N3", &S::Acq_N3},
+    {"Ord_N1", &S::Ord_N1},
+    {"Ord_N2", &S::Ord_N2},
+    {"Ord_N3", &S::Ord_N3},
+    {"Mant_N1", &S::Mant_N1},
+    {"Mant_N2", &S::Mant_N2},
+    {"Mant_N3", &S::Mant_N3},
+    {"Ord_M", &S::Ord_M},
+    {"Mant_M", &S::Mant_M},
+    {"Ric_TN", &S::Ric_TN},
+    {"Acq_TN", &S::Acq_TN},
+    {"Ord_TN", &S::Ord_TN},
+    {"Mant_TN", &S::Mant_TN},
+}};
+
+}  // namespace sim
