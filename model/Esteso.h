@@ -35,9 +35,11 @@ inline Esteso radice(Esteso x) {
     return std::sqrt(x);
 }
 
-/// A count of ten-thousandths rounded to the nearest integer, ties to even.
+/// A count of ten-thousandths rounded to the nearest integer, ties to even
+/// (the default rounding mode, which nothing changes). rint, unlike
+/// nearbyint, does not save and restore the floating-point environment.
 inline Currency importoArrotondato(Esteso conteggio) {
-    const Esteso r = std::nearbyint(conteggio);
+    const Esteso r = std::rint(conteggio);
     if (!(r >= -0x1p63L && r < 0x1p63L)) throw ErroreAritmetico::operazioneNonValida();
     return Currency{static_cast<std::int64_t>(r)};
 }
