@@ -3,30 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "model/Conferma.h"
+#include "Comune.h"
 #include "model/Numeri.h"
 #include "model/Passo.h"
 
 namespace sim {
 namespace {
-
-/// A window side that shows nothing.
-class NessunaFinestra final : public TLatoFinestre {
-public:
-    void mostraMessaggio(std::string_view) override {}
-    void mostraErrore(std::string_view) override {}
-    void apriDati(ModoDati) override {}
-    void chiudiDati() override {}
-    bool modoNascosto() const override { return false; }
-    void impostaModoNascosto(bool) override {}
-    void gestisciEventiInAttesa() override {}
-};
-
-void nuovaCorsa(TSimulazione& sim) {
-    azzera(sim.parametri, sim.stato);
-    conferma(sim.parametri, sim.stato);
-    sim.generatore.Seme = 12345;
-}
 
 /// A student's plan: each shop orders 14 every fifth day, the warehouse
 /// 218 every twentieth.

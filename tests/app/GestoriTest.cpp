@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FinestreFinte.h"
 #include "app/Gestori.h"
 
@@ -62,6 +64,123 @@ TEST_F(Gestori, VediDatiApreInVistaSenzaToccareNulla) {
     EXPECT_EQ(finestre.registro, (Registro{"apri Dati vista"}));
     EXPECT_TRUE(finestre.nascosto);
     for (const TCampoStato& c : campiStato) EXPECT_EQ(sim.stato.*c.testo, prima.*c.testo) << c.nome;
+}
+
+// --- hidden mode and automatic run ------------------------------------------
+
+class ModoNascosto : public Gestori {
+protected:
+    void SetUp() override {
+        finestre.mentreDatiAperto = [&] { gestori.confermaClick(); };
+        gestori.attivazione();
+        finestre.registro.clear();
+        sim.parametri.venditemax = "0";  // no sales: stocks move only by orders
+    }
+
+    std::size_t conta(const std::string& voce) const {
+        return static_cast<std::size_t>(std::count(finestre.registro.begin(), finestre.registro.end(), voce));
+    }
+};
+
+TEST_F(ModoNascosto, SiAccendeSoloConLaLetteraSuConferma) {
+    for (const char32_t c : {U'a', U'A', U's', U'S'}) gestori.calcoloKeyPress(c);
+    EXPECT_EQ(sim.stato.giorno, "0");
+    EXPECT_EQ(sim.stato.ordine_M, "0");
+    for (const char32_t c : {U'x', U'N', U' ', U'\u00B5'}) gestori.confermaKeyPress(c);
+    EXPECT_FALSE(finestre.nascosto);
+    gestori.confermaKeyPress(U'm');
+    EXPECT_TRUE(finestre.nascosto);
+    gestori.confermaKeyPress(U'M');
+    EXPECT_TRUE(finestre.nascosto);
+
+    gestori.VediDatiClick();
+    EXPECT_TRUE(finestre.nascosto);
+    sim.stato.Pos_N1 = "3";
+    gestori.calcoloKeyPress(U's');
+    EXPECT_EQ(sim.stato.ordine_N1, "14");
+    EXPECT_EQ(sim.stato.giorno, "0");
+    gestori.calcoloKeyPress(U'x');
+    EXPECT_EQ(sim.stato.giorno, "0");
+
+    finestre.mentreDatiAperto = [&] { gestori.confermaClick(); };
+    gestori.NuovaClick();
+    EXPECT_FALSE(finestre.nascosto);
+    gestori.calcoloKeyPress(U'A');
+    EXPECT_EQ(sim.stato.giorno, "0");
+}
+
+struct CasoAutomatico {
+    const char* nome;
+    const char* giorno;
+    const char* durata;
+    const char* giornoFinale;
+    std::size_t passate, messaggi;
+    const char* errore;
+};
+
+class Automatico : public ModoNascosto, public testing::WithParamInterface<CasoAutomatico> {};
+
+TEST_P(Automatico, FaIlNumeroDiPassateFissatoAllInizio) {
+    const CasoAutomatico& c = GetParam();
+    gestori.confermaKeyPress(U'M');
+    sim.stato.giorno = c.giorno;
+    sim.parametri.durata = c.durata;
+    gestori.calcoloKeyPress(U'a');
+    EXPECT_EQ(sim.stato.giorno, c.giornoFinale);
+    EXPECT_EQ(conta("eventi"), c.passate);
+    EXPECT_EQ(conta("messaggio: Simulazione Terminata"), c.messaggi);
+    EXPECT_EQ(conta(std::string("errore: ") + c.errore), *c.errore ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durate, Automatico,
+                         testing::Values(CasoAutomatico{"FinoAllaDurata", "150", "200", "200", 50, 0, ""},
+                                         CasoAutomatico{"DurataOltreIl200", "0", "365", "200", 365, 165, ""},
+                                         CasoAutomatico{"DurataBreve", "0", "120", "120", 120, 0, ""},
+                                         CasoAutomatico{"GiaAllaFine", "200", "200", "200", 0, 0, ""},
+                                         CasoAutomatico{"DurataNonIntera", "0", "200,5", "0", 0, 0,
+                                                        "''200,5'' is not a valid integer value."},
+                                         CasoAutomatico{"GiornoNonValido", "x", "200", "x", 0, 0,
+                                                        "''x'' is not a valid integer value."}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(ModoNascosto, UnOrdineNonValidoFermaLaCorsaDopoIlPrimoGiorno) {
+    gestori.confermaKeyPress(U'M');
+    sim.stato.ordine_N2 = "1,5";  // stock 20: the advisor leaves the field as it is
+    gestori.calcoloKeyPress(U'A');
+    EXPECT_EQ(sim.stato.giorno, "1");
+    EXPECT_EQ(finestre.registro, (Registro{"nascosto acceso", "errore: ''1,5'' is not a valid integer value."}));
+}
+
+TEST_F(ModoNascosto, UnaCorsaInteraConIConsigli) {
+    gestori.confermaKeyPress(U'M');
+    sim.parametri.venditemax = "4";
+    sim.generatore.Seme = 0;
+    gestori.calcoloKeyPress(U'A');
+    EXPECT_EQ(sim.stato.giorno, "200");
+    EXPECT_NE(sim.stato.Ven_F, "180");  // the warehouse ordered from the factory
+    EXPECT_EQ(conta("eventi"), 200u);
+}
+
+TEST_F(ModoNascosto, GestoriAnnidatiNellaCorsa) {
+    gestori.confermaKeyPress(U'M');
+    sim.stato.giorno = "150";
+    sim.parametri.durata = "160";
+    int passata = 0;
+    finestre.eventiInAttesa = [&] {
+        ++passata;
+        if (passata == 1) gestori.calcoloKeyPress(U'A');  // nested run: 9 passes, days 152..160
+        if (passata == 12) {
+            finestre.mentreDatiAperto = [&] { gestori.confermaClick(); };
+            gestori.NuovaClick();  // the outer run goes on with the new run
+        }
+    };
+    gestori.calcoloKeyPress(U'A');
+    // Outer pass 1 plays day 151 and the nested run days 152 to 160; outer
+    // passes 2 and 3 play 161 and 162, then the reset; passes 4 to 10 play
+    // days 1 to 7 of the new run.
+    EXPECT_EQ(passata, 19);
+    EXPECT_EQ(sim.stato.giorno, "7");
+    EXPECT_FALSE(finestre.nascosto);
 }
 
 }  // namespace

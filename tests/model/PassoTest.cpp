@@ -105,12 +105,11 @@ TEST_P(Tempi, LaSpedizioneArrivaAlGiornoPrevisto) {
     EXPECT_EQ(arrivo, GetParam().giornoDArrivo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Collegamenti, Tempi,
-                         testing::Values(CasoTempi{"Negozio", &TStatoSimulazione::ordine_N2,
-                                                   &TStatoSimulazione::Pos_N2, 14},
-                                         CasoTempi{"Magazzino", &TStatoSimulazione::ordine_M,
-                                                   &TStatoSimulazione::Pos_M, 23}),
-                         [](const auto& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Collegamenti, Tempi,
+    testing::Values(CasoTempi{"Negozio", &TStatoSimulazione::ordine_N2, &TStatoSimulazione::Pos_N2, 14},
+                    CasoTempi{"Magazzino", &TStatoSimulazione::ordine_M, &TStatoSimulazione::Pos_M, 23}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 // Shop orders served from the warehouse stock, shop 1 first.
 struct CasoOrdini {
@@ -134,29 +133,66 @@ TEST_P(OrdiniNegozi, ServonoLaScortaNellOrdine123) {
     s.ordine_N3 = c.ordini[2];
     gioca();
     EXPECT_EQ(s.Pos_M, c.scortaDopo);
-    EXPECT_EQ((std::array{s.inv_N1, s.inv_N2, s.inv_N3}), (std::array<std::string, 3>{c.inViaggio[0], c.inViaggio[1], c.inViaggio[2]}));
-    EXPECT_EQ((std::array{s.gg_N1, s.gg_N2, s.gg_N3}), (std::array<std::string, 3>{c.giorni[0], c.giorni[1], c.giorni[2]}));
-    EXPECT_EQ((std::array{s.Ord_N1, s.Ord_N2, s.Ord_N3}), (std::array<std::string, 3>{c.costi[0], c.costi[1], c.costi[2]}));
+    EXPECT_EQ((std::array{s.inv_N1, s.inv_N2, s.inv_N3}),
+              (std::array<std::string, 3>{c.inViaggio[0], c.inViaggio[1], c.inViaggio[2]}));
+    EXPECT_EQ((std::array{s.gg_N1, s.gg_N2, s.gg_N3}),
+              (std::array<std::string, 3>{c.giorni[0], c.giorni[1], c.giorni[2]}));
+    EXPECT_EQ((std::array{s.Ord_N1, s.Ord_N2, s.Ord_N3}),
+              (std::array<std::string, 3>{c.costi[0], c.costi[1], c.costi[2]}));
     EXPECT_EQ((std::array{s.ordine_N1, s.ordine_N2, s.ordine_N3}),
               (std::array<std::string, 3>{c.ordiniDopo[0], c.ordiniDopo[1], c.ordiniDopo[2]}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scorte, OrdiniNegozi,
-    testing::Values(
-        CasoOrdini{"ScortaInsufficiente", "50", {"30", "30", "30"}, "0", {"30", "20", "0"}, {"4", "4", "0"},
-                   {"2,5", "2,5", "0"}, {"0", "0", "0"}},
-        CasoOrdini{"TestoCopiato", "60", {"050", "0", "0"}, "10", {"050", "0", "9"}, {"4", "0", "2"},
-                   {"2,5", "0", "0"}, {"0", "0", "0"}},
-        CasoOrdini{"OrdinePariAllaScorta", "50", {"050", "0", "0"}, "0", {"50", "0", "9"}, {"4", "0", "2"},
-                   {"2,5", "0", "0"}, {"0", "0", "0"}},
-        CasoOrdini{"OrdiniNulliONegativi", "50", {"0", "-5", "+0"}, "50", {"0", "0", "9"}, {"0", "0", "2"},
-                   {"0", "0", "0"}, {"0", "-5", "+0"}},
-        CasoOrdini{"SecondaSpedizioneSostituisceLaPrima", "50", {"0", "0", "$5"}, "45", {"0", "0", "$5"},
-                   {"0", "0", "4"}, {"0", "0", "2,5"}, {"0", "0", "0"}},
-        CasoOrdini{"MagazzinoVuoto", "0", {"0", "0", "5"}, "0", {"0", "0", "0"}, {"0", "0", "0"},
-                   {"0", "0", "0"}, {"0", "0", "0"}}),
-    [](const auto& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Scorte, OrdiniNegozi,
+                         testing::Values(CasoOrdini{"ScortaInsufficiente",
+                                                    "50",
+                                                    {"30", "30", "30"},
+                                                    "0",
+                                                    {"30", "20", "0"},
+                                                    {"4", "4", "0"},
+                                                    {"2,5", "2,5", "0"},
+                                                    {"0", "0", "0"}},
+                                         CasoOrdini{"TestoCopiato",
+                                                    "60",
+                                                    {"050", "0", "0"},
+                                                    "10",
+                                                    {"050", "0", "9"},
+                                                    {"4", "0", "2"},
+                                                    {"2,5", "0", "0"},
+                                                    {"0", "0", "0"}},
+                                         CasoOrdini{"OrdinePariAllaScorta",
+                                                    "50",
+                                                    {"050", "0", "0"},
+                                                    "0",
+                                                    {"50", "0", "9"},
+                                                    {"4", "0", "2"},
+                                                    {"2,5", "0", "0"},
+                                                    {"0", "0", "0"}},
+                                         CasoOrdini{"OrdiniNulliONegativi",
+                                                    "50",
+                                                    {"0", "-5", "+0"},
+                                                    "50",
+                                                    {"0", "0", "9"},
+                                                    {"0", "0", "2"},
+                                                    {"0", "0", "0"},
+                                                    {"0", "-5", "+0"}},
+                                         CasoOrdini{"SecondaSpedizioneSostituisceLaPrima",
+                                                    "50",
+                                                    {"0", "0", "$5"},
+                                                    "45",
+                                                    {"0", "0", "$5"},
+                                                    {"0", "0", "4"},
+                                                    {"0", "0", "2,5"},
+                                                    {"0", "0", "0"}},
+                                         CasoOrdini{"MagazzinoVuoto",
+                                                    "0",
+                                                    {"0", "0", "5"},
+                                                    "0",
+                                                    {"0", "0", "0"},
+                                                    {"0", "0", "0"},
+                                                    {"0", "0", "0"},
+                                                    {"0", "0", "0"}}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Giornata, OrdineDelMagazzino) {
     senzaDomanda();
@@ -314,58 +350,58 @@ TEST_P(GuastoNelPasso, LasciaLeScrittureFatte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Letture, GuastoNelPasso,
-    testing::Values(
-        CasoGuasto{"OrdineConDecimali",
-                   [](TSimulazione& m) {
-                       m.stato.ordine_N1 = "5";
-                       m.stato.ordine_N2 = "1,5";
-                   },
-                   "''1,5'' is not a valid integer value",
-                   [](const TSimulazione& m) {
-                       EXPECT_EQ(m.stato.Pos_M + m.stato.inv_N1 + m.stato.ordine_N1, "11550");
-                       EXPECT_EQ(m.stato.ordine_N2, "1,5");
-                       EXPECT_EQ(m.stato.Ven_N1, "0");  // no demand drawn
-                       EXPECT_EQ(m.generatore.Seme, 53u);
-                   }},
-        CasoGuasto{"OrdineVuoto", [](TSimulazione& m) { m.stato.ordine_M = ""; },
-                   "'''' is not a valid integer value",
-                   [](const TSimulazione& m) { EXPECT_EQ(m.stato.Ven_N1, "0"); }},
-        CasoGuasto{"DomandaMassimaNonIntera", [](TSimulazione& m) { m.parametri.venditemax = "4,5"; },
-                   "''4,5'' is not a valid integer value",
-                   [](const TSimulazione& m) { EXPECT_EQ(m.generatore.Seme, 53u); }},
-        CasoGuasto{"CostoPezzoNegozio", [](TSimulazione& m) { m.parametri.C_pezzo_N = "7O"; },
-                   "'7O' is not a valid floating point value",
-                   [](const TSimulazione& m) {
-                       EXPECT_EQ(m.stato.Ric_TN, "700");
-                       EXPECT_EQ(m.stato.Acq_N1, "0");
-                   }},
-        CasoGuasto{"AnnoZero", [](TSimulazione& m) { m.parametri.anno = "0"; }, "Floating point division by zero",
-                   [](const TSimulazione& m) {
-                       EXPECT_EQ(m.stato.Ord_TN, "0");
-                       EXPECT_EQ(m.stato.Mant_N1 + m.stato.Mant_TN + m.stato.Profitto, "00#####,##");
-                   }},
-        CasoGuasto{"AnnoZeroSenzaNulla",
-                   [](TSimulazione& m) {
-                       m.parametri.anno = "0";
-                       m.parametri.C_scorte_N = "0";
-                   },
-                   "Invalid floating point operation", [](const TSimulazione&) {}},
-        CasoGuasto{"AnnoConDecimali", [](TSimulazione& m) { m.parametri.anno = "365,25"; },
-                   "''365,25'' is not a valid integer value",
-                   [](const TSimulazione& m) { EXPECT_EQ(m.stato.Mant_N1, "0"); }},
-        CasoGuasto{"ViaggioNegoziZero", [](TSimulazione& m) { m.stato.viaggio_N = "0"; },
-                   "Floating point division by zero",
-                   [](const TSimulazione& m) {
-                       EXPECT_NE(m.stato.Profitto, "#####,##");
-                       EXPECT_EQ(m.transito.barra, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
-                       EXPECT_EQ(m.transito.veicolo, (std::array<std::int32_t, 4>{8, 2, 3, 4}));
-                   }},
-        CasoGuasto{"ViaggioMagazzinoNonIntero", [](TSimulazione& m) { m.stato.Viaggio_M = "abc"; },
-                   "''abc'' is not a valid integer value",
-                   [](const TSimulazione& m) {
-                       EXPECT_NE(m.stato.Profitto, "#####,##");
-                       EXPECT_EQ(m.transito.veicolo, (std::array<std::int32_t, 4>{1, 2, 3, 4}));
-                   }}),
+    testing::Values(CasoGuasto{"OrdineConDecimali",
+                               [](TSimulazione& m) {
+                                   m.stato.ordine_N1 = "5";
+                                   m.stato.ordine_N2 = "1,5";
+                               },
+                               "''1,5'' is not a valid integer value",
+                               [](const TSimulazione& m) {
+                                   EXPECT_EQ(m.stato.Pos_M + m.stato.inv_N1 + m.stato.ordine_N1, "11550");
+                                   EXPECT_EQ(m.stato.ordine_N2, "1,5");
+                                   EXPECT_EQ(m.stato.Ven_N1, "0");  // no demand drawn
+                                   EXPECT_EQ(m.generatore.Seme, 53u);
+                               }},
+                    CasoGuasto{"OrdineVuoto", [](TSimulazione& m) { m.stato.ordine_M = ""; },
+                               "'''' is not a valid integer value",
+                               [](const TSimulazione& m) { EXPECT_EQ(m.stato.Ven_N1, "0"); }},
+                    CasoGuasto{"DomandaMassimaNonIntera", [](TSimulazione& m) { m.parametri.venditemax = "4,5"; },
+                               "''4,5'' is not a valid integer value",
+                               [](const TSimulazione& m) { EXPECT_EQ(m.generatore.Seme, 53u); }},
+                    CasoGuasto{"CostoPezzoNegozio", [](TSimulazione& m) { m.parametri.C_pezzo_N = "7O"; },
+                               "'7O' is not a valid floating point value",
+                               [](const TSimulazione& m) {
+                                   EXPECT_EQ(m.stato.Ric_TN, "700");
+                                   EXPECT_EQ(m.stato.Acq_N1, "0");
+                               }},
+                    CasoGuasto{"AnnoZero", [](TSimulazione& m) { m.parametri.anno = "0"; },
+                               "Floating point division by zero",
+                               [](const TSimulazione& m) {
+                                   EXPECT_EQ(m.stato.Ord_TN, "0");
+                                   EXPECT_EQ(m.stato.Mant_N1 + m.stato.Mant_TN + m.stato.Profitto, "00#####,##");
+                               }},
+                    CasoGuasto{"AnnoZeroSenzaNulla",
+                               [](TSimulazione& m) {
+                                   m.parametri.anno = "0";
+                                   m.parametri.C_scorte_N = "0";
+                               },
+                               "Invalid floating point operation", [](const TSimulazione&) {}},
+                    CasoGuasto{"AnnoConDecimali", [](TSimulazione& m) { m.parametri.anno = "365,25"; },
+                               "''365,25'' is not a valid integer value",
+                               [](const TSimulazione& m) { EXPECT_EQ(m.stato.Mant_N1, "0"); }},
+                    CasoGuasto{"ViaggioNegoziZero", [](TSimulazione& m) { m.stato.viaggio_N = "0"; },
+                               "Floating point division by zero",
+                               [](const TSimulazione& m) {
+                                   EXPECT_NE(m.stato.Profitto, "#####,##");
+                                   EXPECT_EQ(m.transito.barra, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+                                   EXPECT_EQ(m.transito.veicolo, (std::array<std::int32_t, 4>{8, 2, 3, 4}));
+                               }},
+                    CasoGuasto{"ViaggioMagazzinoNonIntero", [](TSimulazione& m) { m.stato.Viaggio_M = "abc"; },
+                               "''abc'' is not a valid integer value",
+                               [](const TSimulazione& m) {
+                                   EXPECT_NE(m.stato.Profitto, "#####,##");
+                                   EXPECT_EQ(m.transito.veicolo, (std::array<std::int32_t, 4>{1, 2, 3, 4}));
+                               }}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace

@@ -33,16 +33,15 @@ TEST_P(TransitoMagazzino, BarraEVeicolo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Consegne, TransitoMagazzino,
-    testing::Values(CasoMagazzino{"14", "0", "0", 0, 8},      // idle
-                    CasoMagazzino{"14", "13", "218", 2, 50},  // the day the order leaves
-                    CasoMagazzino{"14", "12", "218", 3, 71},  // one step width a day
+    testing::Values(CasoMagazzino{"14", "0", "0", 0, 8},       // idle
+                    CasoMagazzino{"14", "13", "218", 2, 50},   // the day the order leaves
+                    CasoMagazzino{"14", "12", "218", 3, 71},   // one step width a day
                     CasoMagazzino{"14", "1", "218", 14, 302},  // last day in transit
-                    CasoMagazzino{"20", "5", "9", 14, 204},   // held at the bar's end
-                    CasoMagazzino{"20", "19", "9", 2, 36},
-                    CasoMagazzino{"7", "1", "9", 7, 302},     // never fills the bar
-                    CasoMagazzino{"1", "0", "9", 2, 606},     // stranded
+                    CasoMagazzino{"20", "5", "9", 14, 204},    // held at the bar's end
+                    CasoMagazzino{"20", "19", "9", 2, 36}, CasoMagazzino{"7", "1", "9", 7, 302},  // never fills the bar
+                    CasoMagazzino{"1", "0", "9", 2, 606},                                         // stranded
                     CasoMagazzino{"-5", "-6", "9", 2, 8 - 59 * 2},
-                    CasoMagazzino{"14", "99", "9", 0, 8},     // below the range: 0
+                    CasoMagazzino{"14", "99", "9", 0, 8},            // below the range: 0
                     CasoMagazzino{"2147483647", "-1", "9", 0, 8}));  // wraps to a negative position
 
 TEST(Transito, NegozioConViaggioCinque) {

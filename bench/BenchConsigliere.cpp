@@ -1,0 +1,36 @@
+// The advisor alone, and a whole automatic run of 200 days.
+
+#include <benchmark/benchmark.h>
+
+#include "Comune.h"
+#include "model/Consigliere.h"
+
+namespace sim {
+namespace {
+
+void Suggerimento(benchmark::State& stato) {
+    TSimulazione sim;
+    nuovaCorsa(sim);
+    sim.stato.giorno = "176";
+    sim.stato.Pos_M = "40";
+    sim.stato.Pos_N2 = "10";
+    for (auto _ : stato) {
+        suggerimento(sim.parametri, sim.stato);
+        benchmark::DoNotOptimize(sim.stato.ordine_M);
+    }
+}
+BENCHMARK(Suggerimento);
+
+void CorsaAutomatica(benchmark::State& stato) {
+    TSimulazione sim;
+    NessunaFinestra finestre;
+    for (auto _ : stato) {
+        nuovaCorsa(sim);
+        corsaAutomatica(sim, finestre);
+        benchmark::DoNotOptimize(sim.stato.Profitto);
+    }
+}
+BENCHMARK(CorsaAutomatica)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace sim
