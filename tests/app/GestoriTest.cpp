@@ -6,6 +6,7 @@
 
 #include "FinestreFinte.h"
 #include "app/Gestori.h"
+#include "app/Titolo.h"
 
 namespace sim {
 namespace {
@@ -64,6 +65,13 @@ TEST_F(Gestori, VediDatiApreInVistaSenzaToccareNulla) {
     EXPECT_EQ(finestre.registro, (Registro{"apri Dati vista"}));
     EXPECT_TRUE(finestre.nascosto);
     for (const TCampoStato& c : campiStato) EXPECT_EQ(sim.stato.*c.testo, prima.*c.testo) << c.nome;
+}
+
+TEST(Titolo, DalNomeDellEseguibile) {
+    EXPECT_EQ(titoloProgramma("/usr/bin/simulazione"), "Simulazione");
+    EXPECT_EQ(titoloProgramma("SIMULAZIONE.bin"), "Simulazione");
+    EXPECT_EQ(titoloProgramma("./sim.ula.zione"), "Sim");
+    EXPECT_EQ(titoloProgramma("simulazione-console"), "Simulazione-console");
 }
 
 // --- hidden mode and automatic run ------------------------------------------

@@ -1,0 +1,93 @@
+// Takes pictures of both windows: the parameters window at start-up, the
+// main window with the defaults confirmed and after a few played days, the
+// parameters window in view mode with the hidden mode on, and the error box.
+// Usage: foto FOLDER
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <cstdio>
+
+#include "Modale.h"
+#include "ui/Programma.h"
+
+using namespace sim;
+using prova::quandoAperta;
+
+namespace {
+
+QString cartella;
+
+void salva(QWidget* finestra, const char* nome) {
+    const QString file = QDir(cartella).filePath(QLatin1String(nome) + QStringLiteral(".png"));
+    finestra->grab().save(file);
+    std::printf("%s\n", qPrintable(file));
+}
+
+void clicca(QWidget* padre, const char* nome) {
+    QTest::mouseClick(padre->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton);
+}
+
+void scrivi(QWidget* padre, const char* nome, const char* testo) {
+    auto* campo = padre->findChild<QLineEdit*>(QLatin1String(nome));
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClicks(campo, QLatin1String(testo));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication applicazione(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: foto FOLDER\n");
+        return 2;
+    }
+    cartella = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(cartella);
+    preparaAspetto();
+
+    TSimulazione simulazione;
+    simulazione.generatore.Seme = 7;
+    TProgramma p(simulazione, QStringLiteral("Simulazione"));
+
+    quandoAperta(&p.dati, [&](QWidget* dati) {
+        QTest::qWait(50);
+        salva(dati, "dati-avvio");
+        for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);  // the hidden mode
+        clicca(dati, "conferma");
+    });
+    p.avvia();
+    for (int attesa = 0; (p.dati.isVisible() || !p.menu.isVisible()) && attesa < 500; ++attesa) QTest::qWait(10);
+    QTest::qWait(50);
+    salva(&p.menu, "menu-confermato");
+
+    scrivi(&p.menu, "ordine_M", "218");
+    scrivi(&p.menu, "ordine_N1", "14");
+    scrivi(&p.menu, "ordine_N3", "10");
+    for (int giorno = 0; giorno < 3; ++giorno) clicca(&p.menu, "calcolo");
+    scrivi(&p.menu, "ordine_N2", "12");
+    clicca(&p.menu, "calcolo");
+    salva(&p.menu, "menu-giorno-4");
+
+    quandoAperta(&p.dati, [&](QWidget* dati) {
+        QTest::qWait(50);
+        salva(dati, "dati-vista");
+        dati->close();
+    });
+    clicca(&p.menu, "VediDati");
+
+    scrivi(&p.menu, "ordine_N1", "1,5");
+    quandoAperta([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                 [](QWidget* box) {
+                     QTest::qWait(50);
+                     salva(box, "errore");
+                     box->close();
+                 });
+    clicca(&p.menu, "calcolo");
+    return 0;
+}

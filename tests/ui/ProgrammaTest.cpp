@@ -1,0 +1,341 @@
+// The windowed program, driven the way a user drives it: clicks and keys on
+// the main window and on the modal parameters window (offscreen platform).
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "Modale.h"
+#include "ui/Controlli.h"
+#include "ui/Immagine.h"
+#include "ui/Programma.h"
+
+namespace sim {
+
+using prova::quandoAperta;
+
+/// A program on a fresh model with a known demand seed; a watchdog closes any
+/// modal window still open after ten seconds.
+struct Banco {
+    TSimulazione simulazione;
+    std::unique_ptr<TProgramma> programma;
+    QTimer guardia;
+
+    Banco() {
+        simulazione.generatore.Seme = 0;  // demands 0, 0, 4 on the first day, 1, 1, 3 on the second
+        programma = std::make_unique<TProgramma>(simulazione, QStringLiteral("Simulazione"));
+        guardia.setSingleShot(true);
+        QObject::connect(&guardia, &QTimer::timeout, [] {
+            if (prova::chiudiModali() > 0) QTest::qFail("a modal window was left open", __FILE__, __LINE__);
+        });
+        guardia.start(10000);
+    }
+    ~Banco() { prova::chiudiModali(); }
+
+    TMenuGEN& menu() { return programma->menu; }
+    TDati& dati() { return programma->dati; }
+    template <class T = QWidget>
+    T* nelMenu(const char* nome) {
+        return menu().findChild<T*>(QString::fromLatin1(nome));
+    }
+    template <class T = QWidget>
+    T* neiDati(const char* nome) {
+        return dati().findChild<T*>(QString::fromLatin1(nome));
+    }
+    QString testo(const char* nome) {
+        if (auto* e = nelMenu<QLineEdit>(nome)) return e->text();
+        return nelMenu<QLabel>(nome)->text();
+    }
+
+    /// Starts the program and confirms the parameters as they stand.
+    void avviaEConferma() {
+        quandoAperta(&dati(),
+                     [this](QWidget*) { QTest::mouseClick(neiDati<QPushButton>("conferma"), Qt::LeftButton); });
+        programma->avvia();
+        QTRY_COMPARE(testo("Qm_M"), QStringLiteral("218"));
+    }
+
+    /// Types into a field as a user does: select what is there, then type.
+    void scrivi(QLineEdit* campo, const QString& nuovo) {
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, nuovo);
+    }
+
+    void giocaGiorni(int n) {
+        for (int i = 0; i < n; ++i) QTest::mouseClick(nelMenu<QPushButton>("calcolo"), Qt::LeftButton);
+    }
+};
+
+class ProgrammaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(preparaAspetto(), "the Tahoma-compatible font (fonts-wine) is missing"); }
+
+    void allAvvioSiApronoIDatiInModoConferma() {
+        Banco b;
+        bool aperta = false;
+        quandoAperta(&b.dati(), [&](QWidget* d) {
+            aperta = true;
+            QCOMPARE(d->windowTitle(), QStringLiteral("Dati della simulazione"));
+            QVERIFY(b.neiDati<QPushButton>("conferma")->isVisible());
+            QCOMPARE(QApplication::focusWidget(), b.neiDati("durata"));
+            QCOMPARE(b.neiDati<QComboBox>("TipoVendite")->currentText(), QStringLiteral("fisse"));
+            QCOMPARE(b.neiDati<QLineEdit>("C_scorte_M")->text(), QStringLiteral("0,21"));
+            QVERIFY(!b.menu().isEnabled() || QApplication::activeModalWidget() == d);
+            QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton);
+        });
+        b.programma->avvia();
+        QTRY_VERIFY(aperta);
+        QTRY_VERIFY(!b.dati().isVisible());
+        QCOMPARE(b.menu().windowTitle(), QStringLiteral("Simulazione Morvana - realizzato da ing. Quarvello"));
+        QCOMPARE(b.testo("Qm_M"), QStringLiteral("218"));
+        QCOMPARE(b.testo("Qm_N"), QStringLiteral("14"));
+        QCOMPARE(b.testo("Pos_M"), QStringLiteral("120"));
+        QCOMPARE(b.testo("Ven_F"), QStringLiteral("180"));
+        QTRY_COMPARE(QApplication::focusWidget(), b.nelMenu("inv_N1"));
+    }
+
+    void chiudereIDatiNonConfermaNulla() {
+        Banco b;
+        quandoAperta(&b.dati(), [](QWidget* d) { d->close(); });
+        b.programma->avvia();
+        QTRY_VERIFY(b.menu().isVisible() && !b.dati().isVisible());
+        QTest::qWait(50);
+        QCOMPARE(b.testo("Pos_M"), QStringLiteral("100"));
+        QCOMPARE(b.testo("Ven_F"), QStringLiteral("0"));
+        QCOMPARE(b.testo("Qm_M"), QStringLiteral("####"));
+        QCOMPARE(b.testo("Profitto"), QStringLiteral("#####,##"));
+        b.giocaGiorni(1);  // a run can be played from these texts
+        QCOMPARE(b.testo("giorno"), QStringLiteral("1"));
+    }
+
+    void lAttivazioneAvvieneUnaVoltaSola() {
+        Banco b;
+        b.avviaEConferma();
+        int aperture = 0;
+        QObject::connect(&b.dati(), &QDialog::finished, [&] { ++aperture; });
+        b.menu().hide();
+        b.menu().show();
+        b.menu().activateWindow();
+        QTest::qWait(100);
+        QCOMPARE(aperture, 0);
+        QVERIFY(!b.dati().isVisible());
+    }
+
+    void vediDatiSenzaConfermaNuovaConConferma() {
+        Banco b;
+        b.avviaEConferma();
+        QString modoVista, modoNuova;
+        quandoAperta(&b.dati(), [&](QWidget* d) {
+            modoVista = b.neiDati<QPushButton>("conferma")->isVisible() ? "conferma" : "vista";
+            b.scrivi(b.neiDati<QLineEdit>("venditemax"), QStringLiteral("0"));  // applies from the next step
+            b.scrivi(b.neiDati<QLineEdit>("Viaggio_M"), QStringLiteral("9"));   // applies only through Nuova
+            d->close();
+        });
+        QTest::mouseClick(b.nelMenu<QPushButton>("VediDati"), Qt::LeftButton);
+        QCOMPARE(modoVista, QStringLiteral("vista"));
+        QCOMPARE(b.testo("Viaggio_M"), QStringLiteral("14"));
+        b.giocaGiorni(1);
+        QCOMPARE(b.testo("Ven_N3"), QStringLiteral("0"));
+
+        quandoAperta(&b.dati(), [&](QWidget*) {
+            modoNuova = b.neiDati<QPushButton>("conferma")->isVisible() ? "conferma" : "vista";
+            QCOMPARE(b.testo("giorno"), QStringLiteral("0"));  // reset before the window opens
+            QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton);
+        });
+        QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
+        QCOMPARE(modoNuova, QStringLiteral("conferma"));
+        QCOMPARE(b.testo("Viaggio_M"), QStringLiteral("9"));
+        QCOMPARE(b.testo("Qm_M"), QStringLiteral("0"));  // no demand, no order quantity
+    }
+
+    void unaGiornataConUnOrdine() {
+        Banco b;
+        b.avviaEConferma();
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_N1"), QStringLiteral("14"));
+        b.giocaGiorni(1);
+        QCOMPARE(b.testo("giorno"), QStringLiteral("1"));
+        QCOMPARE(b.testo("Pos_M"), QStringLiteral("106"));
+        QCOMPARE(b.testo("inv_N1"), QStringLiteral("14"));
+        QCOMPARE(b.testo("gg_N1"), QStringLiteral("4"));
+        QCOMPARE(b.testo("Ord_N1"), QStringLiteral("2,5"));
+        QCOMPARE(b.testo("ordine_N1"), QStringLiteral("0"));
+        QCOMPARE(b.testo("Ven_N3"), QStringLiteral("4"));
+        QCOMPARE(b.testo("Profitto"), QStringLiteral("109,87"));
+    }
+
+    void barreEVeicoliDuranteUnaConsegna() {
+        Banco b;
+        b.avviaEConferma();
+        auto* barra = b.nelMenu<QProgressBar>("barra_N2");
+        auto* muletto = b.nelMenu<TImmagine>("Veicolo_N2");
+        auto* camion = b.nelMenu<TImmagine>("Veicolo_M");
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_N2"), QStringLiteral("10"));
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_M"), QStringLiteral("100"));
+        const int barre[] = {2, 3, 4, 5, 0}, bordi[] = {607, 659, 711, 763, 503};
+        for (int giorno = 0; giorno < 5; ++giorno) {
+            b.giocaGiorni(1);
+            QCOMPARE(barra->value(), barre[giorno]);
+            QCOMPARE(muletto->x(), bordi[giorno]);
+            QCOMPARE(muletto->y(), 79);
+        }
+        QCOMPARE(camion->x(), 8 + 21 * 6);
+        QCOMPARE(b.nelMenu<QProgressBar>("Barra_M")->value(), 6);
+
+        quandoAperta(&b.dati(), [&](QWidget* d) { d->close(); });
+        QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
+        QCOMPARE(b.nelMenu<QProgressBar>("Barra_M")->value(), 0);  // bars empty at once...
+        QCOMPARE(camion->x(), 8 + 21 * 6);                         // ...vehicles move at the next step
+    }
+
+    void unOrdineNonValidoMostraLErrore() {
+        Banco b;
+        b.avviaEConferma();
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_N1"), QStringLiteral("1,5"));
+        QString testo, titolo;
+        QMessageBox::Icon icona = QMessageBox::NoIcon;
+        int pulsanti = 0;
+        quandoAperta([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                     [&](QWidget* w) {
+                         auto* box = static_cast<QMessageBox*>(w);
+                         testo = box->text();
+                         titolo = box->windowTitle();
+                         icona = box->icon();
+                         pulsanti = box->buttons().size();
+                         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                     });
+        b.giocaGiorni(1);
+        QCOMPARE(testo, QStringLiteral("''1,5'' is not a valid integer value."));
+        QCOMPARE(titolo, QStringLiteral("Simulazione"));
+        QCOMPARE(icona, QMessageBox::Critical);
+        QCOMPARE(pulsanti, 1);
+        QCOMPARE(b.testo("giorno"), QStringLiteral("1"));  // the day counter came before the failing read
+        QCOMPARE(b.testo("ordine_N1"), QStringLiteral("1,5"));
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_N1"), QStringLiteral("2"));
+        b.giocaGiorni(1);  // the program goes on
+        QCOMPARE(b.testo("giorno"), QStringLiteral("2"));
+    }
+
+    void iTastiDelModoNascosto() {
+        Banco b;
+        bool indicatore = false;
+        quandoAperta(&b.dati(), [&](QWidget*) {
+            for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), b.neiDati("conferma"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+            QVERIFY(!b.neiDati<QFrame>("Suggerimento_IMG")->isVisible());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("m"));
+            indicatore = b.neiDati<QFrame>("Suggerimento_IMG")->isVisible();
+            QVERIFY(b.dati().isVisible());  // the key confirms nothing
+            QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton);
+        });
+        b.programma->avvia();
+        QTRY_COMPARE(b.testo("Qm_M"), QStringLiteral("218"));
+        QVERIFY(indicatore);
+
+        auto* calcolo = b.nelMenu<QPushButton>("calcolo");
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_N3"), QStringLiteral("s"));  // keys elsewhere do nothing
+        QCOMPARE(b.testo("ordine_N3"), QStringLiteral("s"));
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_N3"), QStringLiteral("0"));
+        b.simulazione.stato.Pos_N2 = "18";
+        calcolo->setFocus();
+        QTest::keyClick(calcolo, Qt::Key_S);
+        QCOMPARE(b.testo("ordine_N2"), QStringLiteral("14"));
+        QCOMPARE(b.testo("giorno"), QStringLiteral("0"));
+        QTest::keyClick(calcolo, Qt::Key_A, Qt::ShiftModifier);
+        QCOMPARE(b.testo("giorno"), QStringLiteral("200"));
+
+        quandoAperta(&b.dati(), [&](QWidget*) {
+            QVERIFY(!b.neiDati<QFrame>("Suggerimento_IMG")->isVisibleTo(&b.dati()));  // Nuova switched it off
+            QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton);
+        });
+        QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
+        calcolo->setFocus();
+        QTest::keyClick(calcolo, Qt::Key_A);
+        QCOMPARE(b.testo("giorno"), QStringLiteral("0"));
+    }
+
+    void nuovaDuranteLaCorsaAutomatica() {
+        Banco b;
+        b.avviaEConferma();
+        b.dati().mostraIndicatore(true);
+        bool apertaDurante = false;
+        // Queued now, handled at the run's first pending events: "Nuova"
+        // runs nested in the run, and the run goes on with the new one.
+        QTimer::singleShot(0, &b.menu(), [&] {
+            quandoAperta(&b.dati(), [&](QWidget*) {
+                apertaDurante = b.testo("giorno") == QStringLiteral("0");
+                QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton);
+            });
+            QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
+        });
+        auto* calcolo = b.nelMenu<QPushButton>("calcolo");
+        calcolo->setFocus();
+        QTest::keyClick(calcolo, Qt::Key_A);
+        QVERIFY(apertaDurante);
+        QCOMPARE(b.testo("giorno"), QStringLiteral("199"));
+    }
+
+    void ordineDiTabulazione_data() {
+        QTest::addColumn<bool>("parametri");
+        QTest::addColumn<QStringList>("ordine");
+        QTest::newRow("MenuGEN") << false
+                                 << QStringList{"inv_N1",    "gg_N1",     "Pos_N1", "Ven_N1",  "Pos_N2",    "Ven_N2",
+                                                "Pos_N3",    "Ven_N3",    "Pos_M",  "calcolo", "gg_N2",     "gg_N3",
+                                                "Viaggio_M", "viaggio_N", "Ric_N1", "Acq_N1",  "Ord_N1",    "Mant_N1",
+                                                "Ric_N2",    "Acq_N2",    "Ord_N2", "Mant_N2", "Ric_N3",    "Acq_N3",
+                                                "Ord_N3",    "Mant_N3",   "Mant_M", "Ord_M",   "ordine_N1", "ordine_N2",
+                                                "ordine_N3", "ordine_M",  "Pos_TN", "Ven_TN",  "Ric_TN",    "Acq_TN",
+                                                "Ord_TN",    "Mant_TN",   "inv_N2", "inv_N3",  "VediDati",  "inv_M",
+                                                "gg_M",      "Nuova",     "inv_N1"};
+        QTest::newRow("Dati") << true
+                              << QStringList{
+                                     "durata",         "R_pezzo",   "anno",       "venditemax",      "TipoVendite",
+                                     "C_ordine_M",     "C_pezzo_M", "C_scorte_M", "C_ordine_N",      "C_pezzo_N",
+                                     "C_scorte_N",     "conferma",  "Viaggio_M",  "viaggio_N",       "Pos_M",
+                                     "Pos_N1",         "Pos_N2",    "Pos_N3",     "ScortaSicurezza", "riduzione",
+                                     "moltiplicatore", "durata"};
+    }
+
+    void ordineDiTabulazione() {
+        QFETCH(bool, parametri);
+        QFETCH(QStringList, ordine);
+        Banco b;
+        QStringList visitati;
+        const auto percorri = [&] {
+            for (int i = 0; i < ordine.size(); ++i) {
+                QWidget* w = QApplication::focusWidget();
+                // The drop-down's own edit box holds the focus for it.
+                if (w && !w->parentWidget()->inherits("QDialog") && w->parentWidget() != &b.menu())
+                    w = w->parentWidget();
+                visitati << (w ? w->objectName() : QStringLiteral("(nessuno)"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+        };
+        if (parametri) {
+            quandoAperta(&b.dati(), [&](QWidget* d) {
+                percorri();
+                d->close();
+            });
+            b.programma->avvia();
+            QTRY_VERIFY(!visitati.isEmpty());
+        } else {
+            b.avviaEConferma();
+            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+            percorri();
+        }
+        QCOMPARE(visitati, ordine);
+    }
+};
+
+}  // namespace sim
+
+QTEST_MAIN(sim::ProgrammaTest)
+#include "ProgrammaTest.moc"

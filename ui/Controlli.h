@@ -1,0 +1,55 @@
+#pragma once
+// Building blocks of the two windows: controls placed at fixed positions
+// (96-dpi logical pixels), with the looks that the windows' tables give.
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+
+namespace sim {
+
+/// Font and colours of one control; an invalid colour keeps the default.
+struct Stile {
+    int pixel = 11;  ///< character height: 11 px is 8 pt at 96 dpi
+    bool grassetto = false;
+    bool corsivo = false;
+    QColor sfondo = {};
+    QColor testo = {};
+};
+
+/// The Tahoma family at the given character height.
+QFont carattere(const Stile& stile);
+
+/// A label that sizes itself to its text and is drawn without background;
+/// a right-aligned one keeps its right edge when its text changes.
+class TEtichetta : public QLabel {
+    Q_OBJECT
+
+public:
+    /// `r` is where the label stands with its first text: its left edge (or
+    /// its right one, for a right-aligned label) and its height are kept.
+    TEtichetta(QWidget* padre, const char* nome, QRect r, const QString& testo, const Stile& stile = {},
+               bool allineataADestra = false);
+    /// Replaces the text and sizes the label to it.
+    void impostaTesto(const QString& testo);
+
+private:
+    int bordo_;  ///< the left edge, or the right one for a right-aligned label
+    bool allineataADestra_;
+};
+
+/// An edit box with its text centred; read-only boxes can take the focus
+/// and have their text selected, not changed.
+QLineEdit* casella(QWidget* padre, const char* nome, QRect r, const QString& testo, const Stile& stile,
+                   bool solaLettura);
+
+QPushButton* pulsante(QWidget* padre, const char* nome, QRect r, const QString& testo, const Stile& stile = {});
+
+/// A progress bar with a fixed range, without text.
+QProgressBar* barra(QWidget* padre, const char* nome, QRect r, int massimo);
+
+}  // namespace sim

@@ -1,0 +1,58 @@
+#include "FinestreQt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "Dati_sim.h"
+#include "MenuGE.h"
+
+namespace sim {
+
+namespace {
+
+QString testoQt(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+/// A modal box with one button "OK". Its text is shown as typed: never
+/// read as markup, whatever a field held.
+void mostraScatola(QMessageBox::Icon icona, const QString& titolo, std::string_view testo, QWidget* sopra) {
+    QMessageBox scatola(icona, titolo, testoQt(testo), QMessageBox::Ok, sopra);
+    scatola.setTextFormat(Qt::PlainText);
+    scatola.exec();
+}
+
+}  // namespace
+
+TFinestreQt::TFinestreQt(TMenuGEN& menu, TDati& dati, QString titolo)
+    : menu_(menu), dati_(dati), titolo_(std::move(titolo)) {}
+
+// Each box first shows the main window as the model left it, since it
+// stays visible behind the box.
+
+void TFinestreQt::mostraMessaggio(std::string_view testo) {
+    menu_.aggiorna();
+    mostraScatola(QMessageBox::NoIcon, titolo_, testo, nullptr);  // centred on the screen
+}
+
+void TFinestreQt::mostraErrore(std::string_view testo) {
+    menu_.aggiorna();
+    QWidget* sopra = QApplication::activeModalWidget();
+    mostraScatola(QMessageBox::Critical, titolo_, testo, sopra ? sopra : &menu_);
+}
+
+void TFinestreQt::apriDati(ModoDati modo) {
+    menu_.aggiorna();
+    dati_.mostraModale(modo == ModoDati::Conferma);
+}
+
+void TFinestreQt::chiudiDati() { dati_.chiudi(); }
+
+bool TFinestreQt::modoNascosto() const { return dati_.indicatoreVisibile(); }
+
+void TFinestreQt::impostaModoNascosto(bool acceso) { dati_.mostraIndicatore(acceso); }
+
+void TFinestreQt::gestisciEventiInAttesa() {
+    menu_.aggiorna();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace sim

@@ -1,0 +1,329 @@
+#include "MenuGE.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Controlli.h"
+#include "Immagine.h"
+#include "app/Gestori.h"
+
+namespace sim {
+
+namespace {
+
+const QColor sfondoFinestra(0xD5FF95);
+const QColor bluOrdine(0xB3D9FF);
+const QColor blu(0x000080);
+const QColor marrone(0x804000);
+const QColor verdeScuro(0x004000);
+const QColor arancio(0xFF8000);
+
+const Stile normale;
+const Stile corsivo{11, false, true};
+const Stile grande{21};
+const Stile medio{16};
+const Stile titolo{13, false, true};
+const Stile rigaNegozio{11, true, true};
+const Stile intestazioneBlu{11, false, false, {}, blu};
+const Stile ordineMagazzino{13, false, false, bluOrdine};
+const Stile ordineNegozio{16, false, false, bluOrdine};
+const Stile scortaMagazzino{27, false, false, QColor(0xFF9D3C), marrone};
+const Stile scortaNegozio{16, false, false, QColor(0x2F97FF), blu};
+const Stile ricavo{11, false, false, QColor(0x93FF93), verdeScuro};
+const Stile costo{11, false, false, QColor(0xFFB76F), marrone};
+const Stile risultato{27, true, false, {}, arancio};
+
+struct Casella {
+    const char* nome;
+    QRect r;
+    const Stile& stile;
+    bool solaLettura = true;
+};
+
+// Every edit box of the window; the order fields are the only editable ones.
+const Casella caselle[] = {
+    // factory to warehouse
+    {"inv_M", {153, 60, 53, 21}, normale},
+    {"gg_M", {212, 60, 33, 21}, normale},
+    {"Viaggio_M", {393, 15, 33, 21}, normale},
+    {"ordine_M", {381, 59, 50, 24}, ordineMagazzino, false},
+    // warehouse
+    {"Pos_M", {359, 201, 85, 41}, scortaMagazzino},
+    {"Ord_M", {357, 306, 46, 21}, normale},
+    {"Mant_M", {410, 306, 51, 21}, normale},
+    // warehouse to shops
+    {"inv_N1", {616, 31, 60, 27}, medio},
+    {"gg_N1", {680, 31, 33, 27}, medio},
+    {"inv_N2", {616, 87, 60, 27}, medio},
+    {"gg_N2", {680, 87, 33, 27}, medio},
+    {"inv_N3", {616, 145, 60, 27}, medio},
+    {"gg_N3", {680, 145, 33, 27}, medio},
+    {"viaggio_N", {873, 4, 33, 21}, normale},
+    {"ordine_N1", {863, 77, 60, 27}, ordineNegozio, false},
+    {"ordine_N2", {863, 110, 60, 27}, ordineNegozio, false},
+    {"ordine_N3", {863, 143, 60, 27}, ordineNegozio, false},
+    // shops and totals
+    {"Pos_N1", {616, 278, 50, 27}, scortaNegozio},
+    {"Ven_N1", {690, 283, 38, 21}, normale},
+    {"Ric_N1", {739, 283, 50, 21}, ricavo},
+    {"Acq_N1", {795, 283, 50, 21}, costo},
+    {"Ord_N1", {851, 283, 50, 21}, costo},
+    {"Mant_N1", {907, 283, 50, 21}, costo},
+    {"Pos_N2", {616, 305, 50, 27}, scortaNegozio},
+    {"Ven_N2", {690, 310, 38, 21}, normale},
+    {"Ric_N2", {739, 310, 50, 21}, ricavo},
+    {"Acq_N2", {795, 310, 50, 21}, costo},
+    {"Ord_N2", {851, 310, 50, 21}, costo},
+    {"Mant_N2", {907, 310, 50, 21}, costo},
+    {"Pos_N3", {616, 332, 50, 27}, scortaNegozio},
+    {"Ven_N3", {690, 337, 38, 21}, normale},
+    {"Ric_N3", {738, 337, 50, 21}, ricavo},
+    {"Acq_N3", {794, 337, 50, 21}, costo},
+    {"Ord_N3", {850, 337, 50, 21}, costo},
+    {"Mant_N3", {906, 337, 50, 21}, costo},
+    {"Pos_TN", {624, 378, 42, 21}, normale},
+    {"Ven_TN", {690, 378, 38, 21}, normale},
+    {"Ric_TN", {734, 378, 56, 21}, ricavo},
+    {"Acq_TN", {796, 378, 50, 21}, costo},
+    {"Ord_TN", {851, 378, 50, 21}, costo},
+    {"Mant_TN", {907, 378, 49, 21}, costo},
+};
+
+struct Etichetta {
+    const char* nome;
+    QRect r;  ///< width 0: sized to the text
+    const char* testo;
+    const Stile& stile;
+    bool aDestra = false;
+};
+
+const Etichetta etichette[] = {
+    {"Label1", {13, 115, 57, 16}, "Fabbrica  ", titolo},
+    {"Ven_F", {66, 149, 11, 25}, "0", grande, true},
+    {"Label48", {152, 46, 58, 13}, "Q In Viaggio", normale},
+    {"Label27", {216, 46, 27, 13}, "Giorni", normale},
+    {"Label28", {357, 18, 34, 13}, "Viaggio", normale},
+    {"Label2", {429, 18, 26, 13}, "giorni", normale},
+    {"Label39", {379, 104, 47, 13}, "Ordine M.", corsivo},
+    {"Label6", {376, 146, 68, 16}, "Magazzino  ", titolo},
+    {"Label37", {357, 287, 30, 13}, "ordine", intestazioneBlu},
+    {"Label36", {393, 287, 68, 13}, "mantenimento", intestazioneBlu},
+    {"Label12", {616, 17, 58, 13}, "Q In Viaggio", normale},
+    {"Label13", {680, 17, 27, 13}, "Giorni", normale},
+    {"Label29", {839, 7, 34, 13}, "Viaggio", normale},
+    {"Label8", {912, 7, 26, 13}, "giorni", normale},
+    {"Label9", {846, 79, 17, 25}, "1.", grande},
+    {"Label10", {846, 110, 17, 25}, "2.", grande},
+    {"Label11", {846, 143, 17, 25}, "3.", grande},
+    {"Label7", {848, 178, 69, 13}, "Ordine negozi ", corsivo},
+    {"Label22", {618, 259, 50, 13}, "Posseduto", normale},
+    {"Label23", {690, 264, 0, 13}, "Venduto", normale},
+    {"Label20", {741, 264, 0, 13}, "Ricavo", normale},
+    {"Label16", {863, 249, 0, 13}, "Costi ", rigaNegozio},
+    {"Label21", {795, 264, 0, 13}, "acquisto", normale},
+    {"Label34", {852, 264, 0, 13}, "ordine", normale},
+    {"Label35", {906, 264, 0, 13}, "mantenim.", normale},
+    {"Label3", {553, 286, 0, 13}, "Negozio 1 ", rigaNegozio},
+    {"Label4", {553, 314, 0, 13}, "Negozio 2 ", rigaNegozio},
+    {"Label5", {553, 340, 0, 13}, "Negozio 3 ", rigaNegozio},
+    {"Label40", {578, 381, 0, 16}, "Totali ", Stile{13, true, true}},
+    {"Label14", {10, 293, 116, 13}, "Ordine medio Magazzino", normale},
+    {"Qm_M", {130, 293, 32, 13}, "####", normale},
+    {"Label15", {10, 312, 104, 13}, "Ordine medio Negozio", normale},
+    {"Qm_N", {130, 312, 32, 13}, "####", normale},
+    {"Label43", {10, 420, 61, 25}, "Giorno", grande},
+    {"giorno", {130, 414, 17, 33}, "0", risultato, true},
+    {"Label44", {153, 420, 68, 25}, "Profitto", grande},
+    {"Profitto", {235, 414, 162, 33}, "#####,##", risultato, true},
+    {"Label49", {403, 420, 11, 25}, "\u20AC", grande},
+};
+
+struct Immagine {
+    const char* nome;
+    QRect box;
+    const char* disegno;
+    Adattamento adattamento;
+};
+
+// In drawing order, the vehicles apart: they pass over the labels.
+const Immagine immagini[] = {
+    {"logo_N", {710, 227, 213, 228}, "euro", Adattamento::Adatta},
+    {"Image1", {556, 249, 128, 128}, "scatola_verde", Adattamento::Riduci},
+    {"logo2", {425, 402, 98, 43}, "grafico", Adattamento::Riduci},
+    {"freccia", {75, 23, 710, 189}, "freccia", Adattamento::Propria},
+    {"Image4", {368, 266, 76, 47}, "monete", Adattamento::Riduci},
+    {"Logo_M", {344, 132, 128, 128}, "scatola_rossa", Adattamento::Riduci},
+    {"Logo_OM", {363, 42, 88, 84}, "blocco_note", Adattamento::Riduci},
+    {"logo_F", {8, 110, 88, 84}, "fabbrica", Adattamento::Riduci},
+    {"Logo_ON", {821, 31, 135, 173}, "blocco_note", Adattamento::Stira},
+    {"logo", {450, 370, 91, 85}, "stemma", Adattamento::Riduci},
+};
+
+QString risorsa(const char* disegno) { return QStringLiteral(":/immagini/%1.svg").arg(QLatin1String(disegno)); }
+
+/// Links in display order: bar, its range, vehicle and its drawing.
+struct Trasporto {
+    const char* barra;
+    QRect rBarra;
+    const char* veicolo;
+    QPoint posVeicolo;
+    const char* disegno;
+};
+
+const std::array<Trasporto, 4> trasporti{{
+    {"Barra_M", {8, 87, 349, 17}, "Veicolo_M", {8, 42}, "camion"},
+    {"barra_N1", {503, 64, 312, 17}, "Veicolo_N1", {503, 23}, "muletto"},
+    {"barra_N2", {503, 120, 312, 17}, "Veicolo_N2", {503, 79}, "muletto"},
+    {"barra_N3", {503, 178, 312, 17}, "Veicolo_N3", {503, 135}, "muletto"},
+}};
+
+const char* const ordineTab[] = {
+    "inv_N1",  "gg_N1",     "Pos_N1",    "Ven_N1",    "Pos_N2",    "Ven_N2", "Pos_N3", "Ven_N3",  "Pos_M",
+    "calcolo", "gg_N2",     "gg_N3",     "Viaggio_M", "viaggio_N", "Ric_N1", "Acq_N1", "Ord_N1",  "Mant_N1",
+    "Ric_N2",  "Acq_N2",    "Ord_N2",    "Mant_N2",   "Ric_N3",    "Acq_N3", "Ord_N3", "Mant_N3", "Mant_M",
+    "Ord_M",   "ordine_N1", "ordine_N2", "ordine_N3", "ordine_M",  "Pos_TN", "Ven_TN", "Ric_TN",  "Acq_TN",
+    "Ord_TN",  "Mant_TN",   "inv_N2",    "inv_N3",    "VediDati",  "inv_M",  "gg_M",   "Nuova",
+};
+
+/// The window's own name of a field: "MenuGEN.Pos_M" is "Pos_M" here.
+QString nomeNellaFinestra(std::string_view nome) {
+    constexpr std::string_view prefisso = "MenuGEN.";
+    if (nome.substr(0, prefisso.size()) == prefisso) nome.remove_prefix(prefisso.size());
+    return QString::fromLatin1(nome.data(), static_cast<int>(nome.size()));
+}
+
+}  // namespace
+
+TMenuGEN::TMenuGEN(TStatoSimulazione& stato, const TTransito& transito) : stato_(stato), transito_(transito) {
+    setObjectName(QStringLiteral("MenuGEN"));
+    setWindowTitle(QStringLiteral("Simulazione Morvana - realizzato da ing. Quarvello"));
+    resize(964, 462);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, sfondoFinestra);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFont(carattere(normale));
+
+    // Creation order is drawing order: pictures, labels, vehicles, then the
+    // edit boxes, buttons and bars over them.
+    creaImmagini();
+    creaEtichette();
+    creaTransito();
+    creaCaselle();
+    creaPulsanti();
+    collegaTesti();
+    impostaOrdineTab();
+}
+
+void TMenuGEN::creaImmagini() {
+    for (const Immagine& i : immagini) new TImmagine(this, i.nome, i.box, risorsa(i.disegno), i.adattamento);
+}
+
+void TMenuGEN::creaEtichette() {
+    for (const Etichetta& e : etichette)
+        new TEtichetta(this, e.nome, e.r, QString::fromUtf8(e.testo), e.stile, e.aDestra);
+}
+
+void TMenuGEN::creaTransito() {
+    for (std::size_t i = 0; i < trasporti.size(); ++i) {
+        const Trasporto& t = trasporti[i];
+        veicoli_[i] = new TImmagine(this, t.veicolo, QRect(t.posVeicolo, QSize(50, 50)), risorsa(t.disegno),
+                                    Adattamento::Propria);
+    }
+}
+
+void TMenuGEN::creaCaselle() {
+    for (const Casella& c : caselle) casella(this, c.nome, c.r, {}, c.stile, c.solaLettura);
+    // Bars after the edit boxes: both are drawn over the pictures.
+    for (std::size_t i = 0; i < trasporti.size(); ++i) {
+        barre_[i] = barra(this, trasporti[i].barra, trasporti[i].rBarra, TTransito::massimoBarra[i]);
+    }
+}
+
+void TMenuGEN::creaPulsanti() {
+    const auto gestore = [this](void (TGestori::*click)()) {
+        return [this, click] { esegui([click](TGestori& g) { (g.*click)(); }); };
+    };
+    connect(pulsante(this, "VediDati", {10, 345, 88, 47}, QStringLiteral("Vedi Dati"), medio), &QPushButton::clicked,
+            this, gestore(&TGestori::VediDatiClick));
+    connect(pulsante(this, "Nuova", {104, 345, 66, 47}, QStringLiteral("Nuova"), medio), &QPushButton::clicked, this,
+            gestore(&TGestori::NuovaClick));
+    calcolo_ = pulsante(this, "calcolo", {204, 345, 166, 47}, QStringLiteral("Giorno successivo"), medio);
+    connect(calcolo_, &QPushButton::clicked, this, gestore(&TGestori::calcoloClick));
+    calcolo_->installEventFilter(this);
+
+    // Never shown: their operations are reached by keys in the hidden mode.
+    auto* automatico = pulsante(this, "Automatico", {204, 282, 75, 25}, QStringLiteral("Automatico"));
+    connect(automatico, &QPushButton::clicked, this, gestore(&TGestori::AutomaticoClick));
+    automatico->hide();
+    auto* suggerimento = pulsante(this, "suggerimento", {204, 310, 75, 25}, QStringLiteral("suggerimento"));
+    connect(suggerimento, &QPushButton::clicked, this, gestore(&TGestori::suggerimentoClick));
+    suggerimento->hide();
+}
+
+void TMenuGEN::collegaTesti() {
+    for (const TCampoStato& c : campiStato) {
+        const QString nome = nomeNellaFinestra(c.nome);
+        auto* casella = findChild<QLineEdit*>(nome, Qt::FindDirectChildrenOnly);
+        legami_.push_back({c.testo, casella, findChild<TEtichetta*>(nome, Qt::FindDirectChildrenOnly)});
+        Q_ASSERT(legami_.back().casella || legami_.back().etichetta);
+        if (casella && !casella->isReadOnly()) {
+            // What the user types is the order itself.
+            connect(casella, &QLineEdit::textEdited, this,
+                    [this, testo = c.testo](const QString& nuovo) { stato_.*testo = nuovo.toStdString(); });
+        }
+    }
+}
+
+void TMenuGEN::impostaOrdineTab() {
+    QWidget* precedente = nullptr;
+    for (const char* nome : ordineTab) {
+        auto* w = findChild<QWidget*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly);
+        if (precedente) setTabOrder(precedente, w);
+        precedente = w;
+    }
+    findChild<QWidget*>(QStringLiteral("inv_N1"))->setFocus();
+}
+
+void TMenuGEN::collega(TGestori& gestori) { gestori_ = &gestori; }
+
+void TMenuGEN::aggiorna() {
+    for (const Legame& l : legami_) {
+        const QString testo = QString::fromStdString(stato_.*l.testo);
+        if (l.casella && l.casella->text() != testo) l.casella->setText(testo);
+        if (l.etichetta && l.etichetta->text() != testo) l.etichetta->impostaTesto(testo);
+    }
+    for (std::size_t i = 0; i < barre_.size(); ++i) {
+        barre_[i]->setValue(transito_.barra[i]);
+        veicoli_[i]->move(transito_.veicolo[i], veicoli_[i]->y());
+    }
+}
+
+void TMenuGEN::esegui(const std::function<void(TGestori&)>& gestore) {
+    gestore(*gestori_);
+    aggiorna();
+}
+
+void TMenuGEN::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    // The activation step runs once the window is on the screen; the
+    // handlers let it run only the first time.
+    QTimer::singleShot(0, this, [this] { esegui([](TGestori& g) { g.attivazione(); }); });
+}
+
+bool TMenuGEN::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == calcolo_ && evento->type() == QEvent::KeyPress) {
+        const QString testo = static_cast<QKeyEvent*>(evento)->text();
+        if (!testo.isEmpty()) {
+            const char32_t carattere = testo.toUcs4().front();
+            esegui([carattere](TGestori& g) { g.calcoloKeyPress(carattere); });
+        }
+    }
+    return false;  // the button still receives the key
+}
+
+}  // namespace sim

@@ -1,0 +1,33 @@
+#pragma once
+// The windowed program put together: the main window, then the parameters
+// window, on one model, with the handlers between them.
+
+#include <QString>
+
+#include "Dati_sim.h"
+#include "FinestreQt.h"
+#include "MenuGE.h"
+#include "app/Gestori.h"
+#include "model/Simulazione.h"
+
+namespace sim {
+
+/// Loads the Tahoma-compatible font and sets the look both windows share.
+/// Returns false when the font could not be loaded (a wider one stands in).
+bool preparaAspetto();
+
+class TProgramma {
+public:
+    TProgramma(TSimulazione& simulazione, const QString& titolo);
+
+    /// Shows the main window centred on the screen; its first showing runs
+    /// the activation step, which opens the parameters window.
+    void avvia();
+
+    TMenuGEN menu;
+    TDati dati;
+    TFinestreQt finestre;
+    TGestori gestori;
+};
+
+}  // namespace sim
