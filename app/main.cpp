@@ -5,6 +5,7 @@
 // line and nothing is saved.
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 
 #include "app/Titolo.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
 
     QApplication applicazione(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(SIM_ID_APPLICAZIONE));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/immagini/icona.svg")));
     if (!sim::preparaAspetto()) std::fprintf(stderr, "simulazione: Tahoma not found, using a wider font\n");
 
     sim::TProgramma programma(simulazione, QString::fromStdString(sim::titoloProgramma(argv[0])));
