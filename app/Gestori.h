@@ -12,8 +12,9 @@ class TGestori {
 public:
     TGestori(TSimulazione& simulazione, TLatoFinestre& finestre) : sim_(simulazione), finestre_(finestre) {}
 
-    /// To be called whenever the main window becomes active: runs
-    /// FormActivate the first time only, never on return from a modal window.
+    /// To be called whenever the main window is shown or becomes active:
+    /// runs FormActivate the first time only, never again (not on return
+    /// from a modal window nor from another program).
     void attivazione();
     void FormActivate();
 

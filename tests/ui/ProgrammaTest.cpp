@@ -195,32 +195,77 @@ private slots:
         QCOMPARE(camion->x(), 8 + 21 * 6);                         // ...vehicles move at the next step
     }
 
-    void unOrdineNonValidoMostraLErrore() {
+    void scatole_data() {
+        QTest::addColumn<QString>("giorno");
+        QTest::addColumn<QString>("ordine");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("icona");
+        QTest::addColumn<QString>("giornoDopo");
+        QTest::newRow("ordine non valido")
+            << "0"
+            << "1,5"
+            << "''1,5'' is not a valid integer value." << int(QMessageBox::Critical) << "1";
+        QTest::newRow("corsa finita") << "200"
+                                      << "3"
+                                      << "Simulazione Terminata" << int(QMessageBox::NoIcon) << "200";
+    }
+
+    void scatole() {
+        QFETCH(QString, giorno);
+        QFETCH(QString, ordine);
+        QFETCH(QString, testo);
+        QFETCH(int, icona);
+        QFETCH(QString, giornoDopo);
         Banco b;
         b.avviaEConferma();
-        b.scrivi(b.nelMenu<QLineEdit>("ordine_N1"), QStringLiteral("1,5"));
-        QString testo, titolo;
-        QMessageBox::Icon icona = QMessageBox::NoIcon;
-        int pulsanti = 0;
+        b.simulazione.stato.giorno = giorno.toStdString();
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_N1"), ordine);
+        QString visto, titolo;
+        int iconaVista = -1, pulsanti = 0;
         quandoAperta([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
                      [&](QWidget* w) {
                          auto* box = static_cast<QMessageBox*>(w);
-                         testo = box->text();
+                         visto = box->text();
                          titolo = box->windowTitle();
-                         icona = box->icon();
+                         iconaVista = box->icon();
                          pulsanti = box->buttons().size();
                          QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                      });
         b.giocaGiorni(1);
-        QCOMPARE(testo, QStringLiteral("''1,5'' is not a valid integer value."));
+        QCOMPARE(visto, testo);
         QCOMPARE(titolo, QStringLiteral("Simulazione"));
-        QCOMPARE(icona, QMessageBox::Critical);
+        QCOMPARE(iconaVista, icona);
         QCOMPARE(pulsanti, 1);
-        QCOMPARE(b.testo("giorno"), QStringLiteral("1"));  // the day counter came before the failing read
-        QCOMPARE(b.testo("ordine_N1"), QStringLiteral("1,5"));
+        QCOMPARE(b.testo("giorno"), giornoDopo);
+        QCOMPARE(b.testo("ordine_N1"), ordine);  // not read, or read and failed: the order stays
         b.scrivi(b.nelMenu<QLineEdit>("ordine_N1"), QStringLiteral("2"));
+        b.simulazione.stato.giorno = "7";
         b.giocaGiorni(1);  // the program goes on
-        QCOMPARE(b.testo("giorno"), QStringLiteral("2"));
+        QCOMPARE(b.testo("giorno"), QStringLiteral("8"));
+    }
+
+    void ilFuocoDeiDatiTornaDovEra() {
+        Banco b;
+        quandoAperta(&b.dati(), [&](QWidget*) {
+            for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // confirms from the keyboard
+        });
+        b.programma->avvia();
+        QTRY_COMPARE(b.testo("Qm_M"), QStringLiteral("218"));
+        QWidget* fuocoNuova = nullptr;
+        quandoAperta(&b.dati(), [&](QWidget* d) {
+            fuocoNuova = QApplication::focusWidget();
+            d->close();
+        });
+        QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
+        QCOMPARE(fuocoNuova, b.neiDati("conferma"));
+        QWidget* fuocoVista = nullptr;
+        quandoAperta(&b.dati(), [&](QWidget* d) {
+            fuocoVista = QApplication::focusWidget();
+            d->close();
+        });
+        QTest::mouseClick(b.nelMenu<QPushButton>("VediDati"), Qt::LeftButton);
+        QCOMPARE(fuocoVista, b.neiDati("durata"));  // the button is hidden in view mode
     }
 
     void iTastiDelModoNascosto() {
