@@ -1,5 +1,6 @@
 #include "Controlli.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 
 namespace sim {
@@ -69,6 +70,22 @@ QProgressBar* barra(QWidget* padre, const char* nome, QRect r, int massimo) {
     b->setValue(0);
     b->setTextVisible(false);
     return b;
+}
+
+void impostaOrdineTab(QWidget* finestra, std::span<const char* const> nomi) {
+    QWidget* precedente = nullptr;
+    for (const char* nome : nomi) {
+        auto* w = finestra->findChild<QWidget*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly);
+        if (precedente) QWidget::setTabOrder(precedente, w);
+        precedente = w;
+    }
+}
+
+std::optional<char32_t> carattereDigitato(const QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress) return std::nullopt;
+    const QString testo = static_cast<const QKeyEvent*>(evento)->text();
+    if (testo.isEmpty()) return std::nullopt;
+    return testo.toUcs4().front();
 }
 
 }  // namespace sim

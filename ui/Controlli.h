@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <optional>
+#include <span>
 
 namespace sim {
 
@@ -51,5 +53,11 @@ QPushButton* pulsante(QWidget* padre, const char* nome, QRect r, const QString& 
 
 /// A progress bar with a fixed range, without text.
 QProgressBar* barra(QWidget* padre, const char* nome, QRect r, int massimo);
+
+/// Makes the Tab key visit the window's controls in the order named.
+void impostaOrdineTab(QWidget* finestra, std::span<const char* const> nomi);
+
+/// The character that a key press typed, if it typed one.
+std::optional<char32_t> carattereDigitato(const QEvent* evento);
 
 }  // namespace sim

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -108,7 +107,7 @@ TDati::TDati(TParametri& parametri, TMenuGEN& menu)
     creaEtichette();
     creaCampi();
     creaAltriControlli();
-    impostaOrdineTab();
+    impostaOrdineTab(this, ordineTab);
 }
 
 void TDati::creaImmagini() {
@@ -185,15 +184,6 @@ void TDati::creaAltriControlli() {
     indicatore_->hide();
 }
 
-void TDati::impostaOrdineTab() {
-    QWidget* precedente = nullptr;
-    for (const char* nome : ordineTab) {
-        auto* w = findChild<QWidget*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly);
-        if (precedente) setTabOrder(precedente, w);
-        precedente = w;
-    }
-}
-
 void TDati::centra() {
     const QRect schermo = (parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen())->geometry();
     move(schermo.center() - rect().center());
@@ -215,12 +205,8 @@ bool TDati::indicatoreVisibile() const { return !indicatore_->isHidden(); }
 void TDati::mostraIndicatore(bool visibile) { indicatore_->setVisible(visibile); }
 
 bool TDati::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == conferma_ && evento->type() == QEvent::KeyPress) {
-        const QString testo = static_cast<QKeyEvent*>(evento)->text();
-        if (!testo.isEmpty()) {
-            const char32_t carattere = testo.toUcs4().front();
-            menu_.esegui([carattere](TGestori& g) { g.confermaKeyPress(carattere); });
-        }
+    if (oggetto == conferma_) {
+        if (const auto c = carattereDigitato(evento)) menu_.esegui([c](TGestori& g) { g.confermaKeyPress(*c); });
     }
     return false;  // the button still receives the key
 }

@@ -36,7 +36,6 @@ private:
     void creaEtichette();
     void creaCampi();
     void creaAltriControlli();
-    void impostaOrdineTab();
     void centra();
 
     TParametri& parametri_;

@@ -1,7 +1,6 @@
 #include "MenuGE.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -216,7 +215,8 @@ TMenuGEN::TMenuGEN(TStatoSimulazione& stato, const TTransito& transito) : stato_
     creaCaselle();
     creaPulsanti();
     collegaTesti();
-    impostaOrdineTab();
+    impostaOrdineTab(this, ordineTab);
+    findChild<QWidget*>(QStringLiteral("inv_N1"))->setFocus();  // the first in the Tab order
 }
 
 void TMenuGEN::creaImmagini() {
@@ -279,16 +279,6 @@ void TMenuGEN::collegaTesti() {
     }
 }
 
-void TMenuGEN::impostaOrdineTab() {
-    QWidget* precedente = nullptr;
-    for (const char* nome : ordineTab) {
-        auto* w = findChild<QWidget*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly);
-        if (precedente) setTabOrder(precedente, w);
-        precedente = w;
-    }
-    findChild<QWidget*>(QStringLiteral("inv_N1"))->setFocus();
-}
-
 void TMenuGEN::collega(TGestori& gestori) { gestori_ = &gestori; }
 
 void TMenuGEN::aggiorna() {
@@ -316,12 +306,8 @@ void TMenuGEN::showEvent(QShowEvent* evento) {
 }
 
 bool TMenuGEN::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == calcolo_ && evento->type() == QEvent::KeyPress) {
-        const QString testo = static_cast<QKeyEvent*>(evento)->text();
-        if (!testo.isEmpty()) {
-            const char32_t carattere = testo.toUcs4().front();
-            esegui([carattere](TGestori& g) { g.calcoloKeyPress(carattere); });
-        }
+    if (oggetto == calcolo_) {
+        if (const auto c = carattereDigitato(evento)) esegui([c](TGestori& g) { g.calcoloKeyPress(*c); });
     }
     return false;  // the button still receives the key
 }

@@ -47,7 +47,6 @@ private:
     void creaPulsanti();
     void creaTransito();
     void collegaTesti();
-    void impostaOrdineTab();
 
     struct Legame {
         std::string TStatoSimulazione::*testo;
