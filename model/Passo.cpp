@@ -99,8 +99,6 @@ std::int32_t vendita(std::string& scorta, const std::string& domanda) {
     return wrapAdd(richiesti, resto);
 }
 
-Currency importo(const std::string& testo) { return LeggiImporto(testo); }
-
 /// totale := totale + pezzi x prezzo, reading the total first.
 void accumula(std::string& totale, std::int32_t pezzi, const std::string& prezzo) {
     const Currency finora = LeggiImporto(totale);
@@ -112,7 +110,7 @@ void accumula(std::string& totale, std::int32_t pezzi, const std::string& prezzo
 template <class... Testi>
 void totale(std::string& destinazione, const Testi&... addendi) {
     Currency t;
-    ((t = somma(t, importo(addendi))), ...);
+    ((t = somma(t, LeggiImporto(addendi))), ...);
     destinazione = TestoImporto(t);
 }
 
@@ -144,10 +142,10 @@ void contabilita(TStatoSimulazione& s, const TParametri& p, const std::array<std
     mantenimento(s, linkMagazzino, p.C_scorte_M, p.C_pezzo_M, p.anno);
     totale(s.Mant_TN, s.Mant_N1, s.Mant_N2, s.Mant_N3, s.Mant_M);
 
-    const Currency ricavi = importo(s.Ric_TN);
-    const Currency acquisti = importo(s.Acq_TN);
-    const Currency ordini = importo(s.Ord_TN);
-    const Currency mantenimenti = importo(s.Mant_TN);
+    const Currency ricavi = LeggiImporto(s.Ric_TN);
+    const Currency acquisti = LeggiImporto(s.Acq_TN);
+    const Currency ordini = LeggiImporto(s.Ord_TN);
+    const Currency mantenimenti = LeggiImporto(s.Mant_TN);
     s.Profitto = TestoProfitto(differenza(differenza(differenza(ricavi, acquisti), ordini), mantenimenti));
 }
 

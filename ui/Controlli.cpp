@@ -13,9 +13,7 @@ QFont carattere(const Stile& stile) {
     return f;
 }
 
-namespace {
-
-void applica(QWidget* w, const Stile& stile, QPalette::ColorRole ruoloSfondo, QPalette::ColorRole ruoloTesto) {
+void applicaStile(QWidget* w, const Stile& stile, QPalette::ColorRole ruoloSfondo, QPalette::ColorRole ruoloTesto) {
     w->setFont(carattere(stile));
     QPalette p = w->palette();
     if (stile.sfondo.isValid()) p.setColor(ruoloSfondo, stile.sfondo);
@@ -23,13 +21,11 @@ void applica(QWidget* w, const Stile& stile, QPalette::ColorRole ruoloSfondo, QP
     w->setPalette(p);
 }
 
-}  // namespace
-
 TEtichetta::TEtichetta(QWidget* padre, const char* nome, QRect r, const QString& testo, const Stile& stile,
                        bool allineataADestra)
     : QLabel(padre), bordo_(allineataADestra ? r.x() + r.width() : r.x()), allineataADestra_(allineataADestra) {
     setObjectName(QString::fromLatin1(nome));
-    applica(this, stile, QPalette::Window, QPalette::WindowText);
+    applicaStile(this, stile);
     setAlignment((allineataADestra ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
     setGeometry(r);
@@ -49,7 +45,7 @@ QLineEdit* casella(QWidget* padre, const char* nome, QRect r, const QString& tes
     c->setGeometry(r);
     c->setAlignment(Qt::AlignCenter);
     c->setReadOnly(solaLettura);
-    applica(c, stile, QPalette::Base, QPalette::Text);
+    applicaStile(c, stile, QPalette::Base, QPalette::Text);
     return c;
 }
 
@@ -58,7 +54,7 @@ QPushButton* pulsante(QWidget* padre, const char* nome, QRect r, const QString& 
     b->setObjectName(QString::fromLatin1(nome));
     b->setGeometry(r);
     b->setAutoDefault(false);
-    applica(b, stile, QPalette::Button, QPalette::ButtonText);
+    applicaStile(b, stile, QPalette::Button, QPalette::ButtonText);
     return b;
 }
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRect>
@@ -25,6 +26,10 @@ struct Stile {
 
 /// The Tahoma family at the given character height.
 QFont carattere(const Stile& stile);
+
+/// Gives a widget the style's font, and its colours in the two roles given.
+void applicaStile(QWidget* w, const Stile& stile, QPalette::ColorRole ruoloSfondo = QPalette::Window,
+                  QPalette::ColorRole ruoloTesto = QPalette::WindowText);
 
 /// A label that sizes itself to its text and is drawn without background;
 /// a right-aligned one keeps its right edge when its text changes.

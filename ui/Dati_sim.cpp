@@ -97,11 +97,8 @@ TDati::TDati(TParametri& parametri, TMenuGEN& menu)
     setObjectName(QStringLiteral("Dati"));
     setWindowTitle(QStringLiteral("Dati della simulazione"));
     setFixedSize(484, 440);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    applicaStile(this, Stile{11, false, false, Qt::white});
     setAutoFillBackground(true);
-    setFont(carattere({}));
 
     creaImmagini();
     creaEtichette();
@@ -137,10 +134,7 @@ void TDati::creaEtichette() {
     acquisto->setGeometry(16, 358, 424, 32);
     acquisto->setWordWrap(true);
     acquisto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    acquisto->setFont(carattere({13}));
-    QPalette p = acquisto->palette();
-    p.setColor(QPalette::WindowText, verde);
-    acquisto->setPalette(p);
+    applicaStile(acquisto, Stile{13, false, false, {}, verde});
 }
 
 void TDati::creaCampi() {
@@ -159,10 +153,7 @@ void TDati::creaCampi() {
     tipo->setInsertPolicy(QComboBox::NoInsert);
     tipo->addItems({QStringLiteral("fisse"), QStringLiteral("casuali")});
     tipo->setEditText(QString::fromStdString(parametri_.TipoVendite));
-    QPalette p = tipo->palette();
-    p.setColor(QPalette::Base, generali.sfondo);
-    p.setColor(QPalette::Text, generali.testo);
-    tipo->setPalette(p);
+    applicaStile(tipo, stileCampo(generali), QPalette::Base, QPalette::Text);
     connect(tipo, &QComboBox::currentTextChanged, this,
             [this](const QString& nuovo) { parametri_.TipoVendite = nuovo.toStdString(); });
 }
@@ -177,9 +168,7 @@ void TDati::creaAltriControlli() {
     indicatore_->setGeometry(446, 396, 18, 21);
     indicatore_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     indicatore_->setLineWidth(1);
-    QPalette p = indicatore_->palette();
-    p.setColor(QPalette::Window, verde);
-    indicatore_->setPalette(p);
+    applicaStile(indicatore_, Stile{11, false, false, verde});
     indicatore_->setAutoFillBackground(true);
     indicatore_->hide();
 }

@@ -201,11 +201,8 @@ TMenuGEN::TMenuGEN(TStatoSimulazione& stato, const TTransito& transito) : stato_
     setObjectName(QStringLiteral("MenuGEN"));
     setWindowTitle(QStringLiteral("Simulazione Morvana - realizzato da ing. Quarvello"));
     resize(964, 462);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, sfondoFinestra);
-    setPalette(p);
+    applicaStile(this, Stile{11, false, false, sfondoFinestra});
     setAutoFillBackground(true);
-    setFont(carattere(normale));
 
     // Creation order is drawing order: pictures, labels, vehicles, then the
     // edit boxes, buttons and bars over them.
