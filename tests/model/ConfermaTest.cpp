@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Errore.h"
 #include "model/Conferma.h"
-#include "model/Errori.h"
 
 namespace sim {
 namespace {
@@ -41,13 +41,7 @@ TEST_P(ConfermaCasi, LasciaIlRisultatoOLeScrittureFatte) {
     TParametri p;
     for (const auto& [campo, testo] : c.modifiche) p.*campo = testo;
     TStatoSimulazione s;
-    std::string errore;
-    try {
-        conferma(p, s);
-    } catch (const ErroreSimulazione& e) {
-        errore = e.what();
-    }
-    EXPECT_EQ(errore, c.errore);
+    EXPECT_EQ(messaggioDi([&] { conferma(p, s); }), c.errore);
     // The six copies are made before any read, whatever fails.
     EXPECT_EQ(s.Viaggio_M, p.Viaggio_M);
     EXPECT_EQ(s.Pos_N2, p.Pos_N2);

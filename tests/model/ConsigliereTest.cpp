@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "Errore.h"
 #include "model/Conferma.h"
 #include "model/Consigliere.h"
-#include "model/Errori.h"
 
 namespace sim {
 namespace {
@@ -29,13 +29,7 @@ TEST_P(Consiglio, ProponeDoveUnaRegolaSiApplica) {
     s.giorno = "100";
     s.ordine_M = s.ordine_N1 = s.ordine_N2 = s.ordine_N3 = "7";
     GetParam().prepara(p, s);
-    std::string errore;
-    try {
-        suggerimento(p, s);
-    } catch (const ErroreSimulazione& e) {
-        errore = e.messaggio();
-    }
-    EXPECT_EQ(errore, GetParam().errore);
+    EXPECT_EQ(messaggioDi([&] { suggerimento(p, s); }), GetParam().errore);
     EXPECT_EQ((std::array{s.ordine_M, s.ordine_N1, s.ordine_N2, s.ordine_N3}),
               (std::array<std::string, 4>{GetParam().ordini[0], GetParam().ordini[1], GetParam().ordini[2],
                                           GetParam().ordini[3]}));

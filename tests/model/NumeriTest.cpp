@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "model/Errori.h"
+#include "Errore.h"
 #include "model/Esteso.h"
 #include "model/Numeri.h"
 
@@ -15,16 +15,6 @@ namespace {
 
 constexpr std::int64_t maxImporto = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t minImporto = std::numeric_limits<std::int64_t>::min();
-
-template <class F>
-std::string messaggioDi(F&& f) {
-    try {
-        f();
-    } catch (const ErroreSimulazione& e) {
-        return e.messaggio();
-    }
-    return "(nessun errore)";
-}
 
 // --- LeggiIntero -----------------------------------------------------------
 

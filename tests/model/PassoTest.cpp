@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "Errore.h"
 #include "FinestreFinte.h"
 #include "model/Conferma.h"
-#include "model/Errori.h"
 #include "model/Numeri.h"
 #include "model/Passo.h"
 
@@ -29,12 +29,7 @@ protected:
 
     /// Plays one day and returns its error message, or "" if it had none.
     std::string giocaConErrore() {
-        try {
-            passoGiornaliero(sim, finestre);
-        } catch (const ErroreSimulazione& e) {
-            return e.messaggio();
-        }
-        return "";
+        return messaggioDi([&] { passoGiornaliero(sim, finestre); });
     }
 
     /// No demand at all, so that stocks move only by deliveries and orders.

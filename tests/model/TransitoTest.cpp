@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Errore.h"
 #include "model/Errori.h"
 #include "model/Transito.h"
 
@@ -68,12 +69,7 @@ TEST(Transito, ViaggioZeroFermaIVeicoliDopoLeBarre) {
     s.inv_N1 = "5";
     TTransito t;
     t.veicolo = {1, 2, 3, 4};
-    try {
-        aggiornaTransito(s, t);
-        FAIL();
-    } catch (const ErroreAritmetico& e) {
-        EXPECT_EQ(e.messaggio(), "Floating point division by zero");
-    }
+    EXPECT_EQ(messaggioDi([&] { aggiornaTransito(s, t); }), "Floating point division by zero");
     EXPECT_EQ(t.barra, (std::array<std::int32_t, 4>{2, 0, 0, 0}));  // 0 - 4 + 1 kept at 0
     EXPECT_EQ(t.veicolo, (std::array<std::int32_t, 4>{50, 2, 3, 4}));
 }
