@@ -24,6 +24,8 @@ void TGestori::gestisci(Operazione&& operazione) {
         finestre_.mostraErrore(e.messaggio() + ".");  // the text may hold any byte, NUL included
     } catch (const std::exception& e) {
         finestre_.mostraErrore(std::string(e.what()) + ".");
+    } catch (...) {
+        finestre_.mostraErrore("Errore imprevisto.");
     }
 }
 
@@ -67,6 +69,14 @@ void TGestori::VediDatiClick() {
 
 void TGestori::calcoloClick() {
     gestisci([&] { passoGiornaliero(sim_, finestre_); });
+}
+
+void TGestori::testoDigitato(std::string TStatoSimulazione::*campo, std::string testo) {
+    sim_.stato.*campo = std::move(testo);
+}
+
+void TGestori::parametroDigitato(std::string TParametri::*campo, std::string testo) {
+    sim_.parametri.*campo = std::move(testo);
 }
 
 void TGestori::calcoloKeyPress(char32_t carattere) {

@@ -1,7 +1,10 @@
 #pragma once
 // The handlers of the two windows, shared by the windowed program and the
-// console. Each is an error boundary: a model error is reported in the error
-// box (its message with a full stop added) and the program goes on.
+// console. Each is an error boundary: whatever it throws is reported in the
+// error box (a model error's message with a full stop added) and the
+// program goes on; no exception leaves a handler.
+
+#include <string>
 
 #include "model/LatoFinestre.h"
 #include "model/Simulazione.h"
@@ -21,6 +24,8 @@ public:
     // Parameters window
     void confermaClick();
     void confermaKeyPress(char32_t carattere);
+    /// The user typed into a parameter's field: its text is the parameter.
+    void parametroDigitato(std::string TParametri::*campo, std::string testo);
 
     // Main window
     void NuovaClick();
@@ -29,6 +34,8 @@ public:
     void calcoloKeyPress(char32_t carattere);
     void suggerimentoClick();
     void AutomaticoClick();
+    /// The user typed into an order field: its text is the order.
+    void testoDigitato(std::string TStatoSimulazione::*campo, std::string testo);
 
     /// The letter that, typed on "conferma dati", switches the hidden mode on.
     static constexpr char32_t letteraModoNascosto = U'M';

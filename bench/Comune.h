@@ -17,6 +17,7 @@ public:
     bool modoNascosto() const override { return true; }
     void impostaModoNascosto(bool) override {}
     void gestisciEventiInAttesa() override {}
+    bool chiusuraRichiesta() const override { return false; }
 };
 
 inline void nuovaCorsa(TSimulazione& sim) {

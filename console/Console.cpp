@@ -5,39 +5,44 @@
 #include <istream>
 #include <ostream>
 
+#include "model/Collegamenti.h"
 #include "model/Numeri.h"
 
 namespace sim {
 
 namespace {
 
-/// Thrown when the input ends, wherever a command is awaited; not a
-/// std::exception, so no handler's error boundary takes it.
-struct FineIngresso {};
-
-constexpr std::array<std::string_view, 10> vociVisualizzate{
-    "Barra_M",    "barra_N1",   "barra_N2",   "barra_N3",         "Veicolo_M",
-    "Veicolo_N1", "Veicolo_N2", "Veicolo_N3", "Suggerimento_IMG", "conferma",
-};
-
 bool daSaltare(std::string_view riga) {
     return riga.empty() || riga.front() == '#' || riga.find_first_not_of(' ') == std::string_view::npos;
 }
 
-/// The one character that `testo` holds, as a code point: one byte, or one
-/// well-formed UTF-8 sequence. Nothing for none or more than one.
+/// The one character that `testo` holds, as a code point: exactly one
+/// well-formed UTF-8 sequence (no overlong form, no surrogate, nothing above
+/// U+10FFFF). Nothing for none, more than one, or bytes that are not UTF-8.
 std::optional<char32_t> carattereUnico(std::string_view testo) {
     if (testo.empty()) return std::nullopt;
     const auto primo = static_cast<unsigned char>(testo[0]);
-    if (testo.size() == 1) return primo;
-    const std::size_t lunghezza = primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : primo >= 0xC0 ? 2 : 1;
+    std::size_t lunghezza = 0;
+    char32_t minimo = 0;  // the smallest code point that needs this length
+    if (primo < 0x80) {
+        lunghezza = 1;
+    } else if (primo >= 0xC2 && primo < 0xE0) {
+        lunghezza = 2, minimo = 0x80;
+    } else if (primo >= 0xE0 && primo < 0xF0) {
+        lunghezza = 3, minimo = 0x800;
+    } else if (primo >= 0xF0 && primo < 0xF5) {
+        lunghezza = 4, minimo = 0x10000;
+    } else {
+        return std::nullopt;  // a continuation byte, C0, C1 or F5..FF
+    }
     if (testo.size() != lunghezza) return std::nullopt;
-    char32_t c = primo & (0x7F >> lunghezza);
+    char32_t c = lunghezza == 1 ? primo : primo & (0x7F >> lunghezza);
     for (std::size_t i = 1; i < lunghezza; ++i) {
         const auto seguito = static_cast<unsigned char>(testo[i]);
         if ((seguito & 0xC0) != 0x80) return std::nullopt;
         c = (c << 6) | (seguito & 0x3F);
     }
+    if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
     return c;
 }
 
@@ -57,18 +62,18 @@ std::optional<std::uint32_t> seme(std::string_view testo) {
 
 void TConsole::esegui() {
     sim_.generatore.Semina();
-    try {
-        gestori_.attivazione();
-        while (eseguiRiga()) {
-        }
-    } catch (const FineIngresso&) {
+    gestori_.attivazione();
+    while (eseguiRiga()) {
     }
     out_.flush();
 }
 
 bool TConsole::eseguiRiga() {
     std::string riga;
-    if (!std::getline(in_, riga)) return false;
+    if (fineIngresso_ || !std::getline(in_, riga)) {
+        fineIngresso_ = true;
+        return false;
+    }
     if (!riga.empty() && riga.back() == '\r') riga.pop_back();
     if (daSaltare(riga)) return true;
 
@@ -128,8 +133,11 @@ void TConsole::get(std::string_view campo) {
 void TConsole::dump() {
     for (const TCampoStato& c : campiStato) out_ << c.nome << '=' << sim_.stato.*c.testo << '\n';
     for (const TCampoParametro& c : campiParametri) out_ << c.nome << '=' << sim_.parametri.*c.testo << '\n';
-    for (const std::string_view nome : vociVisualizzate) out_ << nome << '=' << *visualizzato(nome) << '\n';
-    out_ << "Seme=" << *visualizzato("Seme") << '\n';
+    for (const TCollegamento& l : collegamenti) out_ << l.nomeBarra << '=' << *visualizzato(l.nomeBarra) << '\n';
+    for (const TCollegamento& l : collegamenti) out_ << l.nomeVeicolo << '=' << *visualizzato(l.nomeVeicolo) << '\n';
+    for (const std::string_view nome : {"Suggerimento_IMG", "conferma", "Seme"}) {
+        out_ << nome << '=' << *visualizzato(nome) << '\n';
+    }
 }
 
 std::optional<std::string_view> TConsole::motivoPulsanteInattivo(std::string_view pulsante) const {
@@ -184,9 +192,9 @@ std::optional<std::string> TConsole::visualizzato(std::string_view campo) const 
     if (campo == "Seme") return std::to_string(sim_.generatore.Seme);
     if (campo == "Suggerimento_IMG") return modoNascosto_ ? "1" : "0";
     if (campo == "conferma") return confermaVisibile_ ? "1" : "0";
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (campo == vociVisualizzate[i]) return TestoIntero(sim_.transito.barra[i]);
-        if (campo == vociVisualizzate[i + 4]) return TestoIntero(sim_.transito.veicolo[i]);
+    for (const TCollegamento& l : collegamenti) {
+        if (campo == l.nomeBarra) return TestoIntero((sim_.transito.*l.posizione).barra);
+        if (campo == l.nomeVeicolo) return TestoIntero((sim_.transito.*l.posizione).veicolo);
     }
     return std::nullopt;
 }
@@ -199,9 +207,9 @@ void TConsole::apriDati(ModoDati modo) {
     confermaVisibile_ = modo == ModoDati::Conferma;
     datiAperto_ = true;
     out_ << "open Dati " << (confermaVisibile_ ? "confirm" : "view") << '\n';
-    while (datiAperto_) {
-        if (!eseguiRiga()) throw FineIngresso{};
+    while (datiAperto_ && eseguiRiga()) {
     }
+    datiAperto_ = false;  // closed, or the input ended inside it
 }
 
 void TConsole::chiudiDati() {

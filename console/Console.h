@@ -28,9 +28,11 @@ public:
     bool modoNascosto() const override { return modoNascosto_; }
     void impostaModoNascosto(bool acceso) override { modoNascosto_ = acceso; }
     void gestisciEventiInAttesa() override {}  // a script has no pending events
+    bool chiusuraRichiesta() const override { return fineIngresso_; }
 
 private:
-    bool eseguiRiga();  ///< reads and runs one line; false at the end of input
+    /// Reads and runs one line; false at the end of input, and from then on.
+    bool eseguiRiga();
     void comando(std::string_view verbo, std::optional<std::string_view> argomento);
     void set(std::string_view argomento);
     void get(std::string_view campo);
@@ -52,6 +54,7 @@ private:
     bool datiAperto_ = false;
     bool confermaVisibile_ = true;
     bool modoNascosto_ = false;
+    bool fineIngresso_ = false;  ///< the input has ended: every open display closes
 };
 
 }  // namespace sim

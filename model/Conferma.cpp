@@ -24,7 +24,7 @@ Currency scorteIniziali(const TParametri& p) {
     const Currency n1 = LeggiImporto(p.Pos_N1);
     const Currency n2 = LeggiImporto(p.Pos_N2);
     const Currency n3 = LeggiImporto(p.Pos_N3);
-    return somma(somma(somma(m, n1), n2), n3);
+    return importoDaMemorizzare(ImportoEsatto(m) + n1 + n2 + n3);
 }
 
 /// Half the demand ceiling, in pieces, rounded once to a double.

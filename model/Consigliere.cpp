@@ -9,8 +9,6 @@ namespace sim {
 
 namespace {
 
-__extension__ typedef __int128 Intero128;  // exact room for a product of two counts
-
 Esteso leggiEsteso(const std::string& testo) { return esteso(LeggiImporto(testo)); }
 
 /// The stock is at most `volte` times the safety stock.
@@ -38,12 +36,13 @@ bool inTempoPerNegozio(const TStatoSimulazione& s, const TParametri& p) {
     return !(g > (d - tN) - Currency::scala);
 }
 
-/// giorno >= durata x riduzione, compared exactly on the counts.
+/// giorno >= durata x riduzione, on the counts: giorno's count times 10000
+/// against the product of the other two, each product in extended precision.
 bool periodoRidotto(const TStatoSimulazione& s, const TParametri& p) {
-    const Currency g = LeggiImporto(s.giorno);
-    const Currency d = LeggiImporto(p.durata);
-    const Currency f = LeggiImporto(p.riduzione);
-    return Intero128{g.conteggio} * Currency::scala >= Intero128{d.conteggio} * f.conteggio;
+    const Esteso g = leggiEsteso(s.giorno);
+    const Esteso d = leggiEsteso(p.durata);
+    const Esteso f = leggiEsteso(p.riduzione);
+    return g * Currency::scala >= d * f;
 }
 
 }  // namespace
@@ -59,9 +58,9 @@ void suggerimento(const TParametri& p, TStatoSimulazione& s) {
         s.ordine_M = TestoIntero(wrapMul(q, m));
     }
 
-    for (const TCollegamento& l : linkNegozi) {
-        if (scortaBassa(s.*l.destinazione, p, 1) && s.*l.inViaggio == "0" && inTempoPerNegozio(s, p)) {
-            s.*l.ordine = s.Qm_N;
+    for (const TCollegamento& n : collegamentiNegozi()) {
+        if (scortaBassa(s.*n.destinazione, p, 1) && s.*n.inViaggio == "0" && inTempoPerNegozio(s, p)) {
+            s.*n.ordine = s.Qm_N;
         }
     }
 }
@@ -75,6 +74,7 @@ void corsaAutomatica(TSimulazione& sim, TLatoFinestre& finestre) {
         suggerimento(sim.parametri, sim.stato);
         passoGiornaliero(sim, finestre);
         finestre.gestisciEventiInAttesa();
+        if (finestre.chiusuraRichiesta()) return;
     }
 }
 

@@ -13,7 +13,7 @@ void suggerimento(const TParametri& p, TStatoSimulazione& s);
 
 /// Plays the days still missing up to Dati.durata, counted once at the
 /// start: advisor, daily step, then pending window events, for each pass.
-/// Nothing but a failure ends it early.
+/// Only a failure, or the program closing, ends it early.
 void corsaAutomatica(TSimulazione& sim, TLatoFinestre& finestre);
 
 }  // namespace sim

@@ -32,6 +32,9 @@ public:
 
     /// Lets every pending window event be handled, then returns.
     virtual void gestisciEventiInAttesa() = 0;
+    /// The program is closing (its main window was closed, or the console's
+    /// input ended): an automatic run stops after the day in progress.
+    virtual bool chiusuraRichiesta() const = 0;
 };
 
 }  // namespace sim

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 #include "Errori.h"
@@ -23,23 +24,11 @@ ErroreConversione ErroreConversione::importo(std::string_view testo) {
     return ErroreConversione(std::move(m));
 }
 
-Currency somma(Currency a, Currency b) {
-    Currency r;
-    if (__builtin_add_overflow(a.conteggio, b.conteggio, &r.conteggio)) throw ErroreAritmetico::operazioneNonValida();
-    return r;
-}
-
-Currency differenza(Currency a, Currency b) {
-    Currency r;
-    if (__builtin_sub_overflow(a.conteggio, b.conteggio, &r.conteggio)) throw ErroreAritmetico::operazioneNonValida();
-    return r;
-}
-
-Currency prodotto(Currency a, std::int32_t pezzi) {
-    Currency r;
-    if (__builtin_mul_overflow(a.conteggio, std::int64_t{pezzi}, &r.conteggio))
-        throw ErroreAritmetico::operazioneNonValida();
-    return r;
+Currency importoDaMemorizzare(ImportoEsatto a) {
+    constexpr Intero128 minimo = std::numeric_limits<std::int64_t>::min();
+    constexpr Intero128 massimo = std::numeric_limits<std::int64_t>::max();
+    if (a.conteggio < minimo || a.conteggio > massimo) throw ErroreAritmetico::operazioneNonValida();
+    return Currency{static_cast<std::int64_t>(a.conteggio)};
 }
 
 namespace {

@@ -35,11 +35,28 @@ constexpr std::int32_t wrapMul(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
 
-// Amount arithmetic is exact on the counts; a result outside the Currency
-// range raises ErroreAritmetico ("Invalid floating point operation").
-Currency somma(Currency a, Currency b);
-Currency differenza(Currency a, Currency b);
-Currency prodotto(Currency a, std::int32_t pezzi);
+__extension__ typedef __int128 Intero128;
+
+/// An intermediate of amount arithmetic: sums, differences and products by
+/// a count are exact on the counts, however large the partial results; only
+/// the amount finally stored must fit the Currency range.
+struct ImportoEsatto {
+    Intero128 conteggio = 0;
+
+    constexpr ImportoEsatto() = default;
+    constexpr ImportoEsatto(Currency a) : conteggio(a.conteggio) {}  // NOLINT: widening is always exact
+
+    friend constexpr ImportoEsatto operator+(ImportoEsatto a, ImportoEsatto b) { return a.conteggio + b.conteggio; }
+    friend constexpr ImportoEsatto operator-(ImportoEsatto a, ImportoEsatto b) { return a.conteggio - b.conteggio; }
+    friend constexpr ImportoEsatto operator*(ImportoEsatto a, std::int32_t pezzi) { return a.conteggio * pezzi; }
+
+private:
+    constexpr ImportoEsatto(Intero128 c) : conteggio(c) {}
+};
+
+/// The amount to store; outside the Currency range it raises ErroreAritmetico
+/// ("Invalid floating point operation").
+Currency importoDaMemorizzare(ImportoEsatto a);
 
 /// Text to count: blanks before, one sign, decimal digits or a hexadecimal
 /// number after "$", "x", "X", "0x" or "0X"; nothing after the last digit.

@@ -9,19 +9,34 @@
 
 namespace sim {
 
+/// Every parameter once, in the order of the parameters window's listing:
+/// member, name in the windows, default text.
+#define SIM_CAMPI_PARAMETRI(X)                       \
+    X(durata, "Dati.durata", "200")                  \
+    X(R_pezzo, "Dati.R_pezzo", "100")                \
+    X(anno, "Dati.anno", "365")                      \
+    X(venditemax, "Dati.venditemax", "4")            \
+    X(TipoVendite, "Dati.TipoVendite", "fisse")      \
+    X(C_ordine_M, "Dati.C_ordine_M", "160")          \
+    X(C_pezzo_M, "Dati.C_pezzo_M", "70")             \
+    X(C_scorte_M, "Dati.C_scorte_M", "0,21")         \
+    X(C_ordine_N, "Dati.C_ordine_N", "2,5")          \
+    X(C_pezzo_N, "Dati.C_pezzo_N", "70")             \
+    X(C_scorte_N, "Dati.C_scorte_N", "0,25")         \
+    X(Viaggio_M, "Dati.Viaggio_M", "14")             \
+    X(viaggio_N, "Dati.viaggio_N", "5")              \
+    X(Pos_M, "Dati.Pos_M", "120")                    \
+    X(Pos_N1, "Dati.Pos_N1", "20")                   \
+    X(Pos_N2, "Dati.Pos_N2", "20")                   \
+    X(Pos_N3, "Dati.Pos_N3", "20")                   \
+    X(ScortaSicurezza, "Dati.ScortaSicurezza", "18") \
+    X(riduzione, "Dati.riduzione", "0,875")          \
+    X(moltiplicatore, "Dati.moltiplicatore", "3")
+
 struct TParametri {
-    std::string durata = "200";
-    std::string R_pezzo = "100";
-    std::string anno = "365";
-    std::string venditemax = "4";
-    std::string TipoVendite = "fisse";
-    std::string C_ordine_M = "160", C_pezzo_M = "70", C_scorte_M = "0,21";
-    std::string C_ordine_N = "2,5", C_pezzo_N = "70", C_scorte_N = "0,25";
-    std::string Viaggio_M = "14", viaggio_N = "5";
-    std::string Pos_M = "120", Pos_N1 = "20", Pos_N2 = "20", Pos_N3 = "20";
-    std::string ScortaSicurezza = "18";
-    std::string riduzione = "0,875";
-    std::string moltiplicatore = "3";
+#define SIM_MEMBRO(membro, nome, predefinito) std::string membro = predefinito;
+    SIM_CAMPI_PARAMETRI(SIM_MEMBRO)
+#undef SIM_MEMBRO
 };
 
 struct TCampoParametro {
@@ -30,6 +45,10 @@ struct TCampoParametro {
 };
 
 /// Every parameter, in the order of the parameters window's listing.
-extern const std::array<TCampoParametro, 20> campiParametri;
+inline constexpr auto campiParametri = std::to_array<TCampoParametro>({
+#define SIM_CAMPO(membro, nome, predefinito) {nome, &TParametri::membro},
+    SIM_CAMPI_PARAMETRI(SIM_CAMPO)
+#undef SIM_CAMPO
+});
 
 }  // namespace sim

@@ -9,28 +9,63 @@
 
 namespace sim {
 
-/// Suffix _M is the warehouse, _N1.._N3 the shops, _F the factory, _TN a
-/// total. Stocks and transport times are MenuGEN.Pos_M, MenuGEN.Viaggio_M...
-/// in the windows, to tell them from the parameters of the same names.
+/// Every quantity once, in the order of the main window's listing: member,
+/// name in the windows, initial text. Stocks and transport times are named
+/// MenuGEN.Pos_M, MenuGEN.Viaggio_M... to tell them from the parameters of
+/// the same names. Suffix _M is the warehouse, _N1.._N3 the shops, _F the
+/// factory, _TN a total.
+#define SIM_CAMPI_STATO(X)                  \
+    X(giorno, "giorno", "0")                \
+    X(Profitto, "Profitto", "#####,##")     \
+    X(Ven_F, "Ven_F", "0")                  \
+    X(Qm_M, "Qm_M", "####")                 \
+    X(Qm_N, "Qm_N", "####")                 \
+    X(Pos_M, "MenuGEN.Pos_M", "100")        \
+    X(Pos_N1, "MenuGEN.Pos_N1", "20")       \
+    X(Pos_N2, "MenuGEN.Pos_N2", "20")       \
+    X(Pos_N3, "MenuGEN.Pos_N3", "20")       \
+    X(inv_M, "inv_M", "0")                  \
+    X(inv_N1, "inv_N1", "0")                \
+    X(inv_N2, "inv_N2", "0")                \
+    X(inv_N3, "inv_N3", "0")                \
+    X(gg_M, "gg_M", "0")                    \
+    X(gg_N1, "gg_N1", "0")                  \
+    X(gg_N2, "gg_N2", "0")                  \
+    X(gg_N3, "gg_N3", "0")                  \
+    X(ordine_M, "ordine_M", "0")            \
+    X(ordine_N1, "ordine_N1", "0")          \
+    X(ordine_N2, "ordine_N2", "0")          \
+    X(ordine_N3, "ordine_N3", "0")          \
+    X(Viaggio_M, "MenuGEN.Viaggio_M", "14") \
+    X(viaggio_N, "MenuGEN.viaggio_N", "5")  \
+    X(Ven_N1, "Ven_N1", "0")                \
+    X(Ven_N2, "Ven_N2", "0")                \
+    X(Ven_N3, "Ven_N3", "0")                \
+    X(Ven_TN, "Ven_TN", "0")                \
+    X(Pos_TN, "Pos_TN", "0")                \
+    X(Ric_N1, "Ric_N1", "0")                \
+    X(Ric_N2, "Ric_N2", "0")                \
+    X(Ric_N3, "Ric_N3", "0")                \
+    X(Acq_N1, "Acq_N1", "0")                \
+    X(Acq_N2, "Acq_N2", "0")                \
+    X(Acq_N3, "Acq_N3", "0")                \
+    X(Ord_N1, "Ord_N1", "0")                \
+    X(Ord_N2, "Ord_N2", "0")                \
+    X(Ord_N3, "Ord_N3", "0")                \
+    X(Mant_N1, "Mant_N1", "0")              \
+    X(Mant_N2, "Mant_N2", "0")              \
+    X(Mant_N3, "Mant_N3", "0")              \
+    X(Ord_M, "Ord_M", "0")                  \
+    X(Mant_M, "Mant_M", "0")                \
+    X(Ric_TN, "Ric_TN", "0")                \
+    X(Acq_TN, "Acq_TN", "0")                \
+    X(Ord_TN, "Ord_TN", "0")                \
+    X(Mant_TN, "Mant_TN", "0")
+
 struct TStatoSimulazione {
-    std::string giorno = "0";
-    std::string Profitto = "#####,##";
-    std::string Ven_F = "0";
-    std::string Qm_M = "####", Qm_N = "####";
-    std::string Pos_M = "100";
-    std::string Pos_N1 = "20", Pos_N2 = "20", Pos_N3 = "20";
-    std::string inv_M = "0", inv_N1 = "0", inv_N2 = "0", inv_N3 = "0";
-    std::string gg_M = "0", gg_N1 = "0", gg_N2 = "0", gg_N3 = "0";
-    std::string ordine_M = "0", ordine_N1 = "0", ordine_N2 = "0", ordine_N3 = "0";
-    std::string Viaggio_M = "14", viaggio_N = "5";
-    std::string Ven_N1 = "0", Ven_N2 = "0", Ven_N3 = "0";
-    std::string Ven_TN = "0", Pos_TN = "0";
-    std::string Ric_N1 = "0", Ric_N2 = "0", Ric_N3 = "0";
-    std::string Acq_N1 = "0", Acq_N2 = "0", Acq_N3 = "0";
-    std::string Ord_N1 = "0", Ord_N2 = "0", Ord_N3 = "0";
-    std::string Mant_N1 = "0", Mant_N2 = "0", Mant_N3 = "0";
-    std::string Ord_M = "0", Mant_M = "0";
-    std::string Ric_TN = "0", Acq_TN = "0", Ord_TN = "0", Mant_TN = "0";
+#define SIM_MEMBRO(membro, nome, iniziale) std::string membro = iniziale;
+    SIM_CAMPI_STATO(SIM_MEMBRO)
+#undef SIM_MEMBRO
 };
 
 struct TCampoStato {
@@ -39,6 +74,10 @@ struct TCampoStato {
 };
 
 /// Every quantity, in the order of the main window's listing.
-extern const std::array<TCampoStato, 46> campiStato;
+inline constexpr auto campiStato = std::to_array<TCampoStato>({
+#define SIM_CAMPO(membro, nome, iniziale) {nome, &TStatoSimulazione::membro},
+    SIM_CAMPI_STATO(SIM_CAMPO)
+#undef SIM_CAMPO
+});
 
 }  // namespace sim

@@ -3,26 +3,32 @@
 // moves along it. Its arithmetic is shared by both front ends; the windows
 // only draw what it says.
 
-#include <array>
 #include <cstdint>
 
 #include "Stato.h"
 
 namespace sim {
 
-/// Links in display order: warehouse, shop 1, shop 2, shop 3.
-struct TTransito {
-    static constexpr std::array<std::int32_t, 4> massimoBarra{14, 5, 5, 5};
-    static constexpr std::array<std::int32_t, 4> larghezzaBarra{349, 312, 312, 312};
-    static constexpr std::array<std::int32_t, 4> baseVeicolo{8, 503, 503, 503};
-    static constexpr std::int32_t larghezzaVeicolo = 50;
+/// Where one link's display stands.
+struct TPosizioneTrasporto {
+    std::int32_t barra = 0;    ///< the bar's position, always within its range
+    std::int32_t veicolo = 0;  ///< the vehicle's left edge, in pixels
+};
 
-    std::array<std::int32_t, 4> barra{};                ///< positions, always within 0..massimoBarra
-    std::array<std::int32_t, 4> veicolo = baseVeicolo;  ///< left edges in pixels
+struct TTransito {
+    /// Bars at 0, vehicles at their starting edges.
+    TTransito();
+
+    TPosizioneTrasporto magazzino, negozio1, negozio2, negozio3;
 
     /// The bars go back to 0; the vehicles stay where they are.
-    void azzeraBarre() { barra.fill(0); }
+    void azzeraBarre();
+
+    friend bool operator==(const TTransito&, const TTransito&) = default;
 };
+inline bool operator==(TPosizioneTrasporto a, TPosizioneTrasporto b) {
+    return a.barra == b.barra && a.veicolo == b.veicolo;
+}
 
 /// The last sub-step of a played day: sets the four bars from the countdowns,
 /// then places the four vehicles. Throws at the first failing read, or with

@@ -16,6 +16,7 @@ public:
     std::vector<std::string> registro;
     bool datiAperto = false;
     bool nascosto = false;
+    bool chiusura = false;  ///< the program is closing
     /// Runs inside apriDati while the window is open; closes it afterwards
     /// like the close button would, if it is still open.
     std::function<void()> mentreDatiAperto;
@@ -46,6 +47,7 @@ public:
         registro.push_back("eventi");
         if (eventiInAttesa) eventiInAttesa();
     }
+    bool chiusuraRichiesta() const override { return chiusura; }
 };
 
 }  // namespace sim

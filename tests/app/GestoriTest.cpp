@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 
+#include "Aiuti.h"
 #include "FinestreFinte.h"
 #include "app/Gestori.h"
 #include "app/Titolo.h"
@@ -46,16 +49,16 @@ TEST_F(Gestori, NuovaAzzeraLaCorsaPoiRiapreDatiSenzaModoNascosto) {
     finestre.nascosto = true;
     sim.stato.giorno = "200";
     sim.stato.Qm_N = "14";
-    sim.transito.barra = {14, 5, 3, 2};
-    sim.transito.veicolo = {302, 763, 659, 607};
+    for (const TCollegamento& l : collegamenti) (sim.transito.*l.posizione).barra = 3;
+    impostaVeicoli(sim.transito, {302, 763, 659, 607});
     finestre.mentreDatiAperto = [&] {
         EXPECT_EQ(sim.stato.giorno, "0");
-        EXPECT_EQ(sim.transito.barra, (std::array<std::int32_t, 4>{}));
+        EXPECT_EQ(barre(sim.transito), (QuattroInteri{}));
     };
     gestori.NuovaClick();
     EXPECT_EQ(finestre.registro, (Registro{"nascosto spento", "apri Dati conferma"}));
     EXPECT_EQ(sim.stato.Qm_N, "14");
-    EXPECT_EQ(sim.transito.veicolo, (std::array<std::int32_t, 4>{302, 763, 659, 607}));  // not moved back
+    EXPECT_EQ(veicoli(sim.transito), (QuattroInteri{302, 763, 659, 607}));  // not moved back
 }
 
 TEST_F(Gestori, VediDatiApreInVistaSenzaToccareNulla) {
@@ -66,6 +69,33 @@ TEST_F(Gestori, VediDatiApreInVistaSenzaToccareNulla) {
     EXPECT_TRUE(finestre.nascosto);
     for (const TCampoStato& c : campiStato) EXPECT_EQ(sim.stato.*c.testo, prima.*c.testo) << c.nome;
 }
+
+// Whatever leaves an operation is reported and the program goes on.
+struct CasoEccezione {
+    const char* nome;
+    std::function<void()> lancia;
+    const char* errore;
+};
+
+class Eccezioni : public Gestori, public testing::WithParamInterface<CasoEccezione> {};
+
+TEST_P(Eccezioni, NessunaEsceDaUnGestore) {
+    finestre.nascosto = true;
+    sim.stato.giorno = "150";
+    finestre.eventiInAttesa = GetParam().lancia;
+    EXPECT_NO_THROW(gestori.calcoloKeyPress(U'A'));
+    EXPECT_EQ(sim.stato.giorno, "151");  // the run ends at the first pass
+    EXPECT_EQ(finestre.registro.back(), std::string("errore: ") + GetParam().errore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Confine, Eccezioni,
+                         testing::Values(CasoEccezione{"DelModello", [] { throw ErroreAritmetico::divisionePerZero(); },
+                                                       "Floating point division by zero."},
+                                         CasoEccezione{"DellaLibreria",
+                                                       [] { throw std::runtime_error("memoria esaurita"); },
+                                                       "memoria esaurita."},
+                                         CasoEccezione{"Qualunque", [] { throw 42; }, "Errore imprevisto."}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(Titolo, DalNomeDellEseguibile) {
     EXPECT_EQ(titoloProgramma("/usr/bin/simulazione"), "Simulazione");
@@ -167,6 +197,15 @@ TEST_F(ModoNascosto, UnaCorsaInteraConIConsigli) {
     EXPECT_EQ(sim.stato.giorno, "200");
     EXPECT_NE(sim.stato.Ven_F, "180");  // the warehouse ordered from the factory
     EXPECT_EQ(conta("eventi"), 200u);
+}
+
+TEST_F(ModoNascosto, LaChiusuraFermaLaCorsaDopoIlGiornoInCorso) {
+    gestori.confermaKeyPress(U'M');
+    sim.parametri.durata = "2147483647";
+    finestre.eventiInAttesa = [&] { finestre.chiusura = sim.stato.giorno == "3"; };
+    gestori.calcoloKeyPress(U'A');
+    EXPECT_EQ(sim.stato.giorno, "3");
+    EXPECT_EQ(conta("eventi"), 3u);
 }
 
 TEST_F(ModoNascosto, GestoriAnnidatiNellaCorsa) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Errore.h"
+#include "Aiuti.h"
 #include "model/Conferma.h"
 
 namespace sim {
@@ -27,7 +27,7 @@ TEST(Conferma, ConIValoriPredefiniti) {
 // message or "" for success, and the texts the run holds afterwards.
 struct CasoConferma {
     const char* nome;
-    std::vector<std::pair<std::string TParametri::*, const char*>> modifiche;
+    ModificheParametri modifiche;
     const char* errore;
     const char* Ven_F;
     const char* Qm_M;
@@ -39,7 +39,7 @@ class ConfermaCasi : public testing::TestWithParam<CasoConferma> {};
 TEST_P(ConfermaCasi, LasciaIlRisultatoOLeScrittureFatte) {
     const CasoConferma& c = GetParam();
     TParametri p;
-    for (const auto& [campo, testo] : c.modifiche) p.*campo = testo;
+    applica(c.modifiche, p);
     TStatoSimulazione s;
     EXPECT_EQ(messaggioDi([&] { conferma(p, s); }), c.errore);
     // The six copies are made before any read, whatever fails.
@@ -63,6 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "180",
                      "114",
                      "20"},
+        CasoConferma{
+            "SommaParzialeOltreLImporto",
+            {{&P::Pos_M, "900000000000000"}, {&P::Pos_N1, "900000000000000"}, {&P::Pos_N2, "-900000000000000"}},
+            "",
+            "900000000000020",
+            "218",
+            "14"},
+        CasoConferma{"SommaOltreLImporto",
+                     {{&P::Pos_M, "900000000000000"}, {&P::Pos_N1, "900000000000000"}},
+                     nonValida,
+                     "0",
+                     "####",
+                     "####"},
         CasoConferma{"ScortaConDecimali", {{&P::Pos_N2, "20,5"}}, "", "180,5", "218", "14"},
         CasoConferma{"ViaggioNonLetto", {{&P::Viaggio_M, "abc"}}, "", "180", "218", "14"},
         CasoConferma{"DomandaNulla", {{&P::venditemax, "0"}}, "", "180", "0", "0"},

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "Errore.h"
+#include "Aiuti.h"
 #include "model/Conferma.h"
 #include "model/Consigliere.h"
 
@@ -15,7 +15,8 @@ namespace {
 // high, nothing in transit and "7" typed in the four order fields.
 struct CasoConsiglio {
     const char* nome;
-    std::function<void(TParametri&, TStatoSimulazione&)> prepara;
+    ModificheParametri parametri;
+    std::function<void(TStatoSimulazione&)> prepara;
     std::array<const char*, 4> ordini;  // ordine_M, ordine_N1, ordine_N2, ordine_N3 afterwards
     const char* errore = "";
 };
@@ -28,7 +29,8 @@ TEST_P(Consiglio, ProponeDoveUnaRegolaSiApplica) {
     conferma(p, s);
     s.giorno = "100";
     s.ordine_M = s.ordine_N1 = s.ordine_N2 = s.ordine_N3 = "7";
-    GetParam().prepara(p, s);
+    applica(GetParam().parametri, p);
+    GetParam().prepara(s);
     EXPECT_EQ(messaggioDi([&] { suggerimento(p, s); }), GetParam().errore);
     EXPECT_EQ((std::array{s.ordine_M, s.ordine_N1, s.ordine_N2, s.ordine_N3}),
               (std::array<std::string, 4>{GetParam().ordini[0], GetParam().ordini[1], GetParam().ordini[2],
@@ -36,122 +38,132 @@ TEST_P(Consiglio, ProponeDoveUnaRegolaSiApplica) {
 }
 
 auto magazzino(const char* scorta, const char* giorno) {
-    return [=](TParametri&, TStatoSimulazione& s) {
+    return [=](TStatoSimulazione& s) {
         s.Pos_M = scorta;
         s.giorno = giorno;
     };
 }
 
 auto negozio2(const char* scorta, const char* giorno) {
-    return [=](TParametri&, TStatoSimulazione& s) {
+    return [=](TStatoSimulazione& s) {
         s.Pos_N2 = scorta;
         s.giorno = giorno;
     };
 }
 
+using P = TParametri;
+const auto nienteDaPreparare = [](TStatoSimulazione&) {};
+
 INSTANTIATE_TEST_SUITE_P(
     Regole, Consiglio,
-    testing::Values(CasoConsiglio{"NienteDaProporre", [](TParametri&, TStatoSimulazione&) {}, {"7", "7", "7", "7"}},
-                    CasoConsiglio{"MagazzinoATreVolteLaScorta", magazzino("54", "100"), {"218", "7", "7", "7"}},
-                    CasoConsiglio{"MagazzinoSopraLaSoglia", magazzino("55", "100"), {"7", "7", "7", "7"}},
-                    CasoConsiglio{"MagazzinoConMerceInViaggio",
-                                  [](TParametri&, TStatoSimulazione& s) {
-                                      s.Pos_M = "54";
-                                      s.inv_M = "218";
-                                  },
-                                  {"7", "7", "7", "7"}},
-                    CasoConsiglio{"Giorno174", magazzino("54", "174"), {"218", "7", "7", "7"}},
-                    CasoConsiglio{"Giorno175Ridotto", magazzino("54", "175"), {"42", "7", "7", "7"}},
-                    CasoConsiglio{"Giorno178Ridotto", magazzino("54", "178"), {"42", "7", "7", "7"}},
-                    CasoConsiglio{"Giorno179TroppoTardi", magazzino("54", "179"), {"7", "7", "7", "7"}},
-                    CasoConsiglio{"NegozioAllaScorta", negozio2("18", "194"), {"7", "7", "14", "7"}},
-                    CasoConsiglio{"NegozioTroppoTardi", negozio2("18", "195"), {"7", "7", "7", "7"}},
-                    CasoConsiglio{"NegozioSopraLaScorta", negozio2("19", "100"), {"7", "7", "7", "7"}},
-                    CasoConsiglio{"NegozioConMerceInViaggio",
-                                  [](TParametri&, TStatoSimulazione& s) {
-                                      s.Pos_N2 = "0";
-                                      s.inv_N2 = "14";
-                                  },
-                                  {"7", "7", "7", "7"}},
-                    CasoConsiglio{"RiduzioneZero",
-                                  [](TParametri& p, TStatoSimulazione& s) {
-                                      p.riduzione = "0";
-                                      s.Pos_M = "0";
-                                      s.giorno = "0";
-                                  },
-                                  {"42", "7", "7", "7"}},
-                    CasoConsiglio{"RiduzioneUno",
-                                  [](TParametri& p, TStatoSimulazione& s) {
-                                      p.riduzione = "1";
-                                      s.Pos_M = "0";
-                                      s.giorno = "178";
-                                  },
-                                  {"218", "7", "7", "7"}},
-                    // durata x riduzione is 99,99985 days: day 99,9998 lies before it,
-                    // although the product rounded to four decimals would not.
-                    CasoConsiglio{"PeriodoRidottoConfrontatoEsattamente",
-                                  [](TParametri& p, TStatoSimulazione& s) {
-                                      p.durata = "199,9997";
-                                      p.riduzione = "0,5";
-                                      s.Pos_M = "0";
-                                      s.giorno = "99,9998";
-                                  },
-                                  {"218", "7", "7", "7"}},
-                    CasoConsiglio{"ScortaDiSicurezzaFrazionaria",
-                                  [](TParametri& p, TStatoSimulazione& s) {
-                                      p.ScortaSicurezza = "18,5";
-                                      s.Pos_M = "55";
-                                      s.Pos_N1 = "18";
-                                      s.Pos_N3 = "19";
-                                  },
-                                  {"218", "14", "7", "7"}},
-                    CasoConsiglio{"MoltiplicatoreNonLettoSeNonServe",
-                                  [](TParametri& p, TStatoSimulazione& s) {
-                                      p.moltiplicatore = "2,5";
-                                      s.Pos_M = "54";
-                                  },
-                                  {"218", "7", "7", "7"}},
-                    CasoConsiglio{"MoltiplicatoreNonIntero",
-                                  [](TParametri& p, TStatoSimulazione& s) {
-                                      p.moltiplicatore = "2,5";
-                                      s.Pos_M = "54";
-                                      s.Pos_N1 = "0";
-                                      s.giorno = "176";
-                                  },
-                                  {"218", "7", "7", "7"},
-                                  "''2,5'' is not a valid integer value"},
-                    CasoConsiglio{"MoltiplicatoreCheAvvolge",
-                                  [](TParametri& p, TStatoSimulazione& s) {
-                                      p.moltiplicatore = "$40000000";
-                                      s.Pos_M = "54";
-                                      s.giorno = "176";
-                                  },
-                                  {"-2147483648", "7", "7", "7"}},
-                    CasoConsiglio{"DurataNonLettaSeLeScorteSonoAlte",
-                                  [](TParametri& p, TStatoSimulazione&) { p.durata = "x"; },
-                                  {"7", "7", "7", "7"}},
-                    CasoConsiglio{"DurataNonValida",
-                                  [](TParametri& p, TStatoSimulazione& s) {
-                                      p.durata = "x";
-                                      s.Pos_N3 = "3";
-                                  },
-                                  {"7", "7", "7", "7"},
-                                  "'x' is not a valid floating point value"},
-                    CasoConsiglio{"PrimaDellaConferma",
-                                  [](TParametri&, TStatoSimulazione& s) {
-                                      s.Qm_M = s.Qm_N = "####";
-                                      s.Pos_M = "54";
-                                      s.Pos_N1 = "0";
-                                  },
-                                  {"####", "####", "7", "7"}},
-                    CasoConsiglio{"RidottoPrimaDellaConferma",
-                                  [](TParametri&, TStatoSimulazione& s) {
-                                      s.Qm_M = s.Qm_N = "####";
-                                      s.Pos_M = "54";
-                                      s.giorno = "177";
-                                  },
-                                  {"####", "7", "7", "7"},
-                                  "''####'' is not a valid integer value"}),
+    testing::Values(
+        CasoConsiglio{"NienteDaProporre", {}, nienteDaPreparare, {"7", "7", "7", "7"}},
+        CasoConsiglio{"MagazzinoATreVolteLaScorta", {}, magazzino("54", "100"), {"218", "7", "7", "7"}},
+        CasoConsiglio{"MagazzinoSopraLaSoglia", {}, magazzino("55", "100"), {"7", "7", "7", "7"}},
+        CasoConsiglio{"MagazzinoConMerceInViaggio",
+                      {},
+                      [](TStatoSimulazione& s) {
+                          s.Pos_M = "54";
+                          s.inv_M = "218";
+                      },
+                      {"7", "7", "7", "7"}},
+        CasoConsiglio{"Giorno174", {}, magazzino("54", "174"), {"218", "7", "7", "7"}},
+        CasoConsiglio{"Giorno175Ridotto", {}, magazzino("54", "175"), {"42", "7", "7", "7"}},
+        CasoConsiglio{"Giorno178Ridotto", {}, magazzino("54", "178"), {"42", "7", "7", "7"}},
+        CasoConsiglio{"Giorno179TroppoTardi", {}, magazzino("54", "179"), {"7", "7", "7", "7"}},
+        CasoConsiglio{"NegozioAllaScorta", {}, negozio2("18", "194"), {"7", "7", "14", "7"}},
+        CasoConsiglio{"NegozioTroppoTardi", {}, negozio2("18", "195"), {"7", "7", "7", "7"}},
+        CasoConsiglio{"NegozioSopraLaScorta", {}, negozio2("19", "100"), {"7", "7", "7", "7"}},
+        CasoConsiglio{"NegozioConMerceInViaggio",
+                      {},
+                      [](TStatoSimulazione& s) {
+                          s.Pos_N2 = "0";
+                          s.inv_N2 = "14";
+                      },
+                      {"7", "7", "7", "7"}},
+        CasoConsiglio{"RiduzioneZero",
+                      {{&P::riduzione, "0"}},
+                      [](TStatoSimulazione& s) {
+                          s.Pos_M = "0";
+                          s.giorno = "0";
+                      },
+                      {"42", "7", "7", "7"}},
+        CasoConsiglio{"RiduzioneUno",
+                      {{&P::riduzione, "1"}},
+                      [](TStatoSimulazione& s) {
+                          s.Pos_M = "0";
+                          s.giorno = "178";
+                      },
+                      {"218", "7", "7", "7"}},
+        // durata x riduzione is 99,99985 days: day 99,9998 lies before it,
+        // although the product rounded to four decimals would not.
+        CasoConsiglio{"PeriodoRidottoConfrontatoEsattamente",
+                      {{&P::durata, "199,9997"}, {&P::riduzione, "0,5"}},
+                      [](TStatoSimulazione& s) {
+                          s.Pos_M = "0";
+                          s.giorno = "99,9998";
+                      },
+                      {"218", "7", "7", "7"}},
+        // Beyond 2^64 each product is rounded to a 64-bit significand,
+        // and the two compare equal: equality passes.
+        CasoConsiglio{"PeriodoRidottoInPrecisioneEstesa",
+                      {{&P::durata, "500000000000000,9999"}, {&P::riduzione, "0,9999"}},
+                      [](TStatoSimulazione& s) {
+                          s.Pos_M = "0";
+                          s.giorno = "499950000000000,9998";
+                      },
+                      {"42", "7", "7", "7"}},
+        CasoConsiglio{"ScortaDiSicurezzaFrazionaria",
+                      {{&P::ScortaSicurezza, "18,5"}},
+                      [](TStatoSimulazione& s) {
+                          s.Pos_M = "55";
+                          s.Pos_N1 = "18";
+                          s.Pos_N3 = "19";
+                      },
+                      {"218", "14", "7", "7"}},
+        CasoConsiglio{"MoltiplicatoreNonLettoSeNonServe",
+                      {{&P::moltiplicatore, "2,5"}},
+                      [](TStatoSimulazione& s) { s.Pos_M = "54"; },
+                      {"218", "7", "7", "7"}},
+        CasoConsiglio{"MoltiplicatoreNonIntero",
+                      {{&P::moltiplicatore, "2,5"}},
+                      [](TStatoSimulazione& s) {
+                          s.Pos_M = "54";
+                          s.Pos_N1 = "0";
+                          s.giorno = "176";
+                      },
+                      {"218", "7", "7", "7"},
+                      "''2,5'' is not a valid integer value"},
+        CasoConsiglio{"MoltiplicatoreCheAvvolge",
+                      {{&P::moltiplicatore, "$40000000"}},
+                      [](TStatoSimulazione& s) {
+                          s.Pos_M = "54";
+                          s.giorno = "176";
+                      },
+                      {"-2147483648", "7", "7", "7"}},
+        CasoConsiglio{"DurataNonLettaSeLeScorteSonoAlte", {{&P::durata, "x"}}, nienteDaPreparare, {"7", "7", "7", "7"}},
+        CasoConsiglio{"DurataNonValida",
+                      {{&P::durata, "x"}},
+                      [](TStatoSimulazione& s) { s.Pos_N3 = "3"; },
+                      {"7", "7", "7", "7"},
+                      "'x' is not a valid floating point value"},
+        CasoConsiglio{"PrimaDellaConferma",
+                      {},
+                      [](TStatoSimulazione& s) {
+                          s.Qm_M = s.Qm_N = "####";
+                          s.Pos_M = "54";
+                          s.Pos_N1 = "0";
+                      },
+                      {"####", "####", "7", "7"}},
+        CasoConsiglio{"RidottoPrimaDellaConferma",
+                      {},
+                      [](TStatoSimulazione& s) {
+                          s.Qm_M = s.Qm_N = "####";
+                          s.Pos_M = "54";
+                          s.giorno = "177";
+                      },
+                      {"####", "7", "7", "7"},
+                      "''####'' is not a valid integer value"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(Consiglio, DueVolteLoStessoGiornoNonCambiaNulla) {

@@ -32,10 +32,19 @@ TEST(Generatore, AmpiezzeNulleONegative) {
 
 TEST(Generatore, SeminaPrendeLOrologio) {
     TGeneratoreVendite g;
+    std::uint32_t letture = 0;
+    g.orologio = [&] { return 4000000000u + letture++; };
     g.Semina();
-    const auto primo = g.Seme;
+    EXPECT_EQ(g.Seme, 4000000000u);
     g.Semina();
-    EXPECT_NE(g.Seme, primo);
+    EXPECT_EQ(g.Seme, 4000000001u);
+}
+
+TEST(Generatore, LOrologioDiSistemaAvanza) {
+    const std::uint32_t primo = orologioDiSistema();
+    std::uint32_t dopo = primo;
+    for (int i = 0; i < 1000 && dopo == primo; ++i) dopo = orologioDiSistema();
+    EXPECT_NE(dopo, primo);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "Errore.h"
+#include "Aiuti.h"
 #include "model/Esteso.h"
 #include "model/Numeri.h"
 
@@ -143,13 +143,16 @@ TEST(Conteggi, SommeEProdottiSiAvvolgono) {
     EXPECT_EQ(wrapMul(-2147483647 - 1, -1), -2147483647 - 1);
 }
 
-TEST(Importi, SommeEsatteOFuoriIntervallo) {
-    EXPECT_EQ(somma(Currency{maxImporto - 1}, Currency{1}).conteggio, maxImporto);
-    EXPECT_EQ(prodotto(Currency{995000}, 3).conteggio, 2985000);
+TEST(Importi, EsattiFinoAllaMemorizzazione) {
+    const ImportoEsatto massimo = Currency{maxImporto}, minimo = Currency{minImporto};
+    EXPECT_EQ(importoDaMemorizzare(massimo + massimo - massimo).conteggio, maxImporto);  // beyond, then back
+    EXPECT_EQ(importoDaMemorizzare(minimo - massimo + massimo).conteggio, minImporto);
+    EXPECT_EQ(importoDaMemorizzare(ImportoEsatto(Currency{995000}) * 3).conteggio, 2985000);
+    EXPECT_EQ(importoDaMemorizzare(massimo * -1 - Currency{1}).conteggio, minImporto);
     const std::string nonValida = "Invalid floating point operation";
-    EXPECT_EQ(messaggioDi([] { somma(Currency{maxImporto}, Currency{1}); }), nonValida);
-    EXPECT_EQ(messaggioDi([] { differenza(Currency{minImporto}, Currency{1}); }), nonValida);
-    EXPECT_EQ(messaggioDi([] { prodotto(Currency{maxImporto / 2}, 3); }), nonValida);
+    EXPECT_EQ(messaggioDi([&] { importoDaMemorizzare(massimo + Currency{1}); }), nonValida);
+    EXPECT_EQ(messaggioDi([&] { importoDaMemorizzare(minimo - Currency{1}); }), nonValida);
+    EXPECT_EQ(messaggioDi([] { importoDaMemorizzare(ImportoEsatto(Currency{maxImporto / 2}) * 3); }), nonValida);
 }
 
 TEST(Esteso, DivisioniERadiciImpossibiliSonoErrori) {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "Errore.h"
+#include "Aiuti.h"
 #include "FinestreFinte.h"
 #include "model/Conferma.h"
 #include "model/Numeri.h"
@@ -63,8 +63,8 @@ TEST_F(Giornata, UnOrdineDiNegozioArrivaQuattroGiorniDopo) {
     EXPECT_EQ(s.Ord_N1, "2,5");
     EXPECT_EQ(s.ordine_N1, "0");
     EXPECT_EQ(s.Ven_N1 + " " + s.Ven_N2 + " " + s.Ven_N3, "0 0 4");
-    EXPECT_EQ(sim.transito.barra[1], 2);
-    EXPECT_EQ(sim.transito.veicolo[1], 607);
+    EXPECT_EQ(barre(sim.transito)[1], 2);
+    EXPECT_EQ(veicoli(sim.transito)[1], 607);
 
     senzaDomanda();
     gioca(3);
@@ -223,8 +223,8 @@ TEST_F(Giornata, TempiDiViaggioCortiONulli) {
     s.ordine_N2 = "5";
     gioca(5);
     EXPECT_EQ(s.inv_N2 + " " + s.gg_N2 + " " + s.Pos_N2 + " " + s.Ord_N2, "5 0 20 2,5");  // stranded for good
-    EXPECT_EQ(sim.transito.barra[2], 2);
-    EXPECT_EQ(sim.transito.veicolo[2], 503 + 262 * 2);
+    EXPECT_EQ(barre(sim.transito)[2], 2);
+    EXPECT_EQ(veicoli(sim.transito)[2], 503 + 262 * 2);
 }
 
 TEST_F(Giornata, UnCostoCambiatoValeSubitoUnViaggioCambiatoNo) {
@@ -252,7 +252,7 @@ TEST_F(Giornata, AlGiorno200SoloIlMessaggio) {
     gioca();
     EXPECT_EQ(finestre.registro, std::vector<std::string>{"messaggio: Simulazione Terminata"});
     for (const TCampoStato& c : campiStato) EXPECT_EQ(s.*c.testo, prima.*c.testo) << c.nome;
-    EXPECT_EQ(sim.transito.barra, transitoPrima.barra);
+    EXPECT_EQ(sim.transito, transitoPrima);
     EXPECT_EQ(sim.generatore.Seme, seme);
 }
 
@@ -316,15 +316,70 @@ TEST_F(Giornata, ModoCasualeSoloConIlTestoEsatto) {
     }
     p.TipoVendite = "casuali";
     sim.generatore.Seme = 0;
+    sim.generatore.orologio = [] { return 53u; };  // the clock's reading becomes the state, then 3, 0, 4
     gioca();
-    EXPECT_NE(sim.generatore.Seme, 3698175007u);
+    EXPECT_EQ(s.Ven_N1 + " " + s.Ven_N2 + " " + s.Ven_N3, "3 0 4");
+    sim.generatore.orologio = [] { return 0u; };
+    gioca();
+    EXPECT_EQ(s.Ven_N1 + " " + s.Ven_N2 + " " + s.Ven_N3, "0 0 4");
+    EXPECT_EQ(sim.generatore.Seme, 3698175007u);
 }
+
+// A sum whose partial results leave the Currency range is still exact: only
+// the stored amount must fit. Demands 3, 0, 4; no holding costs.
+struct CasoSomma {
+    const char* nome;
+    ModificheParametri parametri;
+    std::vector<std::pair<std::string TStatoSimulazione::*, const char*>> prima, dopo;
+};
+
+class SommeEsatte : public Giornata, public testing::WithParamInterface<CasoSomma> {};
+
+TEST_P(SommeEsatte, SoloIlRisultatoMemorizzatoDeveStareNellIntervallo) {
+    sim.generatore.Seme = 53;
+    applica({{&TParametri::C_scorte_N, "0"}, {&TParametri::C_scorte_M, "0"}}, p);
+    applica(GetParam().parametri, p);
+    for (const auto& [campo, testo] : GetParam().prima) s.*campo = testo;
+    EXPECT_EQ(giocaConErrore(), "");
+    for (const auto& [campo, testo] : GetParam().dopo) EXPECT_EQ(s.*campo, testo);
+}
+
+using S = TStatoSimulazione;
+const char* const novecento = "900000000000000";
+const char* const menoNovecento = "-900000000000000";
+
+INSTANTIATE_TEST_SUITE_P(
+    OltreLImporto, SommeEsatte,
+    testing::Values(CasoSomma{"Ricavi",
+                              {{&TParametri::R_pezzo, "500000000000000"}},
+                              {{&S::Ric_N1, menoNovecento}, {&S::Pos_N3, "0"}},
+                              {{&S::Ric_N1, "600000000000000"}, {&S::Ric_TN, "600000000000000"}}},
+                    CasoSomma{"Acquisti",
+                              {{&TParametri::C_pezzo_N, "500000000000000"}},
+                              {{&S::Acq_N1, menoNovecento}, {&S::Pos_N3, "0"}},
+                              {{&S::Acq_N1, "600000000000000"}, {&S::Acq_TN, "600000000000000"}}},
+                    CasoSomma{"Ordini",
+                              {},
+                              {{&S::Ord_M, novecento}, {&S::Ord_N1, novecento}, {&S::Ord_N2, menoNovecento}},
+                              {{&S::Ord_TN, novecento}}},
+                    CasoSomma{"Mantenimento",
+                              {},
+                              {{&S::Mant_N1, novecento}, {&S::Mant_N2, novecento}, {&S::Mant_N3, menoNovecento}},
+                              {{&S::Mant_TN, novecento}}},
+                    CasoSomma{"Profitto",
+                              {},
+                              {{&S::Ric_N1, novecento}, {&S::Acq_N1, menoNovecento}, {&S::Ord_M, novecento}},
+                              {{&S::Ric_TN, "900000000000700"},
+                               {&S::Acq_TN, "-899999999999510"},
+                               {&S::Profitto, "900000000000210"}}}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 // A step that fails part-way keeps exactly the stores made before the
 // failing read; nothing after it is done.
 struct CasoGuasto {
     const char* nome;
-    std::function<void(TSimulazione&)> prepara;
+    ModificheParametri parametri;
+    std::function<void(TStatoSimulazione&)> prepara;
     const char* errore;
     std::function<void(const TSimulazione&)> verifica;
 };
@@ -335,69 +390,88 @@ TEST_P(GuastoNelPasso, LasciaLeScrittureFatte) {
     sim.generatore.Seme = 53;  // draws 3, 0, 4
     s.inv_N2 = "6";
     s.gg_N2 = "1";  // arrives in the failing step
-    sim.transito.veicolo = {1, 2, 3, 4};
-    GetParam().prepara(sim);
+    impostaVeicoli(sim.transito, {1, 2, 3, 4});
+    applica(GetParam().parametri, p);
+    GetParam().prepara(s);
     EXPECT_EQ(giocaConErrore(), GetParam().errore);
     EXPECT_EQ(s.giorno, "1");
     EXPECT_EQ(s.Pos_N2, "26");
     GetParam().verifica(sim);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Letture, GuastoNelPasso,
-    testing::Values(CasoGuasto{"OrdineConDecimali",
-                               [](TSimulazione& m) {
-                                   m.stato.ordine_N1 = "5";
-                                   m.stato.ordine_N2 = "1,5";
-                               },
-                               "''1,5'' is not a valid integer value",
-                               [](const TSimulazione& m) {
-                                   EXPECT_EQ(m.stato.Pos_M + m.stato.inv_N1 + m.stato.ordine_N1, "11550");
-                                   EXPECT_EQ(m.stato.ordine_N2, "1,5");
-                                   EXPECT_EQ(m.stato.Ven_N1, "0");  // no demand drawn
-                                   EXPECT_EQ(m.generatore.Seme, 53u);
-                               }},
-                    CasoGuasto{"OrdineVuoto", [](TSimulazione& m) { m.stato.ordine_M = ""; },
-                               "'''' is not a valid integer value",
-                               [](const TSimulazione& m) { EXPECT_EQ(m.stato.Ven_N1, "0"); }},
-                    CasoGuasto{"DomandaMassimaNonIntera", [](TSimulazione& m) { m.parametri.venditemax = "4,5"; },
-                               "''4,5'' is not a valid integer value",
-                               [](const TSimulazione& m) { EXPECT_EQ(m.generatore.Seme, 53u); }},
-                    CasoGuasto{"CostoPezzoNegozio", [](TSimulazione& m) { m.parametri.C_pezzo_N = "7O"; },
-                               "'7O' is not a valid floating point value",
-                               [](const TSimulazione& m) {
-                                   EXPECT_EQ(m.stato.Ric_TN, "700");
-                                   EXPECT_EQ(m.stato.Acq_N1, "0");
-                               }},
-                    CasoGuasto{"AnnoZero", [](TSimulazione& m) { m.parametri.anno = "0"; },
-                               "Floating point division by zero",
-                               [](const TSimulazione& m) {
-                                   EXPECT_EQ(m.stato.Ord_TN, "0");
-                                   EXPECT_EQ(m.stato.Mant_N1 + m.stato.Mant_TN + m.stato.Profitto, "00#####,##");
-                               }},
-                    CasoGuasto{"AnnoZeroSenzaNulla",
-                               [](TSimulazione& m) {
-                                   m.parametri.anno = "0";
-                                   m.parametri.C_scorte_N = "0";
-                               },
-                               "Invalid floating point operation", [](const TSimulazione&) {}},
-                    CasoGuasto{"AnnoConDecimali", [](TSimulazione& m) { m.parametri.anno = "365,25"; },
-                               "''365,25'' is not a valid integer value",
-                               [](const TSimulazione& m) { EXPECT_EQ(m.stato.Mant_N1, "0"); }},
-                    CasoGuasto{"ViaggioNegoziZero", [](TSimulazione& m) { m.stato.viaggio_N = "0"; },
-                               "Floating point division by zero",
-                               [](const TSimulazione& m) {
-                                   EXPECT_NE(m.stato.Profitto, "#####,##");
-                                   EXPECT_EQ(m.transito.barra, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
-                                   EXPECT_EQ(m.transito.veicolo, (std::array<std::int32_t, 4>{8, 2, 3, 4}));
-                               }},
-                    CasoGuasto{"ViaggioMagazzinoNonIntero", [](TSimulazione& m) { m.stato.Viaggio_M = "abc"; },
-                               "''abc'' is not a valid integer value",
-                               [](const TSimulazione& m) {
-                                   EXPECT_NE(m.stato.Profitto, "#####,##");
-                                   EXPECT_EQ(m.transito.veicolo, (std::array<std::int32_t, 4>{1, 2, 3, 4}));
-                               }}),
-    [](const auto& i) { return std::string(i.param.nome); });
+using P = TParametri;
+const auto nienteDaPreparare = [](TStatoSimulazione&) {};
+
+INSTANTIATE_TEST_SUITE_P(Letture, GuastoNelPasso,
+                         testing::Values(CasoGuasto{"OrdineConDecimali",
+                                                    {},
+                                                    [](TStatoSimulazione& s) {
+                                                        s.ordine_N1 = "5";
+                                                        s.ordine_N2 = "1,5";
+                                                    },
+                                                    "''1,5'' is not a valid integer value",
+                                                    [](const TSimulazione& m) {
+                                                        EXPECT_EQ(m.stato.Pos_M + m.stato.inv_N1 + m.stato.ordine_N1,
+                                                                  "11550");
+                                                        EXPECT_EQ(m.stato.ordine_N2, "1,5");
+                                                        EXPECT_EQ(m.stato.Ven_N1, "0");  // no demand drawn
+                                                        EXPECT_EQ(m.generatore.Seme, 53u);
+                                                    }},
+                                         CasoGuasto{"OrdineVuoto",
+                                                    {},
+                                                    [](TStatoSimulazione& s) { s.ordine_M = ""; },
+                                                    "'''' is not a valid integer value",
+                                                    [](const TSimulazione& m) { EXPECT_EQ(m.stato.Ven_N1, "0"); }},
+                                         CasoGuasto{"DomandaMassimaNonIntera",
+                                                    {{&P::venditemax, "4,5"}},
+                                                    nienteDaPreparare,
+                                                    "''4,5'' is not a valid integer value",
+                                                    [](const TSimulazione& m) { EXPECT_EQ(m.generatore.Seme, 53u); }},
+                                         CasoGuasto{"CostoPezzoNegozio",
+                                                    {{&P::C_pezzo_N, "7O"}},
+                                                    nienteDaPreparare,
+                                                    "'7O' is not a valid floating point value",
+                                                    [](const TSimulazione& m) {
+                                                        EXPECT_EQ(m.stato.Ric_TN, "700");
+                                                        EXPECT_EQ(m.stato.Acq_N1, "0");
+                                                    }},
+                                         CasoGuasto{"AnnoZero",
+                                                    {{&P::anno, "0"}},
+                                                    nienteDaPreparare,
+                                                    "Floating point division by zero",
+                                                    [](const TSimulazione& m) {
+                                                        EXPECT_EQ(m.stato.Ord_TN, "0");
+                                                        EXPECT_EQ(m.stato.Mant_N1 + m.stato.Mant_TN + m.stato.Profitto,
+                                                                  "00#####,##");
+                                                    }},
+                                         CasoGuasto{"AnnoZeroSenzaNulla",
+                                                    {{&P::anno, "0"}, {&P::C_scorte_N, "0"}},
+                                                    nienteDaPreparare,
+                                                    "Invalid floating point operation",
+                                                    [](const TSimulazione&) {}},
+                                         CasoGuasto{"AnnoConDecimali",
+                                                    {{&P::anno, "365,25"}},
+                                                    nienteDaPreparare,
+                                                    "''365,25'' is not a valid integer value",
+                                                    [](const TSimulazione& m) { EXPECT_EQ(m.stato.Mant_N1, "0"); }},
+                                         CasoGuasto{"ViaggioNegoziZero",
+                                                    {},
+                                                    [](TStatoSimulazione& s) { s.viaggio_N = "0"; },
+                                                    "Floating point division by zero",
+                                                    [](const TSimulazione& m) {
+                                                        EXPECT_NE(m.stato.Profitto, "#####,##");
+                                                        EXPECT_EQ(barre(m.transito), (QuattroInteri{0, 0, 0, 0}));
+                                                        EXPECT_EQ(veicoli(m.transito), (QuattroInteri{8, 2, 3, 4}));
+                                                    }},
+                                         CasoGuasto{"ViaggioMagazzinoNonIntero",
+                                                    {},
+                                                    [](TStatoSimulazione& s) { s.Viaggio_M = "abc"; },
+                                                    "''abc'' is not a valid integer value",
+                                                    [](const TSimulazione& m) {
+                                                        EXPECT_NE(m.stato.Profitto, "#####,##");
+                                                        EXPECT_EQ(veicoli(m.transito), (QuattroInteri{1, 2, 3, 4}));
+                                                    }}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace
 }  // namespace sim
