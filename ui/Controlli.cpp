@@ -2,8 +2,29 @@
 
 #include <QKeyEvent>
 #include <QPalette>
+#include <limits>
 
 namespace sim {
+
+namespace {
+
+/// Presses the button it watches when Enter or Return is typed on it.
+class PremiConInvio : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return false;
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (tasto->key() != Qt::Key_Return && tasto->key() != Qt::Key_Enter) return false;
+        if ((tasto->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        static_cast<QPushButton*>(oggetto)->click();
+        return true;
+    }
+};
+
+}  // namespace
 
 QFont carattere(const Stile& stile) {
     QFont f(QStringLiteral("Tahoma"));
@@ -24,7 +45,7 @@ void applicaStile(QWidget* w, const Stile& stile, QPalette::ColorRole ruoloSfond
 TEtichetta::TEtichetta(QWidget* padre, const char* nome, QRect r, const QString& testo, const Stile& stile,
                        bool allineataADestra)
     : QLabel(padre), bordo_(allineataADestra ? r.x() + r.width() : r.x()), allineataADestra_(allineataADestra) {
-    setObjectName(QString::fromLatin1(nome));
+    setObjectName(nomeQt(nome));
     applicaStile(this, stile);
     setAlignment((allineataADestra ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
@@ -38,10 +59,10 @@ void TEtichetta::impostaTesto(const QString& testo) {
     setGeometry(allineataADestra_ ? bordo_ - larghezza : bordo_, y(), larghezza, height());
 }
 
-QLineEdit* casella(QWidget* padre, const char* nome, QRect r, const QString& testo, const Stile& stile,
-                   bool solaLettura) {
-    auto* c = new QLineEdit(testo, padre);
-    c->setObjectName(QString::fromLatin1(nome));
+QLineEdit* creaCasella(QWidget* padre, const char* nome, QRect r, const Stile& stile, bool solaLettura) {
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(nomeQt(nome));
+    c->setMaxLength(std::numeric_limits<int>::max());
     c->setGeometry(r);
     c->setAlignment(Qt::AlignCenter);
     c->setReadOnly(solaLettura);
@@ -49,18 +70,25 @@ QLineEdit* casella(QWidget* padre, const char* nome, QRect r, const QString& tes
     return c;
 }
 
-QPushButton* pulsante(QWidget* padre, const char* nome, QRect r, const QString& testo, const Stile& stile) {
+void mostraTesto(QLineEdit* casella, const QString& testo) {
+    if (casella->text() == testo) return;
+    casella->setText(testo);
+    casella->setCursorPosition(0);
+}
+
+QPushButton* creaPulsante(QWidget* padre, const char* nome, QRect r, const QString& testo, const Stile& stile) {
     auto* b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
+    b->setObjectName(nomeQt(nome));
     b->setGeometry(r);
     b->setAutoDefault(false);
+    b->installEventFilter(new PremiConInvio(b));
     applicaStile(b, stile, QPalette::Button, QPalette::ButtonText);
     return b;
 }
 
-QProgressBar* barra(QWidget* padre, const char* nome, QRect r, int massimo) {
+QProgressBar* creaBarra(QWidget* padre, const char* nome, QRect r, int massimo) {
     auto* b = new QProgressBar(padre);
-    b->setObjectName(QString::fromLatin1(nome));
+    b->setObjectName(nomeQt(nome));
     b->setGeometry(r);
     b->setRange(0, massimo);
     b->setValue(0);
@@ -71,7 +99,7 @@ QProgressBar* barra(QWidget* padre, const char* nome, QRect r, int massimo) {
 void impostaOrdineTab(QWidget* finestra, std::span<const char* const> nomi) {
     QWidget* precedente = nullptr;
     for (const char* nome : nomi) {
-        auto* w = finestra->findChild<QWidget*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly);
+        auto* w = finestra->findChild<QWidget*>(nomeQt(nome), Qt::FindDirectChildrenOnly);
         if (precedente) QWidget::setTabOrder(precedente, w);
         precedente = w;
     }

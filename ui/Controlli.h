@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks of the two windows: controls placed at fixed positions
-// (96-dpi logical pixels), with the looks that the windows' tables give.
+// (96-dpi logical pixels), with the looks that the windows' tables give and
+// the behaviour of the platform the windows were designed on.
 
 #include <QColor>
 #include <QLabel>
@@ -49,20 +50,28 @@ private:
     bool allineataADestra_;
 };
 
-/// An edit box with its text centred; read-only boxes can take the focus
-/// and have their text selected, not changed.
-QLineEdit* casella(QWidget* padre, const char* nome, QRect r, const QString& testo, const Stile& stile,
-                   bool solaLettura);
+/// An edit box with its text centred and no limit on its length; read-only
+/// boxes can take the focus and have their text selected, not changed.
+QLineEdit* creaCasella(QWidget* padre, const char* nome, QRect r, const Stile& stile, bool solaLettura);
 
-QPushButton* pulsante(QWidget* padre, const char* nome, QRect r, const QString& testo, const Stile& stile = {});
+/// Replaces a box's text when it differs, and shows it from its first
+/// character, as a box does after its text is set.
+void mostraTesto(QLineEdit* casella, const QString& testo);
+
+/// A push button that Enter presses as well as Space, while it has the
+/// focus; it is never the default button of its window.
+QPushButton* creaPulsante(QWidget* padre, const char* nome, QRect r, const QString& testo, const Stile& stile = {});
 
 /// A progress bar with a fixed range, without text.
-QProgressBar* barra(QWidget* padre, const char* nome, QRect r, int massimo);
+QProgressBar* creaBarra(QWidget* padre, const char* nome, QRect r, int massimo);
 
 /// Makes the Tab key visit the window's controls in the order named.
 void impostaOrdineTab(QWidget* finestra, std::span<const char* const> nomi);
 
 /// The character that a key press typed, if it typed one.
 std::optional<char32_t> carattereDigitato(const QEvent* evento);
+
+/// The widget's object name as it is given in the tables.
+inline QString nomeQt(const char* nome) { return QString::fromLatin1(nome); }
 
 }  // namespace sim

@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <limits>
 
 #include "Controlli.h"
 #include "Immagine.h"
-#include "MenuGE.h"
-#include "app/Gestori.h"
 
 namespace sim {
 
@@ -28,7 +28,7 @@ const Area consigli{QColor(0xDFDFDF), QColor(0x3A3A3A)};
 Stile stileTesto(const Area& a) { return Stile{11, false, false, {}, a.testo}; }
 Stile stileCampo(const Area& a) { return Stile{11, false, false, a.sfondo, a.testo}; }
 
-struct Campo {
+struct RigaCampo {
     std::string TParametri::*testo;
     const char* nome;
     QPoint posizione;
@@ -41,7 +41,7 @@ struct Campo {
 
 using P = TParametri;
 
-const Campo campi[] = {
+const RigaCampo campi[] = {
     {&P::durata, "durata", {52, 27}, generali, "durata", {16, 32}, "giorni", {103, 32}},
     {&P::R_pezzo, "R_pezzo", {52, 48}, generali, "Ricavo", {16, 51}, "\u20AC/pezzo", {103, 51}},
     {&P::anno, "anno", {52, 70}, generali, "anno", {16, 75}, "giorni", {103, 75}},
@@ -63,7 +63,7 @@ const Campo campi[] = {
     {&P::moltiplicatore, "moltiplicatore", {372, 281}, consigli, "U.Mol.Ord.M", {311, 284}, "intero", {423, 286}},
 };
 
-struct Frase {
+struct RigaFrase {
     const char* nome;
     QRect r;
     const char* testo;
@@ -73,7 +73,7 @@ struct Frase {
 const QColor blu(0x000040);
 const QColor verde(0x004000);
 
-const Frase frasi[] = {
+const RigaFrase frasi[] = {
     {"Label27", {16, 238, 152, 16}, "Ricavi = Venduto x Ricavo ", blu},
     {"Label34", {16, 260, 194, 16}, "Costo acquisto = Venduto x Pezzo", blu},
     {"Label35", {16, 282, 125, 16}, "Costo ordine = ordine", blu},
@@ -90,10 +90,8 @@ const char* const ordineTab[] = {
 
 }  // namespace
 
-TDati::TDati(TParametri& parametri, TMenuGEN& menu)
-    : QDialog(&menu, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      parametri_(parametri),
-      menu_(menu) {
+TDati::TDati(QWidget* principale)
+    : QDialog(principale, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Dati"));
     setWindowTitle(QStringLiteral("Dati della simulazione"));
     setFixedSize(484, 440);
@@ -113,17 +111,16 @@ void TDati::creaImmagini() {
 }
 
 void TDati::creaEtichette() {
-    const auto intestazione = [](const Area& a) { return Stile{11, true, false, {}, a.testo}; };
-    new TEtichetta(this, "Label1", {40, 8, 0, 13}, QStringLiteral("Dati generali"), intestazione(generali));
-    new TEtichetta(this, "Label2", {205, 13, 0, 13}, QStringLiteral("Costi Magazzino"), intestazione(magazzino));
-    new TEtichetta(this, "Label3", {358, 8, 0, 13}, QStringLiteral("Costi Negozi"), intestazione(negozi));
+    new TEtichetta(this, "Label1", {40, 8, 0, 13}, QStringLiteral("Dati generali"), stileTesto(generali));
+    new TEtichetta(this, "Label2", {205, 13, 0, 13}, QStringLiteral("Costi Magazzino"), stileTesto(magazzino));
+    new TEtichetta(this, "Label3", {358, 8, 0, 13}, QStringLiteral("Costi Negozi"), stileTesto(negozi));
     new TEtichetta(this, "Label4", {358, 124, 0, 13}, QString::fromUtf8("Gi\u00E0 in Negozio"), stileTesto(negozi));
     new TEtichetta(this, "Label5", {16, 118, 0, 13}, QStringLiteral("Vendit"), stileTesto(generali));
-    for (const Campo& c : campi) {
+    for (const RigaCampo& c : campi) {
         new TEtichetta(this, "", {c.posPrima, QSize(0, 13)}, QString::fromUtf8(c.prima), stileTesto(c.area));
         new TEtichetta(this, "", {c.posDopo, QSize(0, 13)}, QString::fromUtf8(c.dopo), stileTesto(c.area));
     }
-    for (const Frase& f : frasi) {
+    for (const RigaFrase& f : frasi) {
         new TEtichetta(this, f.nome, f.r, QString::fromUtf8(f.testo), Stile{13, false, false, {}, f.colore});
     }
     auto* acquisto = new QLabel(
@@ -138,29 +135,34 @@ void TDati::creaEtichette() {
 }
 
 void TDati::creaCampi() {
-    for (const Campo& c : campi) {
-        auto* e = casella(this, c.nome, {c.posizione, QSize(45, 21)}, QString::fromStdString(parametri_.*c.testo),
-                          stileCampo(c.area), false);
+    for (const RigaCampo& c : campi) {
+        QLineEdit* e = creaCasella(this, c.nome, {c.posizione, QSize(45, 21)}, stileCampo(c.area), false);
         connect(e, &QLineEdit::textEdited, this,
-                [this, testo = c.testo](const QString& nuovo) { parametri_.*testo = nuovo.toStdString(); });
+                [this, campo = c.testo](const QString& nuovo) { emit parametroDigitato(campo, nuovo); });
+        campi_.push_back({c.testo, e});
     }
     durata_ = findChild<QWidget*>(QStringLiteral("durata"));
 
-    auto* tipo = new QComboBox(this);
-    tipo->setObjectName(QStringLiteral("TipoVendite"));
-    tipo->setGeometry(52, 118, 87, 21);
-    tipo->setEditable(true);
-    tipo->setInsertPolicy(QComboBox::NoInsert);
-    tipo->addItems({QStringLiteral("fisse"), QStringLiteral("casuali")});
-    tipo->setEditText(QString::fromStdString(parametri_.TipoVendite));
-    applicaStile(tipo, stileCampo(generali), QPalette::Base, QPalette::Text);
-    connect(tipo, &QComboBox::currentTextChanged, this,
-            [this](const QString& nuovo) { parametri_.TipoVendite = nuovo.toStdString(); });
+    // Any text can be typed and is kept exactly as typed: no completion,
+    // which would match "Casuali" to the item "casuali".
+    tipo_ = new QComboBox(this);
+    tipo_->setObjectName(QStringLiteral("TipoVendite"));
+    tipo_->setGeometry(52, 118, 87, 21);
+    tipo_->setEditable(true);
+    tipo_->setCompleter(nullptr);
+    tipo_->setInsertPolicy(QComboBox::NoInsert);
+    tipo_->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    tipo_->addItems({QStringLiteral("fisse"), QStringLiteral("casuali")});
+    applicaStile(tipo_, stileCampo(generali), QPalette::Base, QPalette::Text);
+    // Typed into, or an item picked (by the list, the arrow keys or the wheel).
+    const auto digitato = [this](const QString& nuovo) { emit parametroDigitato(&TParametri::TipoVendite, nuovo); };
+    connect(tipo_->lineEdit(), &QLineEdit::textEdited, this, digitato);
+    connect(tipo_, &QComboBox::textActivated, this, digitato);
 }
 
 void TDati::creaAltriControlli() {
-    conferma_ = pulsante(this, "conferma", {16, 190, 113, 36}, QStringLiteral("conferma dati"));
-    connect(conferma_, &QPushButton::clicked, this, [this] { menu_.esegui([](TGestori& g) { g.confermaClick(); }); });
+    conferma_ = creaPulsante(this, "conferma", {16, 190, 113, 36}, QStringLiteral("conferma dati"));
+    connect(conferma_, &QPushButton::clicked, this, &TDati::premutoConferma);
     conferma_->installEventFilter(this);
 
     indicatore_ = new QFrame(this);
@@ -171,6 +173,15 @@ void TDati::creaAltriControlli() {
     applicaStile(indicatore_, Stile{11, false, false, verde});
     indicatore_->setAutoFillBackground(true);
     indicatore_->hide();
+}
+
+void TDati::aggiorna(const TParametri& parametri) {
+    for (const Legame& l : campi_) mostraTesto(l.casella, QString::fromStdString(parametri.*l.testo));
+    const QString tipo = QString::fromStdString(parametri.TipoVendite);
+    if (tipo_->currentText() != tipo) {
+        tipo_->setEditText(tipo);
+        tipo_->lineEdit()->setCursorPosition(0);
+    }
 }
 
 void TDati::centra() {
@@ -184,7 +195,7 @@ void TDati::mostraModale(bool modoConferma) {
     centra();
     exec();
     ultimoFuoco_ = focusWidget();
-    menu_.activateWindow();  // the focus goes back to the main window
+    if (parentWidget()) parentWidget()->activateWindow();  // the focus goes back to the main window
 }
 
 void TDati::chiudi() { accept(); }
@@ -195,9 +206,15 @@ void TDati::mostraIndicatore(bool visibile) { indicatore_->setVisible(visibile);
 
 bool TDati::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == conferma_) {
-        if (const auto c = carattereDigitato(evento)) menu_.esegui([c](TGestori& g) { g.confermaKeyPress(*c); });
+        if (const auto c = carattereDigitato(evento)) emit tastoSuConferma(*c);
     }
     return false;  // the button still receives the key
+}
+
+void TDati::keyPressEvent(QKeyEvent* evento) {
+    // Only "conferma dati" and the close button close the window: not Escape.
+    if (evento->matches(QKeySequence::Cancel)) return;
+    QDialog::keyPressEvent(evento);
 }
 
 }  // namespace sim

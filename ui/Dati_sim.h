@@ -2,22 +2,34 @@
 // TDati, the parameters window: every parameter as the text of an edit box
 // or of the demand-mode drop-down, the formulas of the accounting, the
 // button "conferma dati" and the hidden mode's indicator. Shown only
-// modally; closing it only hides it, and every text typed stays.
+// modally; closing it only hides it, and every text typed stays. It runs no
+// handler: its signals tell what the user did.
 
 #include <QDialog>
+#include <string>
+#include <vector>
 
 #include "model/Parametri.h"
 
+class QComboBox;
 class QFrame;
+class QLineEdit;
 class QPushButton;
 
 namespace sim {
 
-class TMenuGEN;
+/// A parameter, named by its member of TParametri.
+using CampoParametro = std::string TParametri::*;
 
 class TDati : public QDialog {
+    Q_OBJECT
+
 public:
-    TDati(TParametri& parametri, TMenuGEN& menu);
+    /// A window owned by the main window `principale`, hidden.
+    explicit TDati(QWidget* principale);
+
+    /// Shows the parameters' texts.
+    void aggiorna(const TParametri& parametri);
 
     /// Shows the window modally, "conferma dati" visible in confirm mode;
     /// returns when it closes.
@@ -28,8 +40,16 @@ public:
     bool indicatoreVisibile() const;
     void mostraIndicatore(bool visibile);
 
+signals:
+    void premutoConferma();
+    /// A character typed while "conferma dati" has the focus.
+    void tastoSuConferma(char32_t carattere);
+    /// The user changed a parameter's text.
+    void parametroDigitato(sim::CampoParametro campo, const QString& testo);
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void creaImmagini();
@@ -38,8 +58,14 @@ private:
     void creaAltriControlli();
     void centra();
 
-    TParametri& parametri_;
-    TMenuGEN& menu_;
+    /// A parameter and the edit box that shows it.
+    struct Legame {
+        CampoParametro testo;
+        QLineEdit* casella;
+    };
+
+    std::vector<Legame> campi_;
+    QComboBox* tipo_ = nullptr;
     QPushButton* conferma_ = nullptr;
     QFrame* indicatore_ = nullptr;
     QWidget* durata_ = nullptr;

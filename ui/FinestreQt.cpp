@@ -22,25 +22,25 @@ void mostraScatola(QMessageBox::Icon icona, const QString& titolo, std::string_v
 
 }  // namespace
 
-TFinestreQt::TFinestreQt(TMenuGEN& menu, TDati& dati, QString titolo)
-    : menu_(menu), dati_(dati), titolo_(std::move(titolo)) {}
+TFinestreQt::TFinestreQt(TMenuGEN& menu, TDati& dati, QString titolo, std::function<void()> aggiorna)
+    : menu_(menu), dati_(dati), titolo_(std::move(titolo)), aggiorna_(std::move(aggiorna)) {}
 
-// Each box first shows the main window as the model left it, since it
-// stays visible behind the box.
+// Each box first shows the windows as the model left them, since they stay
+// visible behind it.
 
 void TFinestreQt::mostraMessaggio(std::string_view testo) {
-    menu_.aggiorna();
+    aggiorna_();
     mostraScatola(QMessageBox::NoIcon, titolo_, testo, nullptr);  // centred on the screen
 }
 
 void TFinestreQt::mostraErrore(std::string_view testo) {
-    menu_.aggiorna();
+    aggiorna_();
     QWidget* sopra = QApplication::activeModalWidget();
     mostraScatola(QMessageBox::Critical, titolo_, testo, sopra ? sopra : &menu_);
 }
 
 void TFinestreQt::apriDati(ModoDati modo) {
-    menu_.aggiorna();
+    aggiorna_();
     dati_.mostraModale(modo == ModoDati::Conferma);
 }
 
@@ -51,7 +51,7 @@ bool TFinestreQt::modoNascosto() const { return dati_.indicatoreVisibile(); }
 void TFinestreQt::impostaModoNascosto(bool acceso) { dati_.mostraIndicatore(acceso); }
 
 void TFinestreQt::gestisciEventiInAttesa() {
-    menu_.aggiorna();
+    aggiorna_();
     QCoreApplication::processEvents();
 }
 

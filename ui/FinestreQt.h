@@ -3,6 +3,7 @@
 // parameters window, the hidden mode's indicator, pending events.
 
 #include <QString>
+#include <functional>
 
 #include "model/LatoFinestre.h"
 
@@ -13,8 +14,9 @@ class TMenuGEN;
 
 class TFinestreQt final : public TLatoFinestre {
 public:
-    /// `titolo` is the program's title, the caption of its message boxes.
-    TFinestreQt(TMenuGEN& menu, TDati& dati, QString titolo);
+    /// `titolo` is the program's title, the caption of its message boxes;
+    /// `aggiorna` shows the model's texts in both windows.
+    TFinestreQt(TMenuGEN& menu, TDati& dati, QString titolo, std::function<void()> aggiorna);
 
     void mostraMessaggio(std::string_view testo) override;
     void mostraErrore(std::string_view testo) override;
@@ -23,11 +25,17 @@ public:
     bool modoNascosto() const override;
     void impostaModoNascosto(bool acceso) override;
     void gestisciEventiInAttesa() override;
+    bool chiusuraRichiesta() const override { return chiusura_; }
+
+    /// The main window was closed: the program ends.
+    void segnalaChiusura() { chiusura_ = true; }
 
 private:
     TMenuGEN& menu_;
     TDati& dati_;
     QString titolo_;
+    std::function<void()> aggiorna_;
+    bool chiusura_ = false;
 };
 
 }  // namespace sim

@@ -1,14 +1,12 @@
 #include "MenuGE.h"
 
-#include <QEvent>
+#include <QCloseEvent>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
 #include "Controlli.h"
 #include "Immagine.h"
-#include "app/Gestori.h"
 
 namespace sim {
 
@@ -36,7 +34,7 @@ const Stile ricavo{11, false, false, QColor(0x93FF93), verdeScuro};
 const Stile costo{11, false, false, QColor(0xFFB76F), marrone};
 const Stile risultato{27, true, false, {}, arancio};
 
-struct Casella {
+struct RigaCasella {
     const char* nome;
     QRect r;
     const Stile& stile;
@@ -44,7 +42,7 @@ struct Casella {
 };
 
 // Every edit box of the window; the order fields are the only editable ones.
-const Casella caselle[] = {
+const RigaCasella caselle[] = {
     // factory to warehouse
     {"inv_M", {153, 60, 53, 21}, normale},
     {"gg_M", {212, 60, 33, 21}, normale},
@@ -92,7 +90,7 @@ const Casella caselle[] = {
     {"Mant_TN", {907, 378, 49, 21}, costo},
 };
 
-struct Etichetta {
+struct RigaEtichetta {
     const char* nome;
     QRect r;  ///< width 0: sized to the text
     const char* testo;
@@ -100,7 +98,7 @@ struct Etichetta {
     bool aDestra = false;
 };
 
-const Etichetta etichette[] = {
+const RigaEtichetta etichette[] = {
     {"Label1", {13, 115, 57, 16}, "Fabbrica  ", titolo},
     {"Ven_F", {66, 149, 11, 25}, "0", grande, true},
     {"Label48", {152, 46, 58, 13}, "Q In Viaggio", normale},
@@ -141,7 +139,7 @@ const Etichetta etichette[] = {
     {"Label49", {403, 420, 11, 25}, "\u20AC", grande},
 };
 
-struct Immagine {
+struct RigaImmagine {
     const char* nome;
     QRect box;
     const char* disegno;
@@ -149,7 +147,7 @@ struct Immagine {
 };
 
 // In drawing order, the vehicles apart: they pass over the labels.
-const Immagine immagini[] = {
+const RigaImmagine immagini[] = {
     {"logo_N", {710, 227, 213, 228}, "euro", Adattamento::Adatta},
     {"Image1", {556, 249, 128, 128}, "scatola_verde", Adattamento::Riduci},
     {"logo2", {425, 402, 98, 43}, "grafico", Adattamento::Riduci},
@@ -164,21 +162,19 @@ const Immagine immagini[] = {
 
 QString risorsa(const char* disegno) { return QStringLiteral(":/immagini/%1.svg").arg(QLatin1String(disegno)); }
 
-/// Links in display order: bar, its range, vehicle and its drawing.
-struct Trasporto {
-    const char* barra;
-    QRect rBarra;
-    const char* veicolo;
-    QPoint posVeicolo;
+/// Each link's bar and vehicle: their heights, and the vehicle's picture.
+struct RigaTrasporto {
+    const TCollegamento& collegamento;
+    int altoBarra, altoVeicolo;
     const char* disegno;
 };
 
-const std::array<Trasporto, 4> trasporti{{
-    {"Barra_M", {8, 87, 349, 17}, "Veicolo_M", {8, 42}, "camion"},
-    {"barra_N1", {503, 64, 312, 17}, "Veicolo_N1", {503, 23}, "muletto"},
-    {"barra_N2", {503, 120, 312, 17}, "Veicolo_N2", {503, 79}, "muletto"},
-    {"barra_N3", {503, 178, 312, 17}, "Veicolo_N3", {503, 135}, "muletto"},
-}};
+const RigaTrasporto trasporti[] = {
+    {collegamenti[0], 87, 42, "camion"},
+    {collegamenti[1], 64, 23, "muletto"},
+    {collegamenti[2], 120, 79, "muletto"},
+    {collegamenti[3], 178, 135, "muletto"},
+};
 
 const char* const ordineTab[] = {
     "inv_N1",  "gg_N1",     "Pos_N1",    "Ven_N1",    "Pos_N2",    "Ven_N2", "Pos_N3", "Ven_N3",  "Pos_M",
@@ -197,7 +193,7 @@ QString nomeNellaFinestra(std::string_view nome) {
 
 }  // namespace
 
-TMenuGEN::TMenuGEN(TStatoSimulazione& stato, const TTransito& transito) : stato_(stato), transito_(transito) {
+TMenuGEN::TMenuGEN() {
     setObjectName(QStringLiteral("MenuGEN"));
     setWindowTitle(QStringLiteral("Simulazione Morvana - realizzato da ing. Quarvello"));
     resize(964, 462);
@@ -205,61 +201,54 @@ TMenuGEN::TMenuGEN(TStatoSimulazione& stato, const TTransito& transito) : stato_
     setAutoFillBackground(true);
 
     // Creation order is drawing order: pictures, labels, vehicles, then the
-    // edit boxes, buttons and bars over them.
+    // edit boxes and buttons over them; the bars over everything they meet.
     creaImmagini();
     creaEtichette();
-    creaTransito();
+    creaTrasporti();
     creaCaselle();
     creaPulsanti();
+    for (TTrasporto& t : trasporti_) t.portaBarraInPrimoPiano();
     collegaTesti();
     impostaOrdineTab(this, ordineTab);
     findChild<QWidget*>(QStringLiteral("inv_N1"))->setFocus();  // the first in the Tab order
 }
 
 void TMenuGEN::creaImmagini() {
-    for (const Immagine& i : immagini) new TImmagine(this, i.nome, i.box, risorsa(i.disegno), i.adattamento);
+    for (const RigaImmagine& i : immagini) new TImmagine(this, i.nome, i.box, risorsa(i.disegno), i.adattamento);
 }
 
 void TMenuGEN::creaEtichette() {
-    for (const Etichetta& e : etichette)
+    for (const RigaEtichetta& e : etichette)
         new TEtichetta(this, e.nome, e.r, QString::fromUtf8(e.testo), e.stile, e.aDestra);
 }
 
-void TMenuGEN::creaTransito() {
-    for (std::size_t i = 0; i < trasporti.size(); ++i) {
-        const Trasporto& t = trasporti[i];
-        veicoli_[i] = new TImmagine(this, t.veicolo, QRect(t.posVeicolo, QSize(50, 50)), risorsa(t.disegno),
-                                    Adattamento::Propria);
+void TMenuGEN::creaTrasporti() {
+    for (const RigaTrasporto& t : trasporti) {
+        trasporti_.emplace_back(this, t.collegamento, t.altoBarra, t.altoVeicolo, risorsa(t.disegno));
     }
 }
 
 void TMenuGEN::creaCaselle() {
-    for (const Casella& c : caselle) casella(this, c.nome, c.r, {}, c.stile, c.solaLettura);
-    // Bars after the edit boxes: both are drawn over the pictures.
-    for (std::size_t i = 0; i < trasporti.size(); ++i) {
-        barre_[i] = barra(this, trasporti[i].barra, trasporti[i].rBarra, TTransito::massimoBarra[i]);
-    }
+    for (const RigaCasella& c : caselle) creaCasella(this, c.nome, c.r, c.stile, c.solaLettura);
 }
 
 void TMenuGEN::creaPulsanti() {
-    const auto gestore = [this](void (TGestori::*click)()) {
-        return [this, click] { esegui([click](TGestori& g) { (g.*click)(); }); };
+    const auto crea = [this](const char* nome, QRect r, const QString& testo, const Stile& stile,
+                             void (TMenuGEN::*segnale)()) {
+        QPushButton* b = creaPulsante(this, nome, r, testo, stile);
+        connect(b, &QPushButton::clicked, this, segnale);
+        return b;
     };
-    connect(pulsante(this, "VediDati", {10, 345, 88, 47}, QStringLiteral("Vedi Dati"), medio), &QPushButton::clicked,
-            this, gestore(&TGestori::VediDatiClick));
-    connect(pulsante(this, "Nuova", {104, 345, 66, 47}, QStringLiteral("Nuova"), medio), &QPushButton::clicked, this,
-            gestore(&TGestori::NuovaClick));
-    calcolo_ = pulsante(this, "calcolo", {204, 345, 166, 47}, QStringLiteral("Giorno successivo"), medio);
-    connect(calcolo_, &QPushButton::clicked, this, gestore(&TGestori::calcoloClick));
+    crea("VediDati", {10, 345, 88, 47}, QStringLiteral("Vedi Dati"), medio, &TMenuGEN::premutoVediDati);
+    crea("Nuova", {104, 345, 66, 47}, QStringLiteral("Nuova"), medio, &TMenuGEN::premutoNuova);
+    calcolo_ =
+        crea("calcolo", {204, 345, 166, 47}, QStringLiteral("Giorno successivo"), medio, &TMenuGEN::premutoCalcolo);
     calcolo_->installEventFilter(this);
 
     // Never shown: their operations are reached by keys in the hidden mode.
-    auto* automatico = pulsante(this, "Automatico", {204, 282, 75, 25}, QStringLiteral("Automatico"));
-    connect(automatico, &QPushButton::clicked, this, gestore(&TGestori::AutomaticoClick));
-    automatico->hide();
-    auto* suggerimento = pulsante(this, "suggerimento", {204, 310, 75, 25}, QStringLiteral("suggerimento"));
-    connect(suggerimento, &QPushButton::clicked, this, gestore(&TGestori::suggerimentoClick));
-    suggerimento->hide();
+    crea("Automatico", {204, 282, 75, 25}, QStringLiteral("Automatico"), normale, &TMenuGEN::premutoAutomatico)->hide();
+    crea("suggerimento", {204, 310, 75, 25}, QStringLiteral("suggerimento"), normale, &TMenuGEN::premutoSuggerimento)
+        ->hide();
 }
 
 void TMenuGEN::collegaTesti() {
@@ -269,42 +258,36 @@ void TMenuGEN::collegaTesti() {
         legami_.push_back({c.testo, casella, findChild<TEtichetta*>(nome, Qt::FindDirectChildrenOnly)});
         Q_ASSERT(legami_.back().casella || legami_.back().etichetta);
         if (casella && !casella->isReadOnly()) {
-            // What the user types is the order itself.
             connect(casella, &QLineEdit::textEdited, this,
-                    [this, testo = c.testo](const QString& nuovo) { stato_.*testo = nuovo.toStdString(); });
+                    [this, campo = &c](const QString& nuovo) { emit testoDigitato(campo, nuovo); });
         }
     }
 }
 
-void TMenuGEN::collega(TGestori& gestori) { gestori_ = &gestori; }
-
-void TMenuGEN::aggiorna() {
+void TMenuGEN::aggiorna(const TStatoSimulazione& stato, const TTransito& transito) {
     for (const Legame& l : legami_) {
-        const QString testo = QString::fromStdString(stato_.*l.testo);
-        if (l.casella && l.casella->text() != testo) l.casella->setText(testo);
+        const QString testo = QString::fromStdString(stato.*l.testo);
+        if (l.casella) mostraTesto(l.casella, testo);
         if (l.etichetta && l.etichetta->text() != testo) l.etichetta->impostaTesto(testo);
     }
-    for (std::size_t i = 0; i < barre_.size(); ++i) {
-        barre_[i]->setValue(transito_.barra[i]);
-        veicoli_[i]->move(transito_.veicolo[i], veicoli_[i]->y());
-    }
-}
-
-void TMenuGEN::esegui(const std::function<void(TGestori&)>& gestore) {
-    gestore(*gestori_);
-    aggiorna();
+    for (TTrasporto& t : trasporti_) t.mostra(transito);
 }
 
 void TMenuGEN::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
-    // The activation step runs once the window is on the screen; the
-    // handlers let it run only the first time.
-    QTimer::singleShot(0, this, [this] { esegui([](TGestori& g) { g.attivazione(); }); });
+    // Once the window is on the screen; the handlers run the activation
+    // step the first time only.
+    QTimer::singleShot(0, this, &TMenuGEN::mostrata);
+}
+
+void TMenuGEN::closeEvent(QCloseEvent* evento) {
+    QWidget::closeEvent(evento);
+    emit chiusa();
 }
 
 bool TMenuGEN::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == calcolo_) {
-        if (const auto c = carattereDigitato(evento)) esegui([c](TGestori& g) { g.calcoloKeyPress(*c); });
+        if (const auto c = carattereDigitato(evento)) emit tastoSuCalcolo(*c);
     }
     return false;  // the button still receives the key
 }

@@ -1,65 +1,70 @@
 #pragma once
 // TMenuGEN, the main window: every quantity of the run in a field of the
 // same name, the four order fields, the buttons that drive the run and the
-// transit display. It holds no state of its own: it shows the model's texts
-// and writes what the user types into the order fields straight back.
+// transit display. It holds no state and runs no handler: it shows the
+// texts it is given and tells, by its signals, what the user did.
 
 #include <QWidget>
-#include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "Trasporto.h"
 #include "model/Stato.h"
 #include "model/Transito.h"
 
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace sim {
 
 class TEtichetta;
-class TGestori;
-class TImmagine;
 
 class TMenuGEN : public QWidget {
+    Q_OBJECT
+
 public:
-    TMenuGEN(TStatoSimulazione& stato, const TTransito& transito);
+    TMenuGEN();
 
-    /// The handlers that the buttons and keys run; set once, before showing.
-    void collega(TGestori& gestori);
+    /// Shows the run's texts, bar positions and vehicle places.
+    void aggiorna(const TStatoSimulazione& stato, const TTransito& transito);
 
-    /// Shows the model's texts, bar positions and vehicle places.
-    void aggiorna();
-
-    /// Runs a handler, then shows what it changed.
-    void esegui(const std::function<void(TGestori&)>& gestore);
+signals:
+    /// The window was shown (each time; the activation step counts once).
+    void mostrata();
+    /// The user closed the window: the program ends.
+    void chiusa();
+    void premutoVediDati();
+    void premutoNuova();
+    void premutoCalcolo();
+    void premutoSuggerimento();
+    void premutoAutomatico();
+    /// A character typed while "Giorno successivo" has the focus.
+    void tastoSuCalcolo(char32_t carattere);
+    /// The user changed the text of an order field.
+    void testoDigitato(const sim::TCampoStato* campo, const QString& testo);
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void creaImmagini();
     void creaEtichette();
+    void creaTrasporti();
     void creaCaselle();
     void creaPulsanti();
-    void creaTransito();
     void collegaTesti();
 
+    /// A quantity and the control that shows it: an edit box or a label.
     struct Legame {
         std::string TStatoSimulazione::*testo;
-        QLineEdit* casella;     ///< the field, if it is an edit box...
-        TEtichetta* etichetta;  ///< ...or a label
+        QLineEdit* casella;
+        TEtichetta* etichetta;
     };
 
-    TStatoSimulazione& stato_;
-    const TTransito& transito_;
-    TGestori* gestori_ = nullptr;
     std::vector<Legame> legami_;
-    std::array<QProgressBar*, 4> barre_{};  ///< warehouse, shop 1, 2, 3
-    std::array<TImmagine*, 4> veicoli_{};
+    std::vector<TTrasporto> trasporti_;
     QPushButton* calcolo_ = nullptr;
 };
 

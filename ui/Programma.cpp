@@ -20,17 +20,54 @@ bool preparaAspetto() {
 }
 
 TProgramma::TProgramma(TSimulazione& simulazione, const QString& titolo)
-    : menu(simulazione.stato, simulazione.transito),
-      dati(simulazione.parametri, menu),
-      finestre(menu, dati, titolo),
-      gestori(simulazione, finestre) {
-    menu.collega(gestori);
+    : dati(&menu), sim_(simulazione), finestre_(menu, dati, titolo, [this] { aggiorna(); }), gestori_(sim_, finestre_) {
+    collegaMenu();
+    collegaDati();
+    aggiorna();
 }
 
 void TProgramma::avvia() {
     const QRect schermo = menu.screen()->availableGeometry();
     menu.move(schermo.center() - menu.rect().center());
     menu.show();
+}
+
+void TProgramma::aggiorna() {
+    menu.aggiorna(sim_.stato, sim_.transito);
+    dati.aggiorna(sim_.parametri);
+}
+
+template <class Gestore>
+void TProgramma::esegui(Gestore&& gestore) {
+    gestore();
+    aggiorna();
+}
+
+void TProgramma::collegaMenu() {
+    const auto clic = [this](void (TGestori::*gestore)()) {
+        return [this, gestore] { esegui([&] { (gestori_.*gestore)(); }); };
+    };
+    QObject::connect(&menu, &TMenuGEN::mostrata, &menu, clic(&TGestori::attivazione));
+    QObject::connect(&menu, &TMenuGEN::premutoVediDati, &menu, clic(&TGestori::VediDatiClick));
+    QObject::connect(&menu, &TMenuGEN::premutoNuova, &menu, clic(&TGestori::NuovaClick));
+    QObject::connect(&menu, &TMenuGEN::premutoCalcolo, &menu, clic(&TGestori::calcoloClick));
+    QObject::connect(&menu, &TMenuGEN::premutoSuggerimento, &menu, clic(&TGestori::suggerimentoClick));
+    QObject::connect(&menu, &TMenuGEN::premutoAutomatico, &menu, clic(&TGestori::AutomaticoClick));
+    QObject::connect(&menu, &TMenuGEN::tastoSuCalcolo, &menu,
+                     [this](char32_t c) { esegui([&] { gestori_.calcoloKeyPress(c); }); });
+    QObject::connect(&menu, &TMenuGEN::testoDigitato, &menu, [this](const TCampoStato* campo, const QString& testo) {
+        gestori_.testoDigitato(campo->testo, testo.toStdString());
+    });
+    QObject::connect(&menu, &TMenuGEN::chiusa, &menu, [this] { finestre_.segnalaChiusura(); });
+}
+
+void TProgramma::collegaDati() {
+    QObject::connect(&dati, &TDati::premutoConferma, &dati, [this] { esegui([&] { gestori_.confermaClick(); }); });
+    QObject::connect(&dati, &TDati::tastoSuConferma, &dati,
+                     [this](char32_t c) { esegui([&] { gestori_.confermaKeyPress(c); }); });
+    QObject::connect(&dati, &TDati::parametroDigitato, &dati, [this](CampoParametro campo, const QString& testo) {
+        gestori_.parametroDigitato(campo, testo.toStdString());
+    });
 }
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #pragma once
 // The windowed program put together: the main window, then the parameters
-// window, on one model, with the handlers between them.
+// window, on one model. This is the one place where what the user does in
+// the windows meets the handlers, and where the windows are refreshed.
 
 #include <QString>
 
@@ -26,8 +27,19 @@ public:
 
     TMenuGEN menu;
     TDati dati;
-    TFinestreQt finestre;
-    TGestori gestori;
+
+private:
+    /// Shows the model's texts in both windows.
+    void aggiorna();
+    /// Runs a handler, then shows what it changed.
+    template <class Gestore>
+    void esegui(Gestore&& gestore);
+    void collegaMenu();
+    void collegaDati();
+
+    TSimulazione& sim_;
+    TFinestreQt finestre_;
+    TGestori gestori_;
 };
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 // Takes pictures of both windows: the parameters window at start-up, the
-// main window with the defaults confirmed and after a few played days, the
-// parameters window in view mode with the hidden mode on, and the error box.
+// main window with the defaults confirmed, after a few played days and
+// after a whole automatic run, the parameters window in view mode with the
+// hidden mode on, and the error box.
 // Usage: foto FOLDER
 
 #include <QApplication>
@@ -38,6 +39,14 @@ void scrivi(QWidget* padre, const char* nome, const char* testo) {
     QTest::keyClicks(campo, QLatin1String(testo));
 }
 
+/// Lets events be handled until the condition holds, for at most a minute.
+template <class Condizione>
+bool attendi(Condizione condizione) {
+    QDeadlineTimer scadenza(60000);
+    while (!condizione() && !scadenza.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    return condizione();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -54,16 +63,16 @@ int main(int argc, char* argv[]) {
     simulazione.generatore.Seme = 7;
     TProgramma p(simulazione, QStringLiteral("Simulazione"));
 
+    bool confermata = false;
     quandoAperta(&p.dati, [&](QWidget* dati) {
-        QTest::qWait(50);
         salva(dati, "dati-avvio");
         for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);  // the hidden mode
         clicca(dati, "conferma");
+        confermata = true;
     });
     p.avvia();
-    for (int attesa = 0; (p.dati.isVisible() || !p.menu.isVisible()) && attesa < 500; ++attesa) QTest::qWait(10);
-    QTest::qWait(50);
+    if (!attendi([&] { return confermata && !p.dati.isVisible() && p.menu.isActiveWindow(); })) return 1;
     salva(&p.menu, "menu-confermato");
 
     scrivi(&p.menu, "ordine_M", "218");
@@ -75,7 +84,6 @@ int main(int argc, char* argv[]) {
     salva(&p.menu, "menu-giorno-4");
 
     quandoAperta(&p.dati, [&](QWidget* dati) {
-        QTest::qWait(50);
         salva(dati, "dati-vista");
         dati->close();
     });
@@ -84,10 +92,19 @@ int main(int argc, char* argv[]) {
     scrivi(&p.menu, "ordine_N1", "1,5");
     quandoAperta([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
                  [](QWidget* box) {
-                     QTest::qWait(50);
                      salva(box, "errore");
                      box->close();
                  });
     clicca(&p.menu, "calcolo");
+
+    // A whole run with the advisor's orders: large amounts, from the first digit.
+    scrivi(&p.menu, "ordine_N1", "0");
+    quandoAperta(&p.dati, [](QWidget* dati) { clicca(dati, "conferma"); });
+    clicca(&p.menu, "Nuova");
+    p.dati.mostraIndicatore(true);
+    auto* calcolo = p.menu.findChild<QPushButton*>(QStringLiteral("calcolo"));
+    calcolo->setFocus();
+    QTest::keyClick(calcolo, Qt::Key_A);
+    salva(&p.menu, "menu-giorno-200");
     return 0;
 }

@@ -1,7 +1,8 @@
 // Measures the windowed program as a user meets it: the time from the
 // launch to the parameters window on the screen, the wall time of a 200-day
 // automatic run that repaints the main window after every day, and the peak
-// memory. Starts exactly as the program does.
+// memory. Starts exactly as the program does. Keys and clicks go straight to
+// their controls, so that no window manager is needed to give the focus.
 // Usage: misura LAUNCH_NS   (the launch time, CLOCK_REALTIME nanoseconds)
 
 #include <sys/resource.h>
@@ -9,11 +10,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 #include <cstdio>
 #include <ctime>
 
-#include "Modale.h"
 #include "ui/Programma.h"
 
 using namespace sim;
@@ -25,6 +26,10 @@ double millisecondiDa(long long lancioNs) {
     clock_gettime(CLOCK_REALTIME, &adesso);
     const long long ns = static_cast<long long>(adesso.tv_sec) * 1'000'000'000 + adesso.tv_nsec;
     return static_cast<double>(ns - lancioNs) / 1e6;
+}
+
+QPushButton* pulsante(QWidget* finestra, const char* nome) {
+    return finestra->findChild<QPushButton*>(QLatin1String(nome));
 }
 
 }  // namespace
@@ -42,21 +47,32 @@ int main(int argc, char* argv[]) {
     preparaAspetto();
     TProgramma p(simulazione, QStringLiteral("Simulazione"));
 
+    // The parameters window counts as on the screen once it is exposed
+    // inside its modal display.
     double avvio = 0;
-    prova::quandoAperta(&p.dati, [&](QWidget* dati) {
+    QTimer sonda;
+    sonda.setInterval(1);
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != &p.dati || !p.dati.windowHandle()->isExposed()) return;
+        sonda.stop();
         avvio = millisecondiDa(lancio);
-        for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
-        QTest::mouseClick(dati->findChild<QPushButton*>(QStringLiteral("conferma")), Qt::LeftButton);
+        QTest::keyClick(pulsante(&p.dati, "conferma"), Qt::Key_M);  // the hidden mode
+        QTest::mouseClick(pulsante(&p.dati, "conferma"), Qt::LeftButton);
     });
+    sonda.start();
     p.avvia();
-    while (avvio == 0 || p.dati.isVisible()) QTest::qWait(1);
+    QDeadlineTimer scadenza(60000);
+    while ((avvio == 0 || p.dati.isVisible()) && !scadenza.hasExpired()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    if (avvio == 0) {
+        std::fprintf(stderr, "misura: the parameters window never appeared\n");
+        return 1;
+    }
 
-    auto* calcolo = p.menu.findChild<QPushButton*>(QStringLiteral("calcolo"));
-    calcolo->setFocus();
     QElapsedTimer corsa;
     corsa.start();
-    QTest::keyClick(calcolo, Qt::Key_A);
+    QTest::keyClick(pulsante(&p.menu, "calcolo"), Qt::Key_A);
     const double duecento = static_cast<double>(corsa.nsecsElapsed()) / 1e6;
 
     rusage uso{};

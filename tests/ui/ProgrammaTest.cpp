@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "Modale.h"
@@ -20,7 +21,7 @@ namespace sim {
 using prova::quandoAperta;
 
 /// A program on a fresh model with a known demand seed; a watchdog closes any
-/// modal window still open after ten seconds.
+/// modal window still open after a minute.
 struct Banco {
     TSimulazione simulazione;
     std::unique_ptr<TProgramma> programma;
@@ -33,9 +34,13 @@ struct Banco {
         QObject::connect(&guardia, &QTimer::timeout, [] {
             if (prova::chiudiModali() > 0) QTest::qFail("a modal window was left open", __FILE__, __LINE__);
         });
-        guardia.start(10000);
+        guardia.start(60000);
     }
-    ~Banco() { prova::chiudiModali(); }
+    ~Banco() {
+        prova::chiudiModali();
+        if (prova::annullaSonde() > 0)
+            QTest::qFail("a window that the test waited for never opened", __FILE__, __LINE__);
+    }
 
     TMenuGEN& menu() { return programma->menu; }
     TDati& dati() { return programma->dati; }
@@ -58,6 +63,7 @@ struct Banco {
                      [this](QWidget*) { QTest::mouseClick(neiDati<QPushButton>("conferma"), Qt::LeftButton); });
         programma->avvia();
         QTRY_COMPARE(testo("Qm_M"), QStringLiteral("218"));
+        QTRY_VERIFY(QApplication::activeWindow() == &menu());
     }
 
     /// Types into a field as a user does: select what is there, then type.
@@ -70,6 +76,35 @@ struct Banco {
     void giocaGiorni(int n) {
         for (int i = 0; i < n; ++i) QTest::mouseClick(nelMenu<QPushButton>("calcolo"), Qt::LeftButton);
     }
+
+    /// Moves the focus with Tab onto "conferma dati", from "durata".
+    void tabFinoAConferma() {
+        for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    /// Starts the program and acts on the parameters window, which the action
+    /// leaves closed; returns once it is.
+    void avviaEAgisci(const std::function<void(QWidget*)>& azione) {
+        bool fatto = false;
+        quandoAperta(&dati(), [&](QWidget* d) {
+            azione(d);
+            fatto = true;
+        });
+        programma->avvia();
+        QTRY_VERIFY(fatto);
+        QTRY_VERIFY(!dati().isVisible() && menu().isVisible());
+    }
+
+    /// Switches the hidden mode on as a user does, and confirms.
+    void avviaNelModoNascosto() {
+        quandoAperta(&dati(), [&](QWidget*) {
+            tabFinoAConferma();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+            QTest::mouseClick(neiDati<QPushButton>("conferma"), Qt::LeftButton);
+        });
+        programma->avvia();
+        QTRY_COMPARE(testo("Qm_M"), QStringLiteral("218"));
+    }
 };
 
 class ProgrammaTest : public QObject {
@@ -81,6 +116,7 @@ private slots:
     void allAvvioSiApronoIDatiInModoConferma() {
         Banco b;
         bool aperta = false;
+        int giornoDurante = -1;
         quandoAperta(&b.dati(), [&](QWidget* d) {
             aperta = true;
             QCOMPARE(d->windowTitle(), QStringLiteral("Dati della simulazione"));
@@ -88,12 +124,17 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), b.neiDati("durata"));
             QCOMPARE(b.neiDati<QComboBox>("TipoVendite")->currentText(), QStringLiteral("fisse"));
             QCOMPARE(b.neiDati<QLineEdit>("C_scorte_M")->text(), QStringLiteral("0,21"));
-            QVERIFY(!b.menu().isEnabled() || QApplication::activeModalWidget() == d);
+            // The main window takes no input meanwhile: a click as the
+            // window system delivers it.
+            const QPoint centro = b.nelMenu<QPushButton>("calcolo")->geometry().center();
+            QTest::mouseClick(b.menu().windowHandle(), Qt::LeftButton, {}, centro);
+            giornoDurante = b.testo("giorno").toInt();
             QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton);
         });
         b.programma->avvia();
         QTRY_VERIFY(aperta);
         QTRY_VERIFY(!b.dati().isVisible());
+        QCOMPARE(giornoDurante, 0);
         QCOMPARE(b.menu().windowTitle(), QStringLiteral("Simulazione Morvana - realizzato da ing. Quarvello"));
         QCOMPARE(b.testo("Qm_M"), QStringLiteral("218"));
         QCOMPARE(b.testo("Qm_N"), QStringLiteral("14"));
@@ -104,16 +145,38 @@ private slots:
 
     void chiudereIDatiNonConfermaNulla() {
         Banco b;
-        quandoAperta(&b.dati(), [](QWidget* d) { d->close(); });
-        b.programma->avvia();
-        QTRY_VERIFY(b.menu().isVisible() && !b.dati().isVisible());
-        QTest::qWait(50);
+        b.avviaEAgisci([](QWidget* d) { d->close(); });
         QCOMPARE(b.testo("Pos_M"), QStringLiteral("100"));
         QCOMPARE(b.testo("Ven_F"), QStringLiteral("0"));
         QCOMPARE(b.testo("Qm_M"), QStringLiteral("####"));
         QCOMPARE(b.testo("Profitto"), QStringLiteral("#####,##"));
         b.giocaGiorni(1);  // a run can be played from these texts
         QCOMPARE(b.testo("giorno"), QStringLiteral("1"));
+    }
+
+    void escNonChiudeIDati_data() {
+        QTest::addColumn<bool>("vista");
+        QTest::newRow("conferma") << false;
+        QTest::newRow("vista") << true;
+    }
+
+    void escNonChiudeIDati() {
+        QFETCH(bool, vista);
+        Banco b;
+        bool apertaDopoEsc = false;
+        const auto premiEsc = [&](QWidget* d) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            apertaDopoEsc = d->isVisible();
+            d->close();
+        };
+        if (vista) {
+            b.avviaEConferma();
+            quandoAperta(&b.dati(), premiEsc);
+            QTest::mouseClick(b.nelMenu<QPushButton>("VediDati"), Qt::LeftButton);
+        } else {
+            b.avviaEAgisci(premiEsc);
+        }
+        QVERIFY(apertaDopoEsc);
     }
 
     void lAttivazioneAvvieneUnaVoltaSola() {
@@ -124,7 +187,11 @@ private slots:
         b.menu().hide();
         b.menu().show();
         b.menu().activateWindow();
-        QTest::qWait(100);
+        // Queued after the activation step that the showing queued: once it
+        // has run, that step has had its chance to open the window.
+        bool passato = false;
+        QTimer::singleShot(0, &b.menu(), [&] { passato = true; });
+        QTRY_VERIFY(passato);
         QCOMPARE(aperture, 0);
         QVERIFY(!b.dati().isVisible());
     }
@@ -169,6 +236,26 @@ private slots:
         QCOMPARE(b.testo("ordine_N1"), QStringLiteral("0"));
         QCOMPARE(b.testo("Ven_N3"), QStringLiteral("4"));
         QCOMPARE(b.testo("Profitto"), QStringLiteral("109,87"));
+    }
+
+    void invioPremeIlPulsanteConIlFuoco() {
+        Banco b;
+        quandoAperta(&b.dati(), [&](QWidget*) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // on "durata": nothing
+            QVERIFY(b.dati().isVisible());
+            b.tabFinoAConferma();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+            if (b.dati().isVisible()) b.dati().close();  // Enter did not press it: the check below fails
+        });
+        b.programma->avvia();
+        QTRY_COMPARE(b.testo("Qm_M"), QStringLiteral("218"));
+        auto* calcolo = b.nelMenu<QPushButton>("calcolo");
+        calcolo->setFocus();
+        QTest::keyClick(calcolo, Qt::Key_Return);
+        QCOMPARE(b.testo("giorno"), QStringLiteral("1"));
+        for (auto* p : b.menu().findChildren<QPushButton*>() + b.dati().findChildren<QPushButton*>()) {
+            QVERIFY2(!p->isDefault() && !p->autoDefault(), qPrintable(p->objectName()));
+        }
     }
 
     void barreEVeicoliDuranteUnaConsegna() {
@@ -247,7 +334,7 @@ private slots:
     void ilFuocoDeiDatiTornaDovEra() {
         Banco b;
         quandoAperta(&b.dati(), [&](QWidget*) {
-            for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            b.tabFinoAConferma();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // confirms from the keyboard
         });
         b.programma->avvia();
@@ -272,7 +359,7 @@ private slots:
         Banco b;
         bool indicatore = false;
         quandoAperta(&b.dati(), [&](QWidget*) {
-            for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            b.tabFinoAConferma();
             QCOMPARE(QApplication::focusWidget(), b.neiDati("conferma"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
             QVERIFY(!b.neiDati<QFrame>("Suggerimento_IMG")->isVisible());
@@ -328,6 +415,85 @@ private slots:
         QCOMPARE(b.testo("giorno"), QStringLiteral("199"));
     }
 
+    void chiudereDuranteLaCorsaLaFerma() {
+        Banco b;
+        b.avviaEConferma();
+        b.dati().mostraIndicatore(true);
+        b.simulazione.parametri.durata = "150";
+        QTimer::singleShot(0, &b.menu(), [&] { b.menu().close(); });  // at the run's first pending events
+        auto* calcolo = b.nelMenu<QPushButton>("calcolo");
+        calcolo->setFocus();
+        QTest::keyClick(calcolo, Qt::Key_A);
+        QVERIFY(!b.menu().isVisible());
+        QCOMPARE(b.simulazione.stato.giorno, std::string("1"));
+    }
+
+    void gliImportiSiVedonoDallaPrimaCifra() {
+        Banco b;
+        b.avviaNelModoNascosto();
+        auto* calcolo = b.nelMenu<QPushButton>("calcolo");
+        calcolo->setFocus();
+        QTest::keyClick(calcolo, Qt::Key_A);
+        QCOMPARE(b.testo("giorno"), QStringLiteral("200"));
+        QVERIFY(b.testo("Mant_TN").size() > 8);  // wider than its box
+        for (auto* casella : b.menu().findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(casella->cursorPosition() == 0, qPrintable(casella->objectName()));
+        }
+    }
+
+    void ilModoDellaDomandaRestaComeScritto_data() {
+        QTest::addColumn<QString>("scritto");
+        QTest::newRow("maiuscola") << "Casuali";
+        QTest::newRow("tutto maiuscolo") << "CASUALI";
+        QTest::newRow("iniziale") << "cas";
+        QTest::newRow("esatto") << "casuali";
+    }
+
+    void ilModoDellaDomandaRestaComeScritto() {
+        QFETCH(QString, scritto);
+        Banco b;
+        QString dopo;
+        b.avviaEAgisci([&](QWidget* d) {
+            auto* tipo = b.neiDati<QComboBox>("TipoVendite");
+            tipo->setFocus();
+            tipo->lineEdit()->selectAll();
+            QTest::keyClicks(tipo->lineEdit(), scritto);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // leaves the box
+            dopo = tipo->currentText();
+            d->close();
+        });
+        QCOMPARE(dopo, scritto);
+        QCOMPARE(QString::fromStdString(b.simulazione.parametri.TipoVendite), scritto);
+    }
+
+    void intestazioniConIlCarattereDellaFinestra() {
+        Banco b;
+        for (const char* nome : {"Label1", "Label2", "Label3"}) {
+            QVERIFY2(!b.neiDati<QLabel>(nome)->font().bold(), nome);
+            QCOMPARE(b.neiDati<QLabel>(nome)->font().pixelSize(), 11);
+        }
+    }
+
+    void testiSenzaLimiteDiLunghezza() {
+        Banco b;
+        b.avviaEConferma();
+        const QString lungo(40000, QLatin1Char('7'));
+        auto* ordine = b.nelMenu<QLineEdit>("ordine_N1");
+        ordine->setFocus();
+        ordine->selectAll();
+        ordine->insert(lungo);  // as a paste
+        QCOMPARE(b.simulazione.stato.ordine_N1.size(), std::size_t{40000});
+        b.simulazione.stato.Ric_N2 = std::string(50000, '9');
+        b.simulazione.parametri.durata = std::string(60000, '1');
+        quandoAperta(&b.dati(), [&](QWidget* d) {
+            QCOMPARE(b.neiDati<QLineEdit>("durata")->text().size(), 60000);
+            d->close();
+        });
+        QTest::mouseClick(b.nelMenu<QPushButton>("VediDati"), Qt::LeftButton);
+        QCOMPARE(b.testo("Ric_N2").size(), 50000);
+        QCOMPARE(b.testo("ordine_N1"), lungo);
+    }
+
     void ordineDiTabulazione_data() {
         QTest::addColumn<bool>("parametri");
         QTest::addColumn<QStringList>("ordine");
@@ -373,7 +539,7 @@ private slots:
             QTRY_VERIFY(!visitati.isEmpty());
         } else {
             b.avviaEConferma();
-            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+            QTRY_COMPARE(QApplication::focusWidget(), b.nelMenu("inv_N1"));
             percorri();
         }
         QCOMPARE(visitati, ordine);

@@ -1,0 +1,37 @@
+#include "Trasporto.h"
+
+#include <QProgressBar>
+
+#include "Controlli.h"
+#include "Immagine.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int altezzaBarra = 17;
+constexpr int altezzaVeicolo = 50;
+
+QByteArray latino(std::string_view nome) { return QByteArray(nome.data(), static_cast<qsizetype>(nome.size())); }
+
+}  // namespace
+
+TTrasporto::TTrasporto(QWidget* finestra, const TCollegamento& collegamento, int altoBarra, int altoVeicolo,
+                       const QString& disegno)
+    : collegamento_(&collegamento) {
+    const QRect rVeicolo(collegamento.bordoIniziale, altoVeicolo, collegamento.larghezzaVeicolo, altezzaVeicolo);
+    veicolo_ =
+        new TImmagine(finestra, latino(collegamento.nomeVeicolo).constData(), rVeicolo, disegno, Adattamento::Propria);
+    const QRect rBarra(collegamento.bordoIniziale, altoBarra, collegamento.larghezzaBarra, altezzaBarra);
+    barra_ = creaBarra(finestra, latino(collegamento.nomeBarra).constData(), rBarra, collegamento.massimoBarra);
+}
+
+void TTrasporto::mostra(const TTransito& transito) {
+    const TPosizioneTrasporto& p = transito.*collegamento_->posizione;
+    barra_->setValue(p.barra);
+    veicolo_->move(p.veicolo, veicolo_->y());
+}
+
+void TTrasporto::portaBarraInPrimoPiano() { barra_->raise(); }
+
+}  // namespace sim
