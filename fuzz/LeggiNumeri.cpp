@@ -1,12 +1,17 @@
 // Fuzz target for the number texts. Properties, for any input:
 // - a rejected text raises ErroreConversione quoting the text unchanged;
 // - an accepted text keeps its value with blanks added before or after (an
-//   amount) and is close to the value a long double parse gives;
+//   amount);
+// - an amount without exponent, of up to 30 digits, is accepted exactly when
+//   a second, plainer implementation on 128-bit integers accepts it, with
+//   the same count, ties included;
 // - a decimal integer text reads the same as a count and as an amount;
-// - whatever TestoIntero and TestoImporto write reads back to the number.
+// - whatever TestoIntero and TestoImporto write reads back to the number;
+// - TestoProfitto writes the amount's hundredths, rounded ties to even, in
+//   the shortest form, or nothing when they are zero.
 
-#include <clocale>
-#include <cmath>
+#include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -58,18 +63,59 @@ bool interoDecimale(std::string_view t) {
     return true;
 }
 
-/// The amount as strtold reads it, with "." for ","; only for short texts,
-/// where long double keeps every digit that matters.
-void confrontaConStrtold(std::string_view t, Currency a) {
-    if (t.size() > 24 || t.find_first_of("eE") != std::string_view::npos) return;
-    std::string c(t);
-    for (char& ch : c) {
-        if (ch == ',') ch = '.';
+__extension__ typedef __int128 Intero128;
+
+/// |q + r / divisore| rounded to an integer, ties to even, for q >= 0.
+Intero128 alPari(Intero128 q, Intero128 r, Intero128 divisore) {
+    if (2 * r > divisore || (2 * r == divisore && q % 2 != 0)) ++q;
+    return q;
+}
+
+/// The count of ten-thousandths of an amount text without exponent, worked
+/// out on its digits: blanks, sign, digits, "," and digits, blanks. Nothing
+/// for another form or more than 30 digits; `fuori` tells that it does not
+/// fit in 64 bits.
+std::optional<Intero128> conteggioEsatto(std::string_view t, bool& fuori) {
+    std::size_t i = t.find_first_not_of(' ');
+    const std::size_t fine = t.find_last_not_of(' ') + 1;
+    if (i == std::string_view::npos) return std::nullopt;
+    const bool negativo = t[i] == '-';
+    if (t[i] == '+' || t[i] == '-') ++i;
+    Intero128 cifre = 0;
+    int quante = 0, decimali = -1;
+    bool qualcosa = false;
+    for (; i < fine; ++i) {
+        if (t[i] == ',' && decimali < 0) {
+            decimali = 0;
+        } else if (t[i] >= '0' && t[i] <= '9') {
+            if (++quante > 30) return std::nullopt;
+            cifre = cifre * 10 + (t[i] - '0');
+            if (decimali >= 0) ++decimali;
+        } else {
+            return std::nullopt;
+        }
+        qualcosa = true;
     }
-    if (c.find_first_of("0123456789") == std::string::npos) return;  // "," alone reads as 0
-    const long double atteso = std::strtold(c.c_str(), nullptr) * 10000;
-    verifica(std::fabs(atteso - static_cast<long double>(a.conteggio)) <= 1 + std::fabs(atteso) * 1e-17L,
-             "the amount agrees with strtold", t);
+    if (!qualcosa) return std::nullopt;
+    decimali = std::max(decimali, 0);
+    Intero128 conteggio = cifre;
+    for (int d = decimali; d < 4; ++d) conteggio *= 10;
+    if (decimali > 4) {
+        Intero128 divisore = 1;
+        for (int d = 4; d < decimali; ++d) divisore *= 10;
+        conteggio = alPari(cifre / divisore, cifre % divisore, divisore);
+    }
+    if (negativo) conteggio = -conteggio;
+    fuori = conteggio < INT64_MIN || conteggio > INT64_MAX;
+    return conteggio;
+}
+
+void confrontaConIlConteggioEsatto(std::string_view t, bool accettato, Currency a) {
+    bool fuori = false;
+    const auto atteso = conteggioEsatto(t, fuori);
+    if (!atteso) return;
+    verifica(accettato == !fuori, "an amount is accepted exactly when it fits", t);
+    if (accettato) verifica(a.conteggio == *atteso, "the amount is the exact value rounded ties to even", t);
 }
 
 void proprietaDelTesto(std::string_view t) {
@@ -80,15 +126,34 @@ void proprietaDelTesto(std::string_view t) {
     if (intero && interoDecimale(t)) {
         verifica(importo && a.conteggio == std::int64_t{n} * 10000, "a decimal count reads the same as an amount", t);
     }
+    confrontaConIlConteggioEsatto(t, importo, a);
     if (importo) {
         Currency b;
         verifica(leggiImporto(" " + std::string(t) + " ", b) && b == a, "blanks around an amount change nothing", t);
-        confrontaConStrtold(t, a);
         if (interoDecimale(t) && a.conteggio % 10000 == 0 && a.conteggio / 10000 >= INT32_MIN &&
             a.conteggio / 10000 <= INT32_MAX) {
             verifica(intero && n == a.conteggio / 10000, "a whole amount in range reads as a count", t);
         }
     }
+}
+
+/// The profit text: the hundredths, rounded ties to even; nothing when they
+/// are zero; otherwise a sign, the integer part without "0", and "," with the
+/// hundredths only when they are not zero, without a trailing zero.
+void proprietaDelProfitto(std::int64_t c) {
+    const std::string t = TestoProfitto(Currency{c});
+    const Intero128 modulo = c < 0 ? -Intero128{c} : Intero128{c};
+    const Intero128 centesimi = alPari(modulo / 100, modulo % 100, 100);
+    if (centesimi == 0) return verifica(t.empty(), "a profit that rounds to zero is the empty text", t);
+    Currency riletto;
+    verifica(leggiImporto(t, riletto), "the profit text reads back as an amount", t);
+    verifica(riletto.conteggio == (c < 0 ? -centesimi : centesimi) * 100, "the profit is rounded ties to even", t);
+    const std::size_t virgola = t.find(',');
+    verifica(t.find_first_of("+ .eE") == std::string::npos, "no plus, blank, point or exponent", t);
+    const std::size_t primo = t.front() == '-' ? 1 : 0;
+    verifica(primo < t.size() && t[primo] != '0', "no leading zero, not even before the separator", t);
+    verifica(virgola == std::string::npos || (t.size() > virgola + 1 && t.back() != '0'),
+             "hundredths only when not zero, without a trailing zero", t);
 }
 
 void proprietaDeiNumeri(const std::uint8_t* dati, std::size_t dimensione) {
@@ -103,12 +168,12 @@ void proprietaDeiNumeri(const std::uint8_t* dati, std::size_t dimensione) {
     Currency rilettoImporto;
     const std::string tm = TestoImporto(Currency{c});
     verifica(leggiImporto(tm, rilettoImporto) && rilettoImporto.conteggio == c, "TestoImporto reads back", tm);
+    proprietaDelProfitto(c);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
-    std::setlocale(LC_NUMERIC, "C");
     proprietaDelTesto(std::string_view(reinterpret_cast<const char*>(dati), dimensione));
     proprietaDeiNumeri(dati, dimensione);
     return 0;

@@ -57,10 +57,11 @@ std::size_t scorriCifre(std::string_view t, std::size_t i, std::uint64_t& m) {
 constexpr std::uint64_t limiteNegativo = std::uint64_t{1} << 63;  // |-2^63|
 
 /// The decimal digits of an amount text, integer part then decimals, read
-/// as one integer D; `breve` is D itself when there are at most 19 digits.
+/// as one integer D; `valoreSeBreve` is D itself when there are at most 19
+/// digits (and D modulo 2^64 otherwise).
 struct Cifre {
     std::string_view intera, decimali;
-    std::uint64_t breve = 0;
+    std::uint64_t valoreSeBreve = 0;
 
     std::size_t size() const { return intera.size() + decimali.size(); }
     char operator[](std::size_t i) const { return i < intera.size() ? intera[i] : decimali[i - intera.size()]; }
@@ -73,11 +74,12 @@ constexpr std::array<std::uint64_t, 20> potenzeDi10 = [] {
     return p;
 }();
 
-/// Rounds q + r / divisore to an integer, ties to even; `oltre` tells that
-/// digits beyond r, dropped earlier, are not all zero.
-std::uint64_t arrotondaAlPari(std::uint64_t q, std::uint64_t r, std::uint64_t divisore, bool oltre) {
+/// Rounds q + r / divisore to an integer, ties to even; `restoNonNullo`
+/// tells that digits beyond r, dropped earlier, are not all zero, so that
+/// r at the half is above it.
+std::uint64_t arrotondaAlPari(std::uint64_t q, std::uint64_t r, std::uint64_t divisore, bool restoNonNullo) {
     const std::uint64_t meta = divisore / 2;
-    if (r > meta || (r == meta && (oltre || (q & 1) != 0))) ++q;
+    if (r > meta || (r == meta && (restoNonNullo || (q & 1) != 0))) ++q;
     return q;
 }
 
@@ -102,7 +104,7 @@ std::optional<std::uint64_t> scalaBreve(std::uint64_t m, std::int64_t k) {
 /// |D| x 10^k rounded to an integer, ties to even, or nothing when the result
 /// exceeds 2^63. Exact for any number of digits and any exponent.
 std::optional<std::uint64_t> scalaEArrotonda(const Cifre& d, std::int64_t k) {
-    if (d.size() < potenzeDi10.size()) return scalaBreve(d.breve, k);
+    if (d.size() < potenzeDi10.size()) return scalaBreve(d.valoreSeBreve, k);
 
     std::size_t inizio = 0;
     while (inizio < d.size() && d[inizio] == '0') ++inizio;
@@ -120,9 +122,9 @@ std::optional<std::uint64_t> scalaEArrotonda(const Cifre& d, std::int64_t k) {
     if (cifreIntere >= 0 && cifreIntere < significative) {
         // The first dropped digit decides; a lone 5 is a tie, broken to even.
         const std::size_t primaScartata = inizio + static_cast<std::size_t>(cifreIntere);
-        bool oltre = false;
-        for (std::size_t j = primaScartata + 1; j < d.size() && !oltre; ++j) oltre = d[j] != '0';
-        v = arrotondaAlPari(v, static_cast<unsigned>(d[primaScartata] - '0'), 10, oltre);
+        bool restoNonNullo = false;
+        for (std::size_t j = primaScartata + 1; j < d.size() && !restoNonNullo; ++j) restoNonNullo = d[j] != '0';
+        v = arrotondaAlPari(v, static_cast<unsigned>(d[primaScartata] - '0'), 10, restoNonNullo);
     }
     if (v > limiteNegativo) return std::nullopt;
     return v;
@@ -178,13 +180,13 @@ Currency LeggiImporto(std::string_view t) {
 
     Cifre cifre;
     std::size_t inizio = i;
-    i = scorriCifre(t, i, cifre.breve);
+    i = scorriCifre(t, i, cifre.valoreSeBreve);
     cifre.intera = t.substr(inizio, i - inizio);
     bool separatore = false;
     if (i < n && t[i] == ',') {
         separatore = true;
         inizio = ++i;
-        i = scorriCifre(t, i, cifre.breve);
+        i = scorriCifre(t, i, cifre.valoreSeBreve);
         cifre.decimali = t.substr(inizio, i - inizio);
     }
     if (cifre.intera.empty() && !separatore) throw errore();

@@ -13,6 +13,8 @@ namespace sim {
 struct TPosizioneTrasporto {
     std::int32_t barra = 0;    ///< the bar's position, always within its range
     std::int32_t veicolo = 0;  ///< the vehicle's left edge, in pixels
+
+    friend bool operator==(const TPosizioneTrasporto&, const TPosizioneTrasporto&) = default;
 };
 
 struct TTransito {
@@ -26,9 +28,6 @@ struct TTransito {
 
     friend bool operator==(const TTransito&, const TTransito&) = default;
 };
-inline bool operator==(TPosizioneTrasporto a, TPosizioneTrasporto b) {
-    return a.barra == b.barra && a.veicolo == b.veicolo;
-}
 
 /// The last sub-step of a played day: sets the four bars from the countdowns,
 /// then places the four vehicles. Throws at the first failing read, or with
