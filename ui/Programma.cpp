@@ -38,14 +38,14 @@ void TProgramma::aggiorna() {
 }
 
 template <class Gestore>
-void TProgramma::esegui(Gestore&& gestore) {
+void TProgramma::gestisci(Gestore&& gestore) {
     gestore();
     aggiorna();
 }
 
 void TProgramma::collegaMenu() {
     const auto clic = [this](void (TGestori::*gestore)()) {
-        return [this, gestore] { esegui([&] { (gestori_.*gestore)(); }); };
+        return [this, gestore] { gestisci([&] { (gestori_.*gestore)(); }); };
     };
     QObject::connect(&menu, &TMenuGEN::mostrata, &menu, clic(&TGestori::attivazione));
     QObject::connect(&menu, &TMenuGEN::premutoVediDati, &menu, clic(&TGestori::VediDatiClick));
@@ -54,7 +54,7 @@ void TProgramma::collegaMenu() {
     QObject::connect(&menu, &TMenuGEN::premutoSuggerimento, &menu, clic(&TGestori::suggerimentoClick));
     QObject::connect(&menu, &TMenuGEN::premutoAutomatico, &menu, clic(&TGestori::AutomaticoClick));
     QObject::connect(&menu, &TMenuGEN::tastoSuCalcolo, &menu,
-                     [this](char32_t c) { esegui([&] { gestori_.calcoloKeyPress(c); }); });
+                     [this](char32_t c) { gestisci([&] { gestori_.calcoloKeyPress(c); }); });
     QObject::connect(&menu, &TMenuGEN::testoDigitato, &menu, [this](const TCampoStato* campo, const QString& testo) {
         gestori_.testoDigitato(campo->testo, testo.toStdString());
     });
@@ -62,9 +62,9 @@ void TProgramma::collegaMenu() {
 }
 
 void TProgramma::collegaDati() {
-    QObject::connect(&dati, &TDati::premutoConferma, &dati, [this] { esegui([&] { gestori_.confermaClick(); }); });
+    QObject::connect(&dati, &TDati::premutoConferma, &dati, [this] { gestisci([&] { gestori_.confermaClick(); }); });
     QObject::connect(&dati, &TDati::tastoSuConferma, &dati,
-                     [this](char32_t c) { esegui([&] { gestori_.confermaKeyPress(c); }); });
+                     [this](char32_t c) { gestisci([&] { gestori_.confermaKeyPress(c); }); });
     QObject::connect(&dati, &TDati::parametroDigitato, &dati, [this](CampoParametro campo, const QString& testo) {
         gestori_.parametroDigitato(campo, testo.toStdString());
     });

@@ -33,7 +33,7 @@ private:
     void aggiorna();
     /// Runs a handler, then shows what it changed.
     template <class Gestore>
-    void esegui(Gestore&& gestore);
+    void gestisci(Gestore&& gestore);
     void collegaMenu();
     void collegaDati();
 
