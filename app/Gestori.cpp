@@ -71,11 +71,11 @@ void TGestori::calcoloClick() {
     gestisci([&] { passoGiornaliero(sim_, finestre_); });
 }
 
-void TGestori::testoDigitato(std::string TStatoSimulazione::*campo, std::string testo) {
+void TGestori::testoDigitato(CampoStato campo, std::string testo) {
     sim_.stato.*campo = std::move(testo);
 }
 
-void TGestori::parametroDigitato(std::string TParametri::*campo, std::string testo) {
+void TGestori::parametroDigitato(CampoParametro campo, std::string testo) {
     sim_.parametri.*campo = std::move(testo);
 }
 

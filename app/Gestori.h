@@ -25,7 +25,7 @@ public:
     void confermaClick();
     void confermaKeyPress(char32_t carattere);
     /// The user typed into a parameter's field: its text is the parameter.
-    void parametroDigitato(std::string TParametri::*campo, std::string testo);
+    void parametroDigitato(CampoParametro campo, std::string testo);
 
     // Main window
     void NuovaClick();
@@ -35,7 +35,7 @@ public:
     void suggerimentoClick();
     void AutomaticoClick();
     /// The user typed into an order field: its text is the order.
-    void testoDigitato(std::string TStatoSimulazione::*campo, std::string testo);
+    void testoDigitato(CampoStato campo, std::string testo);
 
     /// The letter that, typed on "conferma dati", switches the hidden mode on.
     static constexpr char32_t letteraModoNascosto = U'M';

@@ -107,8 +107,8 @@ void TConsole::set(std::string_view argomento) {
     if (uguale == std::string_view::npos) return rifiuta("manca '='");
     const std::string_view campo = argomento.substr(0, uguale);
     const std::string_view valore = argomento.substr(uguale + 1);
-    if (std::string* t = testo(campo)) {
-        t->assign(valore);
+    if (TTesto* t = testo(campo)) {
+        *t = valore;
     } else if (campo == "Seme") {
         const auto s = seme(valore);
         if (!s) return rifiuta("Seme deve essere un intero da 0 a 4294967295");
@@ -121,8 +121,8 @@ void TConsole::set(std::string_view argomento) {
 }
 
 void TConsole::get(std::string_view campo) {
-    if (const std::string* t = testo(campo)) {
-        out_ << campo << '=' << *t << '\n';
+    if (const TTesto* t = testo(campo)) {
+        out_ << campo << '=' << t->str() << '\n';
     } else if (const auto v = visualizzato(campo)) {
         out_ << campo << '=' << *v << '\n';
     } else {
@@ -131,8 +131,8 @@ void TConsole::get(std::string_view campo) {
 }
 
 void TConsole::dump() {
-    for (const TCampoStato& c : campiStato) out_ << c.nome << '=' << sim_.stato.*c.testo << '\n';
-    for (const TCampoParametro& c : campiParametri) out_ << c.nome << '=' << sim_.parametri.*c.testo << '\n';
+    for (const TCampoStato& c : campiStato) out_ << c.nome << '=' << (sim_.stato.*c.testo).str() << '\n';
+    for (const TCampoParametro& c : campiParametri) out_ << c.nome << '=' << (sim_.parametri.*c.testo).str() << '\n';
     for (const TCollegamento& l : collegamenti) out_ << l.nomeBarra << '=' << *visualizzato(l.nomeBarra) << '\n';
     for (const TCollegamento& l : collegamenti) out_ << l.nomeVeicolo << '=' << *visualizzato(l.nomeVeicolo) << '\n';
     for (const std::string_view nome : {"Suggerimento_IMG", "conferma", "Seme"}) {
@@ -178,7 +178,7 @@ void TConsole::close() {
 
 void TConsole::rifiuta(std::string_view motivo) { out_ << "refused: " << motivo << '\n'; }
 
-std::string* TConsole::testo(std::string_view campo) {
+TTesto* TConsole::testo(std::string_view campo) {
     for (const TCampoStato& c : campiStato) {
         if (c.nome == campo) return &(sim_.stato.*c.testo);
     }

@@ -44,7 +44,7 @@ private:
     /// Why the button cannot take a click or key now, or nothing if it can.
     std::optional<std::string_view> motivoPulsanteInattivo(std::string_view pulsante) const;
 
-    std::string* testo(std::string_view campo);
+    TTesto* testo(std::string_view campo);
     std::optional<std::string> visualizzato(std::string_view campo) const;
 
     TSimulazione sim_;

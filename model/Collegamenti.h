@@ -17,8 +17,8 @@
 namespace sim {
 
 struct TCollegamento {
-    using Testo = std::string TStatoSimulazione::*;
-    using Parametro = std::string TParametri::*;
+    using Testo = CampoStato;
+    using Parametro = CampoParametro;
 
     // The shipment and what it is booked to.
     Testo inViaggio;     ///< inv_X: pieces in transit

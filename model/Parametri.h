@@ -4,8 +4,9 @@
 // where it uses it, so a change applies from its next use.
 
 #include <array>
-#include <string>
 #include <string_view>
+
+#include "Testo.h"
 
 namespace sim {
 
@@ -34,14 +35,17 @@ namespace sim {
     X(moltiplicatore, "Dati.moltiplicatore", "3")
 
 struct TParametri {
-#define SIM_MEMBRO(membro, nome, predefinito) std::string membro = predefinito;
+#define SIM_MEMBRO(membro, nome, predefinito) TTesto membro = predefinito;
     SIM_CAMPI_PARAMETRI(SIM_MEMBRO)
 #undef SIM_MEMBRO
 };
 
+/// A parameter, named by its member.
+using CampoParametro = TTesto TParametri::*;
+
 struct TCampoParametro {
     std::string_view nome;  ///< "Dati.durata", "Dati.Pos_M", ...
-    std::string TParametri::*testo;
+    CampoParametro testo;
 };
 
 /// Every parameter, in the order of the parameters window's listing.

@@ -68,9 +68,13 @@ void ordineMagazzino(TStatoSimulazione& s, const TParametri& p) {
 
 void domanda(TSimulazione& sim) {
     if (sim.parametri.TipoVendite == "casuali") sim.generatore.Semina();
+    TEstrazioni& e = sim.estrazioni;
+    e.avvenute = true;
+    e.semePrima = sim.generatore.Seme;
     for (const TCollegamento& n : collegamentiNegozi()) {
         const std::int32_t ampiezza = wrapAdd(LeggiIntero(sim.parametri.venditemax), 1);
-        sim.stato.*n.domanda = TestoIntero(sim.generatore.Estrai(ampiezza));
+        e.domande[e.quante++] = sim.generatore.Estrai(ampiezza);
+        sim.stato.*n.domanda = TestoIntero(e.domande[e.quante - 1]);
     }
 }
 
@@ -91,7 +95,7 @@ std::int32_t vendita(TStatoSimulazione& s, const TCollegamento& n) {
 }
 
 /// totale := totale + pezzi x prezzo, reading the total first.
-void accumula(std::string& totale, std::int32_t pezzi, const std::string& prezzo) {
+void accumula(TTesto& totale, std::int32_t pezzi, const TTesto& prezzo) {
     const Currency finora = LeggiImporto(totale);
     const Currency unitario = LeggiImporto(prezzo);
     totale = TestoImporto(importoDaMemorizzare(finora + ImportoEsatto(unitario) * pezzi));
@@ -142,14 +146,15 @@ void contabilita(TStatoSimulazione& s, const TParametri& p, const Venduti& vendu
 
 }  // namespace
 
-void passoGiornaliero(TSimulazione& sim, TLatoFinestre& finestre) {
+bool passoGiornaliero(TSimulazione& sim, TLatoFinestre& finestre) {
     TStatoSimulazione& s = sim.stato;
     const TParametri& p = sim.parametri;
+    sim.estrazioni = {};
 
     const std::int32_t giorno = LeggiIntero(s.giorno);
     if (giorno >= ultimoGiorno) {
         finestre.mostraMessaggio("Simulazione Terminata");
-        return;
+        return false;
     }
     s.giorno = TestoIntero(giorno + 1);
 
@@ -169,6 +174,7 @@ void passoGiornaliero(TSimulazione& sim, TLatoFinestre& finestre) {
     contabilita(s, p, venduti);
 
     aggiornaTransito(s, sim.transito);
+    return true;
 }
 
 }  // namespace sim

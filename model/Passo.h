@@ -11,8 +11,9 @@ inline constexpr std::int32_t ultimoGiorno = 200;
 
 /// Plays one day: end-of-run test, day counter, arrivals, shop orders,
 /// warehouse order, demand, sales, accounting, transit display, in this
-/// order. From day 200 on it only shows "Simulazione Terminata". Throws at
-/// the first failing read or computation, keeping every earlier store.
-void passoGiornaliero(TSimulazione& sim, TLatoFinestre& finestre);
+/// order. From day 200 on it only shows "Simulazione Terminata" and returns
+/// false. Throws at the first failing read or computation, keeping every
+/// earlier store. What the generator gave is left in sim.estrazioni.
+bool passoGiornaliero(TSimulazione& sim, TLatoFinestre& finestre);
 
 }  // namespace sim

@@ -11,6 +11,9 @@
 // No Qt and no I/O here: every quantity is a text, parsed where it is read
 // and written back at once (Numeri.h).
 
+#include <array>
+#include <cstdint>
+
 #include "Generatore.h"
 #include "Parametri.h"
 #include "Stato.h"
@@ -18,11 +21,20 @@
 
 namespace sim {
 
+/// What the generator gave in the last daily step that reached its draws.
+struct TEstrazioni {
+    bool avvenute = false;          ///< the step reached the draws (re-seeding included)
+    std::uint32_t semePrima = 0;    ///< the state just before the first draw
+    std::array<std::int32_t, 3> domande{};
+    std::uint8_t quante = 0;        ///< how many of the three were drawn before a failure
+};
+
 struct TSimulazione {
     TStatoSimulazione stato;
     TParametri parametri;
     TGeneratoreVendite generatore;
     TTransito transito;
+    TEstrazioni estrazioni;
 };
 
 }  // namespace sim

@@ -4,8 +4,9 @@
 // it needs it and writes each result back as a text at once.
 
 #include <array>
-#include <string>
 #include <string_view>
+
+#include "Testo.h"
 
 namespace sim {
 
@@ -63,14 +64,17 @@ namespace sim {
     X(Mant_TN, "Mant_TN", "0")
 
 struct TStatoSimulazione {
-#define SIM_MEMBRO(membro, nome, iniziale) std::string membro = iniziale;
+#define SIM_MEMBRO(membro, nome, iniziale) TTesto membro = iniziale;
     SIM_CAMPI_STATO(SIM_MEMBRO)
 #undef SIM_MEMBRO
 };
 
+/// A quantity, named by its member.
+using CampoStato = TTesto TStatoSimulazione::*;
+
 struct TCampoStato {
     std::string_view nome;  ///< as the windows name it: "giorno", "MenuGEN.Pos_M"
-    std::string TStatoSimulazione::*testo;
+    CampoStato testo;
 };
 
 /// Every quantity, in the order of the main window's listing.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "model/Transito.h"
 
 namespace sim {
+
+/// How a failed check shows a text.
+inline void PrintTo(const TTesto& t, std::ostream* os) { *os << '"' << t.str() << '"'; }
 
 /// The message of the model error that an operation raises, or "" if it
 /// raises none.
@@ -29,7 +33,7 @@ std::string messaggioDi(Operazione&& operazione) {
 }
 
 /// Parameter texts in place of the defaults: {{&TParametri::anno, "0"}}.
-using ModificheParametri = std::vector<std::pair<std::string TParametri::*, const char*>>;
+using ModificheParametri = std::vector<std::pair<CampoParametro, const char*>>;
 
 inline void applica(const ModificheParametri& modifiche, TParametri& p) {
     for (const auto& [campo, testo] : modifiche) p.*campo = testo;

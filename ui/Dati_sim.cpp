@@ -29,7 +29,7 @@ Stile stileTesto(const Area& a) { return Stile{11, false, false, {}, a.testo}; }
 Stile stileCampo(const Area& a) { return Stile{11, false, false, a.sfondo, a.testo}; }
 
 struct RigaCampo {
-    std::string TParametri::*testo;
+    CampoParametro testo;
     const char* nome;
     QPoint posizione;
     const Area& area;

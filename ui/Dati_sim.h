@@ -19,7 +19,6 @@ class QPushButton;
 namespace sim {
 
 /// A parameter, named by its member of TParametri.
-using CampoParametro = std::string TParametri::*;
 
 class TDati : public QDialog {
     Q_OBJECT

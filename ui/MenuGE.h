@@ -58,7 +58,7 @@ private:
 
     /// A quantity and the control that shows it: an edit box or a label.
     struct Legame {
-        std::string TStatoSimulazione::*testo;
+        CampoStato testo;
         QLineEdit* casella;
         TEtichetta* etichetta;
     };

@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     std::printf("start-up to the parameters window: %.0f ms\n", avvio);
-    std::printf("automatic run of %s days: %.0f ms\n", simulazione.stato.giorno.c_str(), duecento);
+    std::printf("automatic run of %s days: %.0f ms\n", simulazione.stato.giorno.str().c_str(), duecento);
     std::printf("peak memory: %.1f MB\n", static_cast<double>(uso.ru_maxrss) / 1024);
     return 0;
 }

@@ -80,8 +80,8 @@ TEST_F(Giornata, UnOrdineDiNegozioArrivaQuattroGiorniDopo) {
 // of day 10 + T - 1, before that day's sales.
 struct CasoTempi {
     const char* nome;
-    std::string TStatoSimulazione::*ordine;
-    std::string TStatoSimulazione::*scorta;
+    CampoStato ordine;
+    CampoStato scorta;
     int giornoDArrivo;
 };
 
@@ -128,13 +128,13 @@ TEST_P(OrdiniNegozi, ServonoLaScortaNellOrdine123) {
     s.ordine_N3 = c.ordini[2];
     gioca();
     EXPECT_EQ(s.Pos_M, c.scortaDopo);
-    EXPECT_EQ((std::array{s.inv_N1, s.inv_N2, s.inv_N3}),
+    EXPECT_EQ((std::array<std::string, 3>{s.inv_N1, s.inv_N2, s.inv_N3}),
               (std::array<std::string, 3>{c.inViaggio[0], c.inViaggio[1], c.inViaggio[2]}));
-    EXPECT_EQ((std::array{s.gg_N1, s.gg_N2, s.gg_N3}),
+    EXPECT_EQ((std::array<std::string, 3>{s.gg_N1, s.gg_N2, s.gg_N3}),
               (std::array<std::string, 3>{c.giorni[0], c.giorni[1], c.giorni[2]}));
-    EXPECT_EQ((std::array{s.Ord_N1, s.Ord_N2, s.Ord_N3}),
+    EXPECT_EQ((std::array<std::string, 3>{s.Ord_N1, s.Ord_N2, s.Ord_N3}),
               (std::array<std::string, 3>{c.costi[0], c.costi[1], c.costi[2]}));
-    EXPECT_EQ((std::array{s.ordine_N1, s.ordine_N2, s.ordine_N3}),
+    EXPECT_EQ((std::array<std::string, 3>{s.ordine_N1, s.ordine_N2, s.ordine_N3}),
               (std::array<std::string, 3>{c.ordiniDopo[0], c.ordiniDopo[1], c.ordiniDopo[2]}));
 }
 
@@ -330,7 +330,7 @@ TEST_F(Giornata, ModoCasualeSoloConIlTestoEsatto) {
 struct CasoSomma {
     const char* nome;
     ModificheParametri parametri;
-    std::vector<std::pair<std::string TStatoSimulazione::*, const char*>> prima, dopo;
+    std::vector<std::pair<CampoStato, const char*>> prima, dopo;
 };
 
 class SommeEsatte : public Giornata, public testing::WithParamInterface<CasoSomma> {};

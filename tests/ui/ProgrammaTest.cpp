@@ -425,7 +425,7 @@ private slots:
         calcolo->setFocus();
         QTest::keyClick(calcolo, Qt::Key_A);
         QVERIFY(!b.menu().isVisible());
-        QCOMPARE(b.simulazione.stato.giorno, std::string("1"));
+        QCOMPARE(b.simulazione.stato.giorno.str(), std::string("1"));
     }
 
     void gliImportiSiVedonoDallaPrimaCifra() {
@@ -482,7 +482,7 @@ private slots:
         ordine->setFocus();
         ordine->selectAll();
         ordine->insert(lungo);  // as a paste
-        QCOMPARE(b.simulazione.stato.ordine_N1.size(), std::size_t{40000});
+        QCOMPARE(b.simulazione.stato.ordine_N1.str().size(), std::size_t{40000});
         b.simulazione.stato.Ric_N2 = std::string(50000, '9');
         b.simulazione.parametri.durata = std::string(60000, '1');
         quandoAperta(&b.dati(), [&](QWidget* d) {

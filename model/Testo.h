@@ -1,0 +1,52 @@
+#pragma once
+// TTesto: the text of one quantity or parameter, exactly as written. Besides
+// the text it remembers whether it was written since the run's journal last
+// looked, so that the journal records what each operation wrote for the cost
+// of a flag, without comparing every text.
+
+#include <string>
+#include <string_view>
+
+namespace sim {
+
+class TTesto {
+public:
+    TTesto() = default;
+    TTesto(const char* testo) : testo_(testo) {}  // NOLINT: a text is written as a literal
+    TTesto(const TTesto&) = default;
+    TTesto(TTesto&&) = default;
+
+    /// Every assignment is a write, even of the same text.
+    TTesto& operator=(const TTesto& altro) { return *this = std::string_view(altro.testo_); }
+    TTesto& operator=(TTesto&& altro) { return *this = std::move(altro.testo_); }
+    TTesto& operator=(std::string testo) {
+        testo_ = std::move(testo);
+        scritto_ = true;
+        return *this;
+    }
+    TTesto& operator=(std::string_view testo) {
+        testo_.assign(testo);
+        scritto_ = true;
+        return *this;
+    }
+    TTesto& operator=(const char* testo) { return *this = std::string_view(testo); }
+
+    const std::string& str() const { return testo_; }
+    operator const std::string&() const { return testo_; }  // NOLINT: a text reads as a string
+    operator std::string_view() const { return testo_; }    // NOLINT
+
+    /// Written since the last call of dimenticaScrittura.
+    bool scritto() const { return scritto_; }
+    void dimenticaScrittura() { scritto_ = false; }
+
+    friend bool operator==(const TTesto& a, std::string_view b) { return a.testo_ == b; }
+    friend std::string operator+(const TTesto& a, const TTesto& b) { return a.testo_ + b.testo_; }
+    friend std::string operator+(const TTesto& a, const char* b) { return a.testo_ + b; }
+    friend std::string operator+(std::string a, const TTesto& b) { return a += b.testo_; }
+
+private:
+    std::string testo_;
+    bool scritto_ = false;
+};
+
+}  // namespace sim
