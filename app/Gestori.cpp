@@ -3,10 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "model/Conferma.h"
-#include "model/Consigliere.h"
 #include "model/Errori.h"
-#include "model/Passo.h"
 
 namespace sim {
 
@@ -43,7 +40,7 @@ void TGestori::FormActivate() {
 
 void TGestori::confermaClick() {
     gestisci([&] {
-        conferma(sim_.parametri, sim_.stato);
+        corsa_.conferma();
         finestre_.chiudiDati();
     });
 }
@@ -56,27 +53,27 @@ void TGestori::confermaKeyPress(char32_t carattere) {
 
 void TGestori::NuovaClick() {
     gestisci([&] {
-        azzera(sim_.parametri, sim_.stato);
-        sim_.transito.azzeraBarre();
+        corsa_.nuova();
         finestre_.impostaModoNascosto(false);
         finestre_.apriDati(ModoDati::Conferma);
     });
 }
 
 void TGestori::VediDatiClick() {
-    gestisci([&] { finestre_.apriDati(ModoDati::Vista); });
+    gestisci([&] {
+        corsa_.vista();
+        finestre_.apriDati(ModoDati::Vista);
+    });
 }
 
 void TGestori::calcoloClick() {
-    gestisci([&] { passoGiornaliero(sim_, finestre_); });
+    gestisci([&] { corsa_.passo(finestre_); });
 }
 
-void TGestori::testoDigitato(CampoStato campo, std::string testo) {
-    sim_.stato.*campo = std::move(testo);
-}
+void TGestori::testoDigitato(CampoStato campo, std::string testo) { corsa_.sim.stato.*campo = std::move(testo); }
 
 void TGestori::parametroDigitato(CampoParametro campo, std::string testo) {
-    sim_.parametri.*campo = std::move(testo);
+    corsa_.sim.parametri.*campo = std::move(testo);
 }
 
 void TGestori::calcoloKeyPress(char32_t carattere) {
@@ -89,11 +86,11 @@ void TGestori::calcoloKeyPress(char32_t carattere) {
 }
 
 void TGestori::suggerimentoClick() {
-    gestisci([&] { suggerimento(sim_.parametri, sim_.stato); });
+    gestisci([&] { corsa_.suggerimento(); });
 }
 
 void TGestori::AutomaticoClick() {
-    gestisci([&] { corsaAutomatica(sim_, finestre_); });
+    gestisci([&] { corsa_.automatica(finestre_); });
 }
 
 }  // namespace sim

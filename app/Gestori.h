@@ -6,14 +6,14 @@
 
 #include <string>
 
+#include "model/Corsa.h"
 #include "model/LatoFinestre.h"
-#include "model/Simulazione.h"
 
 namespace sim {
 
 class TGestori {
 public:
-    TGestori(TSimulazione& simulazione, TLatoFinestre& finestre) : sim_(simulazione), finestre_(finestre) {}
+    TGestori(TCorsa& corsa, TLatoFinestre& finestre) : corsa_(corsa), finestre_(finestre) {}
 
     /// To be called whenever the main window is shown or becomes active:
     /// runs FormActivate the first time only, never again (not on return
@@ -44,7 +44,7 @@ private:
     template <class Operazione>
     void gestisci(Operazione&& operazione);
 
-    TSimulazione& sim_;
+    TCorsa& corsa_;
     TLatoFinestre& finestre_;
     bool attivato_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "Comune.h"
 #include "model/Consigliere.h"
+#include "model/Corsa.h"
 
 namespace sim {
 namespace {
@@ -22,12 +23,13 @@ void Suggerimento(benchmark::State& stato) {
 BENCHMARK(Suggerimento);
 
 void CorsaAutomatica(benchmark::State& stato) {
-    TSimulazione sim;
+    TCorsa corsa;
     NessunaFinestra finestre;
     for (auto _ : stato) {
-        nuovaCorsa(sim);
-        corsaAutomatica(sim, finestre);
-        benchmark::DoNotOptimize(sim.stato.Profitto);
+        nuovaCorsa(corsa.sim);
+        corsa.conferma();
+        corsa.automatica(finestre);
+        benchmark::DoNotOptimize(corsa.sim.stato.Profitto);
     }
 }
 BENCHMARK(CorsaAutomatica)->Unit(benchmark::kMicrosecond);

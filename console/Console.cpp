@@ -143,7 +143,7 @@ void TConsole::dump() {
 std::optional<std::string_view> TConsole::motivoPulsanteInattivo(std::string_view pulsante) const {
     if (pulsante == "suggerimento" || pulsante == "Automatico") return "pulsante nascosto";
     if (pulsante == "conferma") {
-        if (!datiAperto_ || !confermaVisibile_) return "il pulsante conferma non è visibile";
+        if (!datiAperto_ || !corsa_.confermaVisibile) return "il pulsante conferma non è visibile";
         return std::nullopt;
     }
     if (pulsante != "calcolo" && pulsante != "Nuova" && pulsante != "VediDati") return "pulsante sconosciuto";
@@ -191,7 +191,7 @@ TTesto* TConsole::testo(std::string_view campo) {
 std::optional<std::string> TConsole::visualizzato(std::string_view campo) const {
     if (campo == "Seme") return std::to_string(sim_.generatore.Seme);
     if (campo == "Suggerimento_IMG") return modoNascosto_ ? "1" : "0";
-    if (campo == "conferma") return confermaVisibile_ ? "1" : "0";
+    if (campo == "conferma") return corsa_.confermaVisibile ? "1" : "0";
     for (const TCollegamento& l : collegamenti) {
         if (campo == l.nomeBarra) return TestoIntero((sim_.transito.*l.posizione).barra);
         if (campo == l.nomeVeicolo) return TestoIntero((sim_.transito.*l.posizione).veicolo);
@@ -204,9 +204,8 @@ void TConsole::mostraMessaggio(std::string_view testo) { out_ << "message: " << 
 void TConsole::mostraErrore(std::string_view testo) { out_ << "error: " << testo << '\n'; }
 
 void TConsole::apriDati(ModoDati modo) {
-    confermaVisibile_ = modo == ModoDati::Conferma;
     datiAperto_ = true;
-    out_ << "open Dati " << (confermaVisibile_ ? "confirm" : "view") << '\n';
+    out_ << "open Dati " << (modo == ModoDati::Conferma ? "confirm" : "view") << '\n';
     while (datiAperto_ && eseguiRiga()) {
     }
     datiAperto_ = false;  // closed, or the input ended inside it

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "app/Gestori.h"
+#include "model/Corsa.h"
 #include "model/LatoFinestre.h"
-#include "model/Simulazione.h"
 
 namespace sim {
 
@@ -47,12 +47,12 @@ private:
     TTesto* testo(std::string_view campo);
     std::optional<std::string> visualizzato(std::string_view campo) const;
 
-    TSimulazione sim_;
-    TGestori gestori_{sim_, *this};
+    TCorsa corsa_;
+    TSimulazione& sim_ = corsa_.sim;
+    TGestori gestori_{corsa_, *this};
     std::istream& in_;
     std::ostream& out_;
     bool datiAperto_ = false;
-    bool confermaVisibile_ = true;
     bool modoNascosto_ = false;
     bool fineIngresso_ = false;  ///< the input has ended: every open display closes
 };

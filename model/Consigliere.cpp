@@ -3,7 +3,6 @@
 #include "Collegamenti.h"
 #include "Esteso.h"
 #include "Numeri.h"
-#include "Passo.h"
 
 namespace sim {
 
@@ -65,17 +64,11 @@ void suggerimento(const TParametri& p, TStatoSimulazione& s) {
     }
 }
 
-void corsaAutomatica(TSimulazione& sim, TLatoFinestre& finestre) {
-    const std::int32_t giorno = LeggiIntero(sim.stato.giorno);
-    const std::int32_t durata = LeggiIntero(sim.parametri.durata);
-    if (durata < wrapAdd(giorno, 1)) return;
-    const std::int32_t passate = wrapSub(durata, giorno);
-    for (std::int32_t i = 0; i < passate; ++i) {
-        suggerimento(sim.parametri, sim.stato);
-        passoGiornaliero(sim, finestre);
-        finestre.gestisciEventiInAttesa();
-        if (finestre.chiusuraRichiesta()) return;
-    }
+std::int32_t passateAutomatiche(const TStatoSimulazione& s, const TParametri& p) {
+    const std::int32_t giorno = LeggiIntero(s.giorno);
+    const std::int32_t durata = LeggiIntero(p.durata);
+    if (durata < wrapAdd(giorno, 1)) return 0;
+    return wrapSub(durata, giorno);
 }
 
 }  // namespace sim

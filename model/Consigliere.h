@@ -1,7 +1,6 @@
 #pragma once
 // The order advisor and the automatic run, reached through the hidden mode.
 
-#include "LatoFinestre.h"
 #include "Simulazione.h"
 
 namespace sim {
@@ -11,9 +10,9 @@ namespace sim {
 /// field as it was. Changes nothing else.
 void suggerimento(const TParametri& p, TStatoSimulazione& s);
 
-/// Plays the days still missing up to Dati.durata, counted once at the
-/// start: advisor, daily step, then pending window events, for each pass.
-/// Only a failure, or the program closing, ends it early.
-void corsaAutomatica(TSimulazione& sim, TLatoFinestre& finestre);
+/// The passes of an automatic run started now: the days still missing up to
+/// Dati.durata, none when the run is already there. Reads giorno, then
+/// Dati.durata, as counts; throws when either is not one.
+std::int32_t passateAutomatiche(const TStatoSimulazione& s, const TParametri& p);
 
 }  // namespace sim

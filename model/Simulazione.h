@@ -23,10 +23,12 @@ namespace sim {
 
 /// What the generator gave in the last daily step that reached its draws.
 struct TEstrazioni {
-    bool avvenute = false;          ///< the step reached the draws (re-seeding included)
-    std::uint32_t semePrima = 0;    ///< the state just before the first draw
+    bool avvenute = false;        ///< the step reached the draws (re-seeding included)
+    std::uint32_t semePrima = 0;  ///< the state just before the first draw
     std::array<std::int32_t, 3> domande{};
-    std::uint8_t quante = 0;        ///< how many of the three were drawn before a failure
+    std::uint8_t quante = 0;  ///< how many of the three were drawn before a failure
+
+    friend bool operator==(const TEstrazioni&, const TEstrazioni&) = default;
 };
 
 struct TSimulazione {

@@ -19,8 +19,8 @@ bool preparaAspetto() {
     return caricato;
 }
 
-TProgramma::TProgramma(TSimulazione& simulazione, const QString& titolo)
-    : dati(&menu), sim_(simulazione), finestre_(menu, dati, titolo, [this] { aggiorna(); }), gestori_(sim_, finestre_) {
+TProgramma::TProgramma(TCorsa& corsa, const QString& titolo)
+    : dati(&menu), corsa_(corsa), finestre_(menu, dati, titolo, [this] { aggiorna(); }), gestori_(corsa_, finestre_) {
     collegaMenu();
     collegaDati();
     aggiorna();
@@ -33,8 +33,8 @@ void TProgramma::avvia() {
 }
 
 void TProgramma::aggiorna() {
-    menu.aggiorna(sim_.stato, sim_.transito);
-    dati.aggiorna(sim_.parametri);
+    menu.aggiorna(corsa_.sim.stato, corsa_.sim.transito);
+    dati.aggiorna(corsa_.sim.parametri);
 }
 
 template <class Gestore>

@@ -9,7 +9,7 @@
 #include "FinestreQt.h"
 #include "MenuGE.h"
 #include "app/Gestori.h"
-#include "model/Simulazione.h"
+#include "model/Corsa.h"
 
 namespace sim {
 
@@ -19,7 +19,7 @@ bool preparaAspetto();
 
 class TProgramma {
 public:
-    TProgramma(TSimulazione& simulazione, const QString& titolo);
+    TProgramma(TCorsa& corsa, const QString& titolo);
 
     /// Shows the main window centred on the screen; its first showing runs
     /// the activation step, which opens the parameters window.
@@ -37,7 +37,7 @@ private:
     void collegaMenu();
     void collegaDati();
 
-    TSimulazione& sim_;
+    TCorsa& corsa_;
     TFinestreQt finestre_;
     TGestori gestori_;
 };

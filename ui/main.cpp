@@ -12,15 +12,15 @@
 #include "ui/Programma.h"
 
 int main(int argc, char* argv[]) {
-    sim::TSimulazione simulazione;
-    simulazione.generatore.Semina();
+    sim::TCorsa corsa;
+    corsa.sim.generatore.Semina();
 
     QApplication applicazione(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(SIM_ID_APPLICAZIONE));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/immagini/icona.svg")));
     if (!sim::preparaAspetto()) std::fprintf(stderr, "simulazione: Tahoma not found, using a wider font\n");
 
-    sim::TProgramma programma(simulazione, QString::fromStdString(sim::titoloProgramma(argv[0])));
+    sim::TProgramma programma(corsa, QString::fromStdString(sim::titoloProgramma(argv[0])));
     programma.avvia();
     return QApplication::exec();
 }

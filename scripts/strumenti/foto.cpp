@@ -59,9 +59,10 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(cartella);
     preparaAspetto();
 
-    TSimulazione simulazione;
+    TCorsa corsa;
+    TSimulazione& simulazione = corsa.sim;
     simulazione.generatore.Seme = 7;
-    TProgramma p(simulazione, QStringLiteral("Simulazione"));
+    TProgramma p(corsa, QStringLiteral("Simulazione"));
 
     bool confermata = false;
     quandoAperta(&p.dati, [&](QWidget* dati) {

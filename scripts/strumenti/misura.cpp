@@ -41,11 +41,12 @@ int main(int argc, char* argv[]) {
     }
     const long long lancio = std::atoll(argv[1]);
 
-    TSimulazione simulazione;
+    TCorsa corsa;
+    TSimulazione& simulazione = corsa.sim;
     simulazione.generatore.Semina();
     QApplication applicazione(argc, argv);
     preparaAspetto();
-    TProgramma p(simulazione, QStringLiteral("Simulazione"));
+    TProgramma p(corsa, QStringLiteral("Simulazione"));
 
     // The parameters window counts as on the screen once it is exposed
     // inside its modal display.
@@ -70,10 +71,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    QElapsedTimer corsa;
-    corsa.start();
+    QElapsedTimer cronometro;
+    cronometro.start();
     QTest::keyClick(pulsante(&p.menu, "calcolo"), Qt::Key_A);
-    const double duecento = static_cast<double>(corsa.nsecsElapsed()) / 1e6;
+    const double duecento = static_cast<double>(cronometro.nsecsElapsed()) / 1e6;
 
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);

@@ -18,9 +18,10 @@ using Registro = std::vector<std::string>;
 
 class Gestori : public testing::Test {
 protected:
-    TSimulazione sim;
+    TCorsa corsa;
+    TSimulazione& sim = corsa.sim;
     FinestreFinte finestre;
-    TGestori gestori{sim, finestre};
+    TGestori gestori{corsa, finestre};
 };
 
 TEST_F(Gestori, LAttivazioneApreDatiUnaSolaVolta) {

@@ -23,13 +23,14 @@ using prova::quandoAperta;
 /// A program on a fresh model with a known demand seed; a watchdog closes any
 /// modal window still open after a minute.
 struct Banco {
-    TSimulazione simulazione;
+    TCorsa corsa;
+    TSimulazione& simulazione = corsa.sim;
     std::unique_ptr<TProgramma> programma;
     QTimer guardia;
 
     Banco() {
         simulazione.generatore.Seme = 0;  // demands 0, 0, 4 on the first day, 1, 1, 3 on the second
-        programma = std::make_unique<TProgramma>(simulazione, QStringLiteral("Simulazione"));
+        programma = std::make_unique<TProgramma>(corsa, QStringLiteral("Simulazione"));
         guardia.setSingleShot(true);
         QObject::connect(&guardia, &QTimer::timeout, [] {
             if (prova::chiudiModali() > 0) QTest::qFail("a modal window was left open", __FILE__, __LINE__);

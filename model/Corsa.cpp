@@ -1,0 +1,118 @@
+#include "Corsa.h"
+
+#include "Conferma.h"
+#include "Consigliere.h"
+#include "Errori.h"
+#include "Passo.h"
+#include "Ripetizione.h"
+
+namespace sim {
+
+Esito eseguiOperazione(TipoEvento tipo, TSimulazione& sim, bool& confermaVisibile, TLatoFinestre& finestre) {
+    switch (tipo) {
+        case TipoEvento::Conferma: sim::conferma(sim.parametri, sim.stato); break;
+        case TipoEvento::Nuova:
+            azzera(sim.parametri, sim.stato);
+            sim.transito.azzeraBarre();
+            confermaVisibile = true;
+            break;
+        case TipoEvento::Vista: confermaVisibile = false; break;
+        case TipoEvento::Automatica: passateAutomatiche(sim.stato, sim.parametri); break;
+        case TipoEvento::Consiglio: sim::suggerimento(sim.parametri, sim.stato); break;
+        case TipoEvento::Giorno: return passoGiornaliero(sim, finestre) ? Esito::Riuscito : Esito::Terminata;
+        case TipoEvento::Testo:
+        case TipoEvento::Seme: break;  // not operations: recorded as they are set
+    }
+    return Esito::Riuscito;
+}
+
+TCorsa::TCorsa() { giornale_.inizia(sim, confermaVisibile); }
+
+Esito TCorsa::opera(TipoEvento tipo, TLatoFinestre& finestre) {
+    giornale_.registraImpostazioni(sim);
+    Esito esito;
+    try {
+        esito = eseguiOperazione(tipo, sim, confermaVisibile, finestre);
+    } catch (const ErroreSimulazione& e) {
+        giornale_.registraOperazione(tipo, Esito::Errore, e.messaggio(), sim);
+        throw;
+    }
+    giornale_.registraOperazione(tipo, esito, {}, sim);
+    return esito;
+}
+
+namespace {
+
+/// For the operations that show nothing.
+class NessunaFinestra final : public TLatoFinestre {
+public:
+    void mostraMessaggio(std::string_view) override {}
+    void mostraErrore(std::string_view) override {}
+    void apriDati(ModoDati) override {}
+    void chiudiDati() override {}
+    bool modoNascosto() const override { return false; }
+    void impostaModoNascosto(bool) override {}
+    void gestisciEventiInAttesa() override {}
+    bool chiusuraRichiesta() const override { return false; }
+};
+
+NessunaFinestra nessunaFinestra;
+
+}  // namespace
+
+void TCorsa::conferma() {
+    giornale_.inizia(sim, confermaVisibile);
+    ++generazione_;
+    opera(TipoEvento::Conferma, nessunaFinestra);
+}
+
+void TCorsa::nuova() { opera(TipoEvento::Nuova, nessunaFinestra); }
+
+void TCorsa::vista() { opera(TipoEvento::Vista, nessunaFinestra); }
+
+bool TCorsa::passo(TLatoFinestre& finestre) { return opera(TipoEvento::Giorno, finestre) == Esito::Riuscito; }
+
+void TCorsa::suggerimento() { opera(TipoEvento::Consiglio, nessunaFinestra); }
+
+void TCorsa::automatica(TLatoFinestre& finestre) {
+    opera(TipoEvento::Automatica, nessunaFinestra);
+    const std::int32_t passate = passateAutomatiche(sim.stato, sim.parametri);
+    for (std::int32_t i = 0; i < passate; ++i) {
+        suggerimento();
+        passo(finestre);
+        finestre.gestisciEventiInAttesa();
+        if (finestre.chiusuraRichiesta()) return;
+    }
+}
+
+std::optional<std::size_t> TCorsa::ultimoGiorno() const {
+    for (std::size_t i = giornale_.size(); i-- > 0;) {
+        const TEvento& e = giornale_[i];
+        if (e.tipo == TipoEvento::Giorno && e.esito != Esito::Terminata) return i;
+    }
+    return std::nullopt;
+}
+
+bool TCorsa::annullaUltimoGiorno() {
+    const auto giorno = ultimoGiorno();
+    if (!giorno) return false;
+    TIstantanea prima = ripeti(giornale_, *giorno);
+    giornale_.tronca(*giorno);
+    adotta(std::move(prima));
+    return true;
+}
+
+void TCorsa::sostituisci(TGiornale giornale, TIstantanea fine) {
+    giornale_ = std::move(giornale);
+    ++generazione_;
+    adotta(std::move(fine));
+}
+
+void TCorsa::adotta(TIstantanea istantanea) {
+    sim = std::move(istantanea.sim);
+    sim.generatore.orologio = orologioDiSistema;
+    confermaVisibile = istantanea.confermaVisibile;
+    giornale_.riprendi(sim);
+}
+
+}  // namespace sim

@@ -1,0 +1,73 @@
+#pragma once
+// TCorsa: a run with its journal. Every operation of the model goes through
+// here and is recorded, with what was typed or set before it; an automatic
+// run is recorded pass by pass. The journal starts again at each
+// confirmation, which begins a new run. A day can be taken back.
+
+#include <cstdint>
+#include <optional>
+
+#include "Giornale.h"
+#include "LatoFinestre.h"
+#include "Simulazione.h"
+
+namespace sim {
+
+/// Runs one operation of the model on a run, as its handler does: the
+/// confirmation, the reset with the bars emptied, the parameters window
+/// opened in view mode, the reads that start an automatic run, the advisor,
+/// the daily step. Returns Terminata for a step refused at the day limit;
+/// throws as the operation throws.
+Esito eseguiOperazione(TipoEvento tipo, TSimulazione& sim, bool& confermaVisibile, TLatoFinestre& finestre);
+
+class TCorsa {
+public:
+    /// A run at the initial texts, its journal started.
+    TCorsa();
+
+    TSimulazione sim;
+    /// The parameters window's mode when it last opened: "conferma dati"
+    /// visible or not.
+    bool confermaVisibile = true;
+
+    const TGiornale& giornale() const { return giornale_; }
+    /// Changes whenever the journal starts again or is replaced, so that
+    /// whoever keeps a copy of it knows to start over.
+    std::uint64_t generazione() const { return generazione_; }
+
+    /// Starts a new journal, then confirms.
+    void conferma();
+    void nuova();
+    void vista();
+    /// One daily step; false when the day limit refused it.
+    bool passo(TLatoFinestre& finestre);
+    void suggerimento();
+    /// The automatic run: its passes are fixed at the start; each runs the
+    /// advisor, the daily step and the pending window events. Only a failure,
+    /// or the program closing, ends it early.
+    void automatica(TLatoFinestre& finestre);
+
+    /// Records what was typed or set since the last record.
+    void registraImpostazioni() { giornale_.registraImpostazioni(sim); }
+
+    /// A day played since the journal started, which can be taken back.
+    bool annullabile() const { return ultimoGiorno().has_value(); }
+    /// Takes the run back to just before its last played day, the texts
+    /// typed for that day and the generator's state included. False when
+    /// there is none.
+    bool annullaUltimoGiorno();
+
+    /// Replaces the run by another, read and checked: its journal and the
+    /// run as the journal leaves it.
+    void sostituisci(TGiornale giornale, TIstantanea fine);
+
+private:
+    Esito opera(TipoEvento tipo, TLatoFinestre& finestre);
+    std::optional<std::size_t> ultimoGiorno() const;
+    void adotta(TIstantanea istantanea);
+
+    TGiornale giornale_;
+    std::uint64_t generazione_ = 0;
+};
+
+}  // namespace sim

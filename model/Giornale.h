@@ -1,0 +1,118 @@
+#pragma once
+// TGiornale: the journal of a run. It starts from a snapshot of everything
+// the run is, then records, in order: what was typed or set (a text, the
+// generator's state), and each operation of the model with what the
+// generator gave it, how it ended (an error's message, or the day limit),
+// and exactly what it wrote. Replaying it (Ripetizione.h) rebuilds the run;
+// FormatoCorsa.h writes and reads it as text.
+//
+// Events are kept compactly: the texts of all events in one byte arena,
+// each written value as [value's index][length][bytes], numbers as 4 bytes.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "Simulazione.h"
+#include "Voci.h"
+
+namespace sim {
+
+/// Everything a run is, at one moment.
+struct TIstantanea {
+    TSimulazione sim;
+    bool confermaVisibile = true;  ///< the parameters window's mode when it last opened
+};
+
+enum class TipoEvento : std::uint8_t {
+    Testo,       ///< a text typed or set by a script: one value
+    Seme,        ///< the generator's state set from outside an operation
+    Conferma,    ///< "conferma dati"
+    Nuova,       ///< the reset of "Nuova", with the bars emptied
+    Vista,       ///< "Vedi Dati": the parameters window opened in view mode
+    Automatica,  ///< an automatic run starts; its passes follow as their own events
+    Consiglio,   ///< the order advisor
+    Giorno,      ///< a daily step
+};
+
+enum class Esito : std::uint8_t {
+    Riuscito,   ///< ran to its end
+    Errore,     ///< ended by an error, whose message is kept
+    Terminata,  ///< a daily step refused at the day limit
+};
+
+/// A value an event wrote: a text, or a number for the generator and the
+/// transit display.
+struct TModifica {
+    std::uint8_t voce;       ///< index in voci()
+    std::string_view testo;  ///< for a text
+    std::uint32_t numero;    ///< for a number
+};
+
+struct TEvento {
+    TipoEvento tipo = TipoEvento::Testo;
+    Esito esito = Esito::Riuscito;
+    TEstrazioni estrazioni;              ///< a daily step's draws
+    std::uint32_t inizio = 0, fine = 0;  ///< the event's bytes in the arena
+
+    friend bool operator==(const TEvento&, const TEvento&) = default;
+};
+
+class TGiornale {
+public:
+    /// A journal that starts from the run as it stands now; the run's write
+    /// flags are cleared.
+    void inizia(TSimulazione& sim, bool confermaVisibile);
+
+    /// Records what was set since the last record: each text written as a
+    /// Testo event, a changed generator state as a Seme event.
+    void registraImpostazioni(TSimulazione& sim);
+
+    /// Records an operation that has just ended, with what it wrote since the
+    /// last record (texts written, generator state and display positions
+    /// changed). `messaggio` is an error's message.
+    void registraOperazione(TipoEvento tipo, Esito esito, std::string_view messaggio, TSimulazione& sim);
+
+    const TIstantanea& inizio() const { return inizio_; }
+    std::size_t size() const { return eventi_.size(); }
+    const TEvento& operator[](std::size_t i) const { return eventi_[i]; }
+    std::string_view messaggio(const TEvento& e) const;
+    std::vector<TModifica> modifiche(const TEvento& e) const;
+    /// The event's recorded bytes: equal bytes, equal event.
+    std::string_view byte(const TEvento& e) const {
+        return std::string_view(dati_).substr(e.inizio, e.fine - e.inizio);
+    }
+
+    /// Keeps the first n events only.
+    void tronca(std::size_t n);
+    /// Goes on recording from `sim`, the run as its events leave it (after
+    /// tronca, or when the events were read from a file).
+    void riprendi(TSimulazione& sim);
+
+    /// Adds an event read from a file, with its message and written values.
+    void aggiungi(TEvento e, std::string_view messaggio, const std::vector<TModifica>& modifiche);
+
+    /// Bytes held by the events (the starting snapshot aside).
+    std::size_t memoria() const { return dati_.capacity() + eventi_.capacity() * sizeof(TEvento); }
+
+private:
+    void apri(TEvento& e, std::string_view messaggio);
+    void aggiungiTesto(std::uint8_t voce, std::string_view testo);
+    void aggiungiNumero(std::uint8_t voce, std::uint32_t numero);
+    void chiudi(TEvento& e);
+    /// Notes the numbers of the run as they are now.
+    void annotaNumeri(const TSimulazione& sim);
+
+    static constexpr std::size_t primoNumero = campiStato.size() + campiParametri.size();
+    static constexpr std::size_t quantiNumeri = 2 * std::tuple_size_v<decltype(collegamenti)> + 1;
+
+    TIstantanea inizio_;
+    std::vector<TEvento> eventi_;
+    std::string dati_;
+    std::array<std::uint32_t, quantiNumeri> numeriNoti_{};  ///< the numbers as last recorded
+};
+
+}  // namespace sim

@@ -1,0 +1,44 @@
+#pragma once
+// The values a run's journal can name, each once: the run's texts, the
+// parameters, the generator's state and the positions of the transit
+// display, with the names the console and the run files use.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "Collegamenti.h"
+#include "Simulazione.h"
+
+namespace sim {
+
+enum class TipoVoce : std::uint8_t { Stato, Parametro, Seme, Barra, Veicolo };
+
+struct TVoce {
+    std::string_view nome;
+    TipoVoce tipo;
+    CampoStato stato = nullptr;                   ///< for a text of the run
+    CampoParametro parametro = nullptr;           ///< for a parameter
+    const TCollegamento* collegamento = nullptr;  ///< for a bar or a vehicle
+
+    bool testuale() const { return tipo == TipoVoce::Stato || tipo == TipoVoce::Parametro; }
+};
+
+/// Every value, in the order of the console's dump: the run's texts, the
+/// parameters, the bars, the vehicles, then Seme.
+std::span<const TVoce> voci();
+
+/// The index in voci() of the value with this name.
+std::optional<std::uint8_t> cercaVoce(std::string_view nome);
+
+/// A numeric value of the simulation (the generator's state, a bar's
+/// position, a vehicle's edge), as a 32-bit pattern.
+std::uint32_t leggiNumero(const TSimulazione& sim, const TVoce& v);
+void scriviNumero(TSimulazione& sim, const TVoce& v, std::uint32_t valore);
+
+/// A text of the simulation: a quantity or a parameter.
+TTesto& testoDi(TSimulazione& sim, const TVoce& v);
+const TTesto& testoDi(const TSimulazione& sim, const TVoce& v);
+
+}  // namespace sim

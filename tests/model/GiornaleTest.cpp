@@ -1,0 +1,260 @@
+// The run's journal: what it records, the replay that rebuilds the run after
+// every event, the check that finds an altered event, and undo.
+
+#include <gtest/gtest.h>
+
+#include "Aiuti.h"
+#include "FinestreFinte.h"
+#include "model/Corsa.h"
+#include "model/Ripetizione.h"
+
+namespace sim {
+namespace {
+
+/// The values in which two runs differ, by name; "" when none.
+std::string differenze(const TIstantanea& a, const TIstantanea& b) {
+    std::string d;
+    for (const TVoce& v : voci()) {
+        const bool uguali = v.testuale() ? testoDi(a.sim, v).str() == testoDi(b.sim, v).str()
+                                         : leggiNumero(a.sim, v) == leggiNumero(b.sim, v);
+        if (!uguali) d += std::string(v.nome) + " ";
+    }
+    if (a.confermaVisibile != b.confermaVisibile) d += "conferma ";
+    return d;
+}
+
+/// A run played through TCorsa, with the run as it stood after each event,
+/// to compare with what the replay rebuilds.
+class Giornale : public testing::Test {
+protected:
+    TCorsa corsa;
+    TSimulazione& sim = corsa.sim;
+    FinestreFinte finestre;
+    std::vector<std::optional<TIstantanea>> dopoOgniEvento;  ///< index: the journal's length
+
+    void SetUp() override {
+        sim.generatore.Seme = 7;
+        corsa.conferma();
+        annota();
+    }
+
+    /// Notes the run as the journal's events so far leave it.
+    void annota() {
+        dopoOgniEvento.resize(corsa.giornale().size() + 1);
+        dopoOgniEvento.back() = TIstantanea{sim, corsa.confermaVisibile};
+    }
+
+    void gioca(int giorni = 1) {
+        for (int i = 0; i < giorni; ++i) {
+            try {
+                corsa.passo(finestre);
+            } catch (const ErroreSimulazione&) {
+            }
+            annota();
+        }
+    }
+
+    TIstantanea ora() const { return {sim, corsa.confermaVisibile}; }
+
+    /// Every prefix of the journal rebuilds the run as it stood then.
+    void verificaOgniPrefisso() {
+        const TGiornale& g = corsa.giornale();
+        for (std::size_t n = 0; n <= g.size(); ++n) {
+            if (n >= dopoOgniEvento.size() || !dopoOgniEvento[n]) continue;
+            EXPECT_EQ(differenze(ripeti(g, n), *dopoOgniEvento[n]), "") << "after " << n << " events";
+        }
+        TIstantanea fine;
+        EXPECT_EQ(primaDivergenza(g, &fine), std::nullopt);
+        EXPECT_EQ(differenze(fine, ora()), "");
+    }
+};
+
+TEST_F(Giornale, LaRipetizioneRicostruisceLaCorsaDopoOgniGiorno) {
+    sim.stato.ordine_N1 = "14";
+    sim.stato.ordine_M = "218";
+    gioca(3);
+    sim.parametri.C_ordine_N = "3";  // read live from the next shipment on
+    sim.stato.ordine_N2 = "050";
+    gioca(2);
+    sim.stato.ordine_N3 = "1,5";  // the step stops there; the order stays
+    gioca();
+    sim.stato.ordine_N3 = "5";
+    sim.parametri.venditemax = "0";
+    gioca(4);
+    sim.generatore.Seme = 12345;  // a script sets the generator
+    sim.parametri.venditemax = "4";
+    corsa.suggerimento();
+    annota();
+    sim.parametri.durata = "60";
+    corsa.automatica(finestre);
+    annota();
+    try {
+        sim.parametri.anno = "0";  // every holding cost divides by it
+        corsa.passo(finestre);
+    } catch (const ErroreAritmetico&) {
+    }
+    sim.parametri.anno = "365";
+    gioca(2);
+    corsa.nuova();
+    annota();
+    gioca(3);
+    corsa.vista();
+    annota();
+    EXPECT_EQ(sim.stato.giorno, "3");
+    verificaOgniPrefisso();
+}
+
+TEST_F(Giornale, NelModoCasualeLaRipetizioneNonLeggeLOrologio) {
+    std::uint32_t letture = 1000;
+    sim.generatore.orologio = [&] { return letture += 7919; };
+    sim.parametri.TipoVendite = "casuali";
+    sim.parametri.venditemax = "$7FFFFFFF";  // draws spread over the whole range
+    gioca(5);
+    sim.parametri.venditemax = "x";  // re-seeds, then fails at the first draw
+    gioca();
+    sim.parametri.venditemax = "4";
+    gioca(3);
+    verificaOgniPrefisso();
+}
+
+TEST_F(Giornale, AllaFineDellaCorsaSoloIlMessaggio) {
+    sim.stato.giorno = "199";
+    gioca(3);
+    EXPECT_EQ(finestre.registro,
+              (std::vector<std::string>{"messaggio: Simulazione Terminata", "messaggio: Simulazione Terminata"}));
+    const TGiornale& g = corsa.giornale();
+    EXPECT_EQ(g[g.size() - 1].esito, Esito::Terminata);
+    EXPECT_TRUE(g.modifiche(g[g.size() - 1]).empty());
+    verificaOgniPrefisso();
+}
+
+// An event changed after the fact is found by the replay, and it is the first.
+struct CasoAlterazione {
+    const char* nome;
+    std::function<void(TEvento&, std::string&, std::vector<TModifica>&)> altera;
+};
+
+class Alterazione : public Giornale, public testing::WithParamInterface<CasoAlterazione> {};
+
+TEST_P(Alterazione, LaRipetizioneTrovaLEventoAlterato) {
+    sim.stato.ordine_N1 = "14";
+    gioca(2);
+    sim.stato.ordine_N1 = "1,5";
+    gioca();
+    sim.stato.ordine_N1 = "0";
+    gioca(2);
+    const TGiornale& g = corsa.giornale();
+    std::size_t bersaglio = 0;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        if (g[i].tipo == TipoEvento::Giorno && g[i].esito == Esito::Errore) bersaglio = i;
+    }
+    // The journal again, with the failed day altered.
+    TGiornale alterato;
+    TIstantanea inizio = g.inizio();
+    alterato.inizia(inizio.sim, inizio.confermaVisibile);
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        TEvento e = g[i];
+        std::string messaggio(g.messaggio(e));
+        std::vector<TModifica> modifiche = g.modifiche(e);
+        if (i == bersaglio) GetParam().altera(e, messaggio, modifiche);
+        alterato.aggiungi(e, messaggio, modifiche);
+    }
+    EXPECT_EQ(primaDivergenza(alterato), bersaglio);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eventi, Alterazione,
+    testing::Values(
+        CasoAlterazione{"Messaggio",
+                        [](TEvento&, std::string& m, auto&) { m = "''1,6'' is not a valid integer value"; }},
+        CasoAlterazione{"Esito",
+                        [](TEvento& e, std::string& m, auto&) {
+                            e.esito = Esito::Riuscito;
+                            m.clear();
+                        }},
+        CasoAlterazione{"Estrazioni", [](TEvento& e, auto&, auto&) { e.estrazioni.avvenute = true; }},
+        CasoAlterazione{"UnTestoScritto", [](TEvento&, auto&, std::vector<TModifica>& m) { m.front().testo = "4"; }},
+        CasoAlterazione{"UnoScrittoInMeno", [](TEvento&, auto&, std::vector<TModifica>& m) { m.pop_back(); }},
+        CasoAlterazione{"UnoScrittoInPiu",
+                        [](TEvento&, auto&, std::vector<TModifica>& m) {
+                            m.push_back({*cercaVoce("Profitto"), "1000000", 0});
+                        }},
+        CasoAlterazione{"Tipo", [](TEvento& e, auto&, auto&) { e.tipo = TipoEvento::Consiglio; }}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// --- undo ---------------------------------------------------------------------
+
+TEST_F(Giornale, AnnullareUnGiornoRiportaADoveEraPrimaDelClic) {
+    sim.stato.ordine_N1 = "14";
+    gioca(2);
+    sim.stato.ordine_M = "100";  // typed for the next day
+    sim.stato.ordine_N2 = "7";
+    const TIstantanea primaDelClic = ora();
+    gioca();
+    ASSERT_TRUE(corsa.annullaUltimoGiorno());
+    EXPECT_EQ(differenze(ora(), primaDelClic), "");
+    EXPECT_EQ(sim.stato.ordine_M, "100");
+}
+
+TEST_F(Giornale, DopoUnaCorsaAutomaticaUnGiornoAllaVolta) {
+    sim.parametri.durata = "30";
+    corsa.automatica(finestre);
+    ASSERT_EQ(sim.stato.giorno, "30");
+    for (const char* giorno : {"29", "28", "27"}) {
+        ASSERT_TRUE(corsa.annullaUltimoGiorno());
+        EXPECT_EQ(sim.stato.giorno, giorno);
+    }
+    // The advisor's proposals for the day taken back stay in the order fields.
+    const TIstantanea adesso = ora();
+    EXPECT_EQ(differenze(ripeti(corsa.giornale(), corsa.giornale().size()), adesso), "");
+}
+
+TEST_F(Giornale, SiAnnullaFinoAllaConfermaENonOltre) {
+    gioca(2);
+    sim.stato.giorno = "200";
+    gioca(2);  // refused at the limit: nothing to take back there
+    EXPECT_TRUE(corsa.annullaUltimoGiorno());
+    EXPECT_EQ(sim.stato.giorno, "1");
+    EXPECT_TRUE(corsa.annullaUltimoGiorno());
+    EXPECT_EQ(sim.stato.giorno, "0");
+    EXPECT_EQ(sim.stato.Qm_M, "218");  // the confirmation stays
+    EXPECT_FALSE(corsa.annullabile());
+    EXPECT_FALSE(corsa.annullaUltimoGiorno());
+}
+
+TEST_F(Giornale, TreAnnullamentiPoiAltriOrdiniComeSeFosseroStatiGliUnici) {
+    // The same run twice: once with orders that three undos replace...
+    TCorsa altra;
+    altra.sim.generatore.Seme = 7;
+    altra.conferma();
+    const auto giocaCon = [&](TCorsa& c, const char* ordine) {
+        c.sim.stato.ordine_N2 = ordine;
+        c.passo(finestre);
+    };
+    for (const char* o : {"5", "6", "7", "8", "9"}) giocaCon(corsa, o);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(corsa.annullaUltimoGiorno());
+    for (const char* o : {"11", "12", "13"}) giocaCon(corsa, o);
+    // ...and once with the new orders in the first place.
+    for (const char* o : {"5", "6", "11", "12", "13"}) giocaCon(altra, o);
+    EXPECT_EQ(differenze(ora(), {altra.sim, altra.confermaVisibile}), "");
+    EXPECT_EQ(primaDivergenza(corsa.giornale()), std::nullopt);
+}
+
+TEST(Corsa, OgniConfermaIniziaUnaCorsaNuova) {
+    TCorsa corsa;
+    FinestreFinte finestre;
+    corsa.conferma();
+    const auto generazione = corsa.generazione();
+    corsa.passo(finestre);
+    corsa.nuova();
+    EXPECT_EQ(corsa.generazione(), generazione);
+    corsa.sim.parametri.Pos_M = "300";
+    corsa.conferma();
+    EXPECT_NE(corsa.generazione(), generazione);
+    EXPECT_EQ(corsa.giornale().inizio().sim.parametri.Pos_M, "300");
+    EXPECT_EQ(corsa.giornale().size(), 1u);
+    EXPECT_FALSE(corsa.annullabile());
+}
+
+}  // namespace
+}  // namespace sim
