@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "FileCorsa.h"
 #include "model/Errori.h"
 
 namespace sim {
@@ -14,9 +15,10 @@ char32_t maiuscola(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A'
 }  // namespace
 
 template <class Operazione>
-void TGestori::gestisci(Operazione&& operazione) {
+bool TGestori::gestisci(Operazione&& operazione) {
     try {
         operazione();
+        return true;
     } catch (const ErroreSimulazione& e) {
         finestre_.mostraErrore(e.messaggio() + ".");  // the text may hold any byte, NUL included
     } catch (const std::exception& e) {
@@ -24,6 +26,7 @@ void TGestori::gestisci(Operazione&& operazione) {
     } catch (...) {
         finestre_.mostraErrore("Errore imprevisto.");
     }
+    return false;
 }
 
 void TGestori::attivazione() {
@@ -92,5 +95,32 @@ void TGestori::suggerimentoClick() {
 void TGestori::AutomaticoClick() {
     gestisci([&] { corsa_.automatica(finestre_); });
 }
+
+bool TGestori::apriCorsa(const std::string& percorso) {
+    return gestisci([&] {
+        TCorsaLetta letta = apriFileCorsa(percorso);
+        corsa_.sostituisci(std::move(letta.giornale), std::move(letta.fine));
+        segnaSalvata(percorso);
+    });
+}
+
+bool TGestori::salvaCorsa(const std::string& percorso) {
+    return gestisci([&] {
+        corsa_.registraImpostazioni();
+        salvaFileCorsa(percorso, corsa_.giornale());
+        segnaSalvata(percorso);
+    });
+}
+
+bool TGestori::annullaGiorno() {
+    return gestisci([&] { corsa_.annullaUltimoGiorno(); });
+}
+
+void TGestori::segnaSalvata(const std::string& percorso) {
+    fileCorsa_ = percorso;
+    salvata_ = {corsa_.generazione(), corsa_.giornale().revisione()};
+}
+
+bool TGestori::modificata() const { return salvata_ != std::pair{corsa_.generazione(), corsa_.giornale().revisione()}; }
 
 }  // namespace sim

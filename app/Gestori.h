@@ -37,16 +37,32 @@ public:
     /// The user typed into an order field: its text is the order.
     void testoDigitato(CampoStato campo, std::string testo);
 
+    // Run files and undo. Each returns false when it showed an error.
+    /// Replaces the run by the one in the file, or changes nothing.
+    bool apriCorsa(const std::string& percorso);
+    bool salvaCorsa(const std::string& percorso);
+    /// "Annulla ultimo giorno".
+    bool annullaGiorno();
+
+    /// The run file last opened or saved; empty before.
+    const std::string& fileCorsa() const { return fileCorsa_; }
+    /// The run changed since it was last opened or saved.
+    bool modificata() const;
+
     /// The letter that, typed on "conferma dati", switches the hidden mode on.
     static constexpr char32_t letteraModoNascosto = U'M';
 
 private:
     template <class Operazione>
-    void gestisci(Operazione&& operazione);
+    bool gestisci(Operazione&& operazione);
+    /// The run as it stands is the one in `percorso`.
+    void segnaSalvata(const std::string& percorso);
 
     TCorsa& corsa_;
     TLatoFinestre& finestre_;
     bool attivato_ = false;
+    std::string fileCorsa_;
+    std::pair<std::uint64_t, std::uint64_t> salvata_{0, 0};  ///< generation and revision when saved
 };
 
 }  // namespace sim

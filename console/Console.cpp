@@ -7,6 +7,7 @@
 
 #include "model/Collegamenti.h"
 #include "model/Numeri.h"
+#include "model/Utf8.h"
 
 namespace sim {
 
@@ -16,33 +17,11 @@ bool daSaltare(std::string_view riga) {
     return riga.empty() || riga.front() == '#' || riga.find_first_not_of(' ') == std::string_view::npos;
 }
 
-/// The one character that `testo` holds, as a code point: exactly one
-/// well-formed UTF-8 sequence (no overlong form, no surrogate, nothing above
-/// U+10FFFF). Nothing for none, more than one, or bytes that are not UTF-8.
+/// The one character that `testo` holds: exactly one well-formed UTF-8
+/// sequence. Nothing for none, more than one, or bytes that are not UTF-8.
 std::optional<char32_t> carattereUnico(std::string_view testo) {
-    if (testo.empty()) return std::nullopt;
-    const auto primo = static_cast<unsigned char>(testo[0]);
-    std::size_t lunghezza = 0;
-    char32_t minimo = 0;  // the smallest code point that needs this length
-    if (primo < 0x80) {
-        lunghezza = 1;
-    } else if (primo >= 0xC2 && primo < 0xE0) {
-        lunghezza = 2, minimo = 0x80;
-    } else if (primo >= 0xE0 && primo < 0xF0) {
-        lunghezza = 3, minimo = 0x800;
-    } else if (primo >= 0xF0 && primo < 0xF5) {
-        lunghezza = 4, minimo = 0x10000;
-    } else {
-        return std::nullopt;  // a continuation byte, C0, C1 or F5..FF
-    }
-    if (testo.size() != lunghezza) return std::nullopt;
-    char32_t c = lunghezza == 1 ? primo : primo & (0x7F >> lunghezza);
-    for (std::size_t i = 1; i < lunghezza; ++i) {
-        const auto seguito = static_cast<unsigned char>(testo[i]);
-        if ((seguito & 0xC0) != 0x80) return std::nullopt;
-        c = (c << 6) | (seguito & 0x3F);
-    }
-    if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    char32_t c = 0;
+    if (testo.empty() || sequenzaUtf8(testo, &c) != testo.size()) return std::nullopt;
     return c;
 }
 
@@ -89,17 +68,28 @@ bool TConsole::eseguiRiga() {
 }
 
 void TConsole::comando(std::string_view verbo, std::optional<std::string_view> argomento) {
-    if (verbo == "dump" || verbo == "close") {
+    if (verbo == "dump" || verbo == "close" || verbo == "undo") {
         if (argomento) return rifiuta("il comando non prende argomenti");
-        return verbo == "dump" ? dump() : close();
+        if (verbo == "dump") return dump();
+        return verbo == "close" ? close() : undo();
     }
-    const bool conArgomento = verbo == "set" || verbo == "get" || verbo == "click" || verbo == "key";
+    const bool conArgomento =
+        verbo == "set" || verbo == "get" || verbo == "click" || verbo == "key" || verbo == "save" || verbo == "open";
     if (!conArgomento) return rifiuta("comando sconosciuto");
     if (!argomento) return rifiuta("manca l'argomento");
     if (verbo == "set") return set(*argomento);
     if (verbo == "get") return get(*argomento);
     if (verbo == "click") return click(*argomento);
-    key(*argomento);
+    if (verbo == "key") return key(*argomento);
+    if (datiAperto_) return rifiuta("la finestra Dati è aperta");
+    if (verbo == "save") return static_cast<void>(gestori_.salvaCorsa(std::string(*argomento)));
+    gestori_.apriCorsa(std::string(*argomento));
+}
+
+void TConsole::undo() {
+    if (datiAperto_) return rifiuta("la finestra Dati è aperta");
+    if (!corsa_.annullabile()) return rifiuta("nessun giorno da annullare");
+    gestori_.annullaGiorno();
 }
 
 void TConsole::set(std::string_view argomento) {

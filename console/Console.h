@@ -40,6 +40,7 @@ private:
     void click(std::string_view pulsante);
     void key(std::string_view argomento);
     void close();
+    void undo();
     void rifiuta(std::string_view motivo);
     /// Why the button cannot take a click or key now, or nothing if it can.
     std::optional<std::string_view> motivoPulsanteInattivo(std::string_view pulsante) const;

@@ -45,6 +45,7 @@ void TGiornale::inizia(TSimulazione& sim, bool confermaVisibile) {
     inizio_ = {sim, confermaVisibile};
     eventi_.clear();
     dati_.clear();
+    ++revisione_;
     annotaNumeri(sim);
 }
 
@@ -72,6 +73,7 @@ void TGiornale::apri(TEvento& e, std::string_view messaggio) {
 void TGiornale::chiudi(TEvento& e) {
     e.fine = static_cast<std::uint32_t>(dati_.size());
     eventi_.push_back(e);
+    ++revisione_;
 }
 
 void TGiornale::aggiungiTesto(std::uint8_t voce, std::string_view testo) {
@@ -162,6 +164,8 @@ void TGiornale::tronca(std::size_t n) {
     if (n >= eventi_.size()) return;
     dati_.resize(eventi_[n].inizio);
     eventi_.resize(n);
+    ++revisione_;
+    ++troncature_;
 }
 
 void TGiornale::aggiungi(TEvento e, std::string_view messaggio, const std::vector<TModifica>& modifiche) {

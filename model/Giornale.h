@@ -95,6 +95,11 @@ public:
     /// Adds an event read from a file, with its message and written values.
     void aggiungi(TEvento e, std::string_view messaggio, const std::vector<TModifica>& modifiche);
 
+    /// Changes at every change of the journal.
+    std::uint64_t revisione() const { return revisione_; }
+    /// Changes whenever events are taken away (tronca).
+    std::uint64_t troncature() const { return troncature_; }
+
     /// Bytes held by the events (the starting snapshot aside).
     std::size_t memoria() const { return dati_.capacity() + eventi_.capacity() * sizeof(TEvento); }
 
@@ -113,6 +118,7 @@ private:
     std::vector<TEvento> eventi_;
     std::string dati_;
     std::array<std::uint32_t, quantiNumeri> numeriNoti_{};  ///< the numbers as last recorded
+    std::uint64_t revisione_ = 0, troncature_ = 0;
 };
 
 }  // namespace sim

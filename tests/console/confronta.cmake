@@ -1,8 +1,17 @@
-# Runs PROGRAMMA with SCRIPT on its standard input and compares what it
-# writes, byte for byte, with ATTESO. USCITA keeps the actual output.
+# Runs PROGRAMMA with SCRIPT on its standard input, in a fresh folder that
+# holds a copy of the files in FILE (if given), and compares what it writes,
+# byte for byte, with ATTESO. USCITA keeps the actual output.
 get_filename_component(cartella ${USCITA} DIRECTORY)
-file(MAKE_DIRECTORY ${cartella})
-execute_process(COMMAND ${PROGRAMMA} INPUT_FILE ${SCRIPT} OUTPUT_FILE ${USCITA} RESULT_VARIABLE esito)
+set(lavoro ${USCITA}.d)
+file(REMOVE_RECURSE ${lavoro})
+file(MAKE_DIRECTORY ${lavoro})
+if(FILE AND IS_DIRECTORY ${FILE})
+  file(GLOB contenuto ${FILE}/*)
+  file(COPY ${contenuto} DESTINATION ${lavoro})
+endif()
+file(MAKE_DIRECTORY ${lavoro}/cartella.simcorsa)
+execute_process(COMMAND ${PROGRAMMA} INPUT_FILE ${SCRIPT} OUTPUT_FILE ${USCITA} RESULT_VARIABLE esito
+                WORKING_DIRECTORY ${lavoro})
 if(NOT esito EQUAL 0)
   message(FATAL_ERROR "${PROGRAMMA} ended with ${esito}")
 endif()

@@ -1,0 +1,165 @@
+#include "File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace sim {
+
+namespace {
+
+std::string conPercorso(std::string_view azione, std::string_view percorso, std::string_view motivo) {
+    std::string m;
+    m.append(azione).append(" \"").append(percorso).append("\": ").append(motivo);
+    return m;
+}
+
+/// Writes every byte, however the system splits the writing.
+bool scriviTutto(int fd, std::string_view dati) {
+    while (!dati.empty()) {
+        const ssize_t n = ::write(fd, dati.data(), dati.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        dati.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string cartellaDi(const std::string& percorso) {
+    const std::size_t barra = percorso.find_last_of('/');
+    if (barra == std::string::npos) return ".";
+    return barra == 0 ? "/" : percorso.substr(0, barra);
+}
+
+/// The folder's entry of a renamed file reaches the disk too.
+void sincronizzaCartella(const std::string& cartella) {
+    const int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+ErroreFile ErroreFile::apertura(std::string_view percorso, std::string_view motivo) {
+    return ErroreFile(conPercorso("Impossibile aprire", percorso, motivo));
+}
+
+ErroreFile ErroreFile::salvataggio(std::string_view percorso, std::string_view motivo) {
+    return ErroreFile(conPercorso("Impossibile salvare", percorso, motivo));
+}
+
+std::string motivoDiSistema(int numeroErrore) {
+    switch (numeroErrore) {
+        case ENOENT: return "il file o la cartella non esiste";
+        case EACCES:
+        case EPERM: return "permesso negato";
+        case EISDIR: return "è una cartella";
+        case ENOTDIR: return "una parte del percorso non è una cartella";
+        case ENOSPC:
+        case EDQUOT: return "non c'è più spazio sul disco";
+        case EROFS: return "il disco è di sola lettura";
+        case ENAMETOOLONG: return "il nome è troppo lungo";
+        case ELOOP: return "troppi collegamenti simbolici";
+        case EIO: return "errore di lettura o scrittura del disco";
+        default: return "errore di sistema " + std::to_string(numeroErrore) + " (" + std::strerror(numeroErrore) + ")";
+    }
+}
+
+std::string leggiFile(const std::string& percorso, std::size_t limite) {
+    const auto errore = [&](std::string_view motivo) { return ErroreFile::apertura(percorso, motivo); };
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw errore(motivoDiSistema(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int e = errno;
+        ::close(fd);
+        throw errore(motivoDiSistema(e));
+    }
+    if (S_ISDIR(info.st_mode) || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw errore(S_ISDIR(info.st_mode) ? "è una cartella" : "non è un file ordinario");
+    }
+    if (static_cast<std::size_t>(info.st_size) > limite) {
+        ::close(fd);
+        throw errore("il file è troppo grande (più di " + std::to_string(limite / (1024 * 1024)) + " MB)");
+    }
+    std::string contenuto(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t letti = 0;
+    while (true) {
+        if (letti == contenuto.size()) contenuto.resize(letti + 4096);  // the file may have grown
+        const ssize_t n = ::read(fd, contenuto.data() + letti, contenuto.size() - letti);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(fd);
+            throw errore(motivoDiSistema(e));
+        }
+        if (n == 0) break;
+        letti += static_cast<std::size_t>(n);
+        if (letti > limite) {
+            ::close(fd);
+            throw errore("il file è troppo grande");
+        }
+    }
+    ::close(fd);
+    contenuto.resize(letti);
+    return contenuto;
+}
+
+void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) {
+    const auto errore = [&](int e) { return ErroreFile::salvataggio(percorso, motivoDiSistema(e)); };
+    struct stat info {};
+    const bool esiste = ::stat(percorso.c_str(), &info) == 0;
+    if (esiste && S_ISDIR(info.st_mode)) throw errore(EISDIR);
+    if (esiste && ::access(percorso.c_str(), W_OK) != 0) throw errore(errno);
+
+    std::string temporaneo = percorso + ".XXXXXX";
+    const int fd = ::mkstemp(temporaneo.data());
+    if (fd < 0) throw errore(errno);
+    // The new file gets the old one's permissions, or the usual ones.
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    ::fchmod(fd, esiste ? (info.st_mode & 07777) : (0666 & ~maschera));
+    int fallito = 0;
+    if (!scriviTutto(fd, contenuto) || ::fsync(fd) != 0) fallito = errno;
+    if (::close(fd) != 0 && fallito == 0) fallito = errno;
+    if (fallito != 0) {
+        ::unlink(temporaneo.c_str());
+        throw errore(fallito);
+    }
+    if (::rename(temporaneo.c_str(), percorso.c_str()) != 0) {
+        const int r = errno;
+        ::unlink(temporaneo.c_str());
+        throw errore(r);
+    }
+    sincronizzaCartella(cartellaDi(percorso));
+}
+
+void TFileAccodato::crea(const std::string& percorso, std::string_view contenuto) {
+    chiudi();
+    fd_ = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw ErroreFile::salvataggio(percorso, motivoDiSistema(errno));
+    percorso_ = percorso;
+    accoda(contenuto);
+    sincronizzaCartella(cartellaDi(percorso));
+}
+
+void TFileAccodato::accoda(std::string_view contenuto) {
+    if (fd_ < 0) return;
+    if (!scriviTutto(fd_, contenuto) || ::fdatasync(fd_) != 0) {
+        const int e = errno;
+        chiudi();
+        throw ErroreFile::salvataggio(percorso_, motivoDiSistema(e));
+    }
+}
+
+void TFileAccodato::chiudi() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+}  // namespace sim

@@ -1,0 +1,55 @@
+#pragma once
+// The program's files on disk: a whole file read, a whole file written or
+// nothing, a file appended to and flushed. Every failure is an ErroreFile
+// whose message, in Italian, names the file and says why.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "model/Errori.h"
+
+namespace sim {
+
+class ErroreFile : public ErroreSimulazione {
+public:
+    using ErroreSimulazione::ErroreSimulazione;
+    /// "Impossibile aprire "percorso": motivo", and the same for saving.
+    static ErroreFile apertura(std::string_view percorso, std::string_view motivo);
+    static ErroreFile salvataggio(std::string_view percorso, std::string_view motivo);
+};
+
+/// Why a system call failed, in Italian.
+std::string motivoDiSistema(int numeroErrore);
+
+/// The whole content of a regular file of at most `limite` bytes.
+std::string leggiFile(const std::string& percorso, std::size_t limite);
+
+/// Replaces the file's content, or leaves the file as it was: the content
+/// goes to a new file in the same folder, is flushed to the disk, and only
+/// then takes the old one's name. An existing file that is not writable is
+/// not replaced.
+void scriviFileAtomico(const std::string& percorso, std::string_view contenuto);
+
+/// A file that grows: each addition is written at its end and flushed to
+/// the disk before it returns.
+class TFileAccodato {
+public:
+    TFileAccodato() = default;
+    TFileAccodato(const TFileAccodato&) = delete;
+    TFileAccodato& operator=(const TFileAccodato&) = delete;
+    ~TFileAccodato() { chiudi(); }
+
+    /// Creates the file, or empties it, with `contenuto`.
+    void crea(const std::string& percorso, std::string_view contenuto);
+    void accoda(std::string_view contenuto);
+    void chiudi();
+    bool aperto() const { return fd_ >= 0; }
+    const std::string& percorso() const { return percorso_; }
+
+private:
+    int fd_ = -1;
+    std::string percorso_;
+};
+
+}  // namespace sim

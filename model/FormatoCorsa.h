@@ -1,0 +1,55 @@
+#pragma once
+// The text of a run file: a journal written out for people and programs.
+//
+//   simulazione-corsa 1
+//   inizio conferma=1 giorno="0" ... Dati.moltiplicatore="3" Barra_M=0 ... Seme=7
+//   testo ordine_N1="14"
+//   conferma => MenuGEN.Viaggio_M="14" ... Qm_N="14"
+//   giorno estrazione=7 domande=3,0,4 => giorno="1" ... Seme=2930128040
+//   giorno errore="''1,5'' is not a valid integer value" => giorno="2"
+//
+// UTF-8, one event a line, each line ended by a line feed. The first line
+// names the format and its version; the second is the starting snapshot.
+// An operation's line gives what the generator gave it and how it ended,
+// then, after "=>", what it wrote. Texts stand between double quotes; a
+// quote, a backslash, a control character or a byte that is not UTF-8 is
+// written as an escape (\" \\ \n \r \t \xHH), so that any typed text fits.
+
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "Giornale.h"
+
+namespace sim {
+
+inline constexpr std::string_view formatoCorsa = "simulazione-corsa";
+inline constexpr int versioneCorsa = 1;
+
+/// The journal as a run file's text.
+std::string scriviCorsa(const TGiornale& giornale);
+
+/// A run file's text that cannot be read: the line (from 1) and why, in
+/// Italian.
+class ErroreFormato : public std::exception {
+public:
+    ErroreFormato(std::size_t riga, std::string motivo) : riga_(riga), motivo_(std::move(motivo)) {}
+    std::size_t riga() const { return riga_; }
+    const std::string& motivo() const { return motivo_; }
+    const char* what() const noexcept override { return motivo_.c_str(); }
+
+private:
+    std::size_t riga_;
+    std::string motivo_;
+};
+
+/// Reads a run file's text into a journal, checking its form (not yet its
+/// replay: see Ripetizione.h). With `troncaturaAmmessa`, a last line left
+/// without its line feed (a write cut short) is dropped instead of refused.
+TGiornale leggiCorsa(std::string_view testo, bool troncaturaAmmessa = false);
+
+/// The line on which event i of a journal read from a file stands.
+inline std::size_t rigaDellEvento(std::size_t i) { return i + 3; }
+
+}  // namespace sim

@@ -1,0 +1,142 @@
+// Run files: the journal written as text and read back, and every way a text
+// can fail to be a run file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Aiuti.h"
+#include "CorsaDiProva.h"
+#include "model/FormatoCorsa.h"
+#include "model/Ripetizione.h"
+
+namespace sim {
+namespace {
+
+std::string testoDiProva() {
+    TCorsa corsa;
+    FinestreFinte finestre;
+    giocaCorsaDiProva(corsa, finestre);
+    return scriviCorsa(corsa.giornale());
+}
+
+TEST(FormatoCorsa, RiscrittoComeLetto) {
+    TCorsa corsa;
+    FinestreFinte finestre;
+    giocaCorsaDiProva(corsa, finestre);
+    const std::string testo = scriviCorsa(corsa.giornale());
+    EXPECT_EQ(testo.substr(0, 20), "simulazione-corsa 1\n");
+    const TGiornale letto = leggiCorsa(testo);
+    EXPECT_EQ(scriviCorsa(letto), testo);
+    TIstantanea fine;
+    EXPECT_EQ(primaDivergenza(letto, &fine), std::nullopt);
+    for (const TVoce& v : voci()) {
+        if (v.testuale()) {
+            EXPECT_EQ(testoDi(fine.sim, v).str(), testoDi(corsa.sim, v).str()) << v.nome;
+        } else {
+            EXPECT_EQ(leggiNumero(fine.sim, v), leggiNumero(corsa.sim, v)) << v.nome;
+        }
+    }
+}
+
+TEST(FormatoCorsa, OgniByteDiUnTestoSiRilegge) {
+    TCorsa corsa;
+    std::string tutti;
+    for (int b = 0; b < 256; ++b) tutti += static_cast<char>(b);
+    tutti += "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 => x=\"y\" \\";
+    corsa.sim.stato.ordine_N1 = tutti;
+    corsa.sim.parametri.TipoVendite = "";
+    corsa.conferma();
+    const std::string testo = scriviCorsa(corsa.giornale());
+    EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 2 + static_cast<long>(corsa.giornale().size()));
+    EXPECT_EQ(testo.find_first_of(std::string("\r\t\0", 3)), std::string::npos);
+    const TGiornale letto = leggiCorsa(testo);
+    EXPECT_EQ(letto.inizio().sim.stato.ordine_N1.str(), tutti);
+    EXPECT_EQ(letto.inizio().sim.parametri.TipoVendite.str(), "");
+    EXPECT_EQ(testo.find("\xC3\xA9\xE2\x82\xAC") != std::string::npos, true);  // readable as it is
+}
+
+TEST(FormatoCorsa, UnaScritturaInterrottaSiPuoRecuperare) {
+    const std::string testo = testoDiProva();
+    const std::string interrotto = testo.substr(0, testo.size() - 25);
+    EXPECT_THROW(leggiCorsa(interrotto), ErroreFormato);
+    const TGiornale letto = leggiCorsa(interrotto, true);
+    EXPECT_EQ(letto.size() + 1, leggiCorsa(testo).size());
+    EXPECT_EQ(primaDivergenza(letto), std::nullopt);
+}
+
+// Texts that are not run files, or not whole ones: the line and the reason.
+struct CasoTesto {
+    const char* nome;
+    std::function<std::string(const std::string&)> rendi;  ///< from a good file's text
+    std::size_t riga;                                      ///< 0: the text's last line
+    const char* motivo;
+};
+
+class TestoNonValido : public testing::TestWithParam<CasoTesto> {};
+
+TEST_P(TestoNonValido, DiceRigaEMotivo) {
+    static const std::string buono = testoDiProva();
+    const std::string testo = GetParam().rendi(buono);
+    const auto ultima = static_cast<std::size_t>(std::count(testo.begin(), testo.end(), '\n')) + 1;
+    try {
+        leggiCorsa(testo);
+        ADD_FAILURE() << "read without an error";
+    } catch (const ErroreFormato& e) {
+        EXPECT_EQ(e.riga(), GetParam().riga ? GetParam().riga : ultima);
+        EXPECT_NE(e.motivo().find(GetParam().motivo), std::string::npos) << e.motivo();
+        EXPECT_LT(e.motivo().size(), 200u);
+    }
+}
+
+/// The good text's first two lines, then `righe`.
+auto conEventi(std::string righe) {
+    return [righe](const std::string& buono) {
+        const std::size_t dopoInizio = buono.find('\n', buono.find('\n') + 1) + 1;
+        return buono.substr(0, dopoInizio) + righe;
+    };
+}
+
+/// The good text with its first `da` replaced by `a`.
+auto sostituito(std::string da, std::string a) {
+    return [da, a](std::string t) { return t.replace(t.find(da), da.size(), a); };
+}
+
+auto soloTesto(std::string t) {
+    return [t](const std::string&) { return t; };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Difetti, TestoNonValido,
+    testing::Values(
+        CasoTesto{"Vuoto", soloTesto(""), 1, "vuoto"},
+        CasoTesto{"AltroTesto", soloTesto("Caro diario,\n"), 1, "non è un file di corsa"},
+        CasoTesto{"Binario", soloTesto(std::string("\0\x01\x02\xFF\x7F", 5) + "\n"), 1, "non è un file di corsa"},
+        CasoTesto{"VersionePiuRecente", sostituito("corsa 1\n", "corsa 2\n"), 1, "più recente"},
+        CasoTesto{"VersioneNonValida", sostituito("corsa 1\n", "corsa uno\n"), 1, "versione"},
+        CasoTesto{"SoloIntestazione", soloTesto("simulazione-corsa 1\n"), 2, "manca l'istantanea"},
+        CasoTesto{"TroncatoAMetaRiga", [](const std::string& t) { return t.substr(0, t.size() - 7); }, 0, "troncato"},
+        CasoTesto{"EventoSconosciuto", conEventi("volo\n"), 3, "evento sconosciuto"},
+        CasoTesto{"TestoSenzaVirgolette", conEventi("testo ordine_N1=14\n"), 3, "virgolette"},
+        CasoTesto{"VirgoletteAperte", conEventi("testo ordine_N1=\"14\n"), 3, "non è chiuso"},
+        CasoTesto{"EscapeSconosciuta", conEventi("testo ordine_N1=\"\\q\"\n"), 3, "escape sconosciuta"},
+        CasoTesto{"EscapeEsadecimaleCorta", conEventi("testo ordine_N1=\"\\x4\"\n"), 3, "esadecimali"},
+        CasoTesto{"ControlloNonScritto", conEventi("testo ordine_N1=\"a\tb\"\n"), 3, "controllo"},
+        CasoTesto{"NonUtf8", conEventi("testo ordine_N1=\"\xC1\x8D\"\n"), 3, "UTF-8"},
+        CasoTesto{"NomeSconosciuto", conEventi("testo ordine_N4=\"1\"\n"), 3, "nome sconosciuto"},
+        CasoTesto{"DueValoriInUnTesto", conEventi("testo ordine_N1=\"1\" ordine_N2=\"2\"\n"), 3, "un solo valore"},
+        CasoTesto{"SemeFuoriIntervallo", conEventi("seme Seme=4294967296\n"), 3, "numero valido"},
+        CasoTesto{"ParametroScrittoDaUnOperazione", conEventi("conferma => Dati.durata=\"3\"\n"), 3, "non può stare"},
+        CasoTesto{"DueErrori", conEventi("giorno errore=\"a\" errore=\"b\"\n"), 3, "inatteso"},
+        CasoTesto{"DomandeSenzaEstrazione", conEventi("giorno domande=1,2,3\n"), 3, "inatteso"},
+        CasoTesto{"QuattroDomande", conEventi("giorno estrazione=5 domande=1,2,3,4\n"), 3, "più di tre"},
+        CasoTesto{"SpazioInPiu", conEventi("consiglio  => ordine_M=\"1\"\n"), 3, "spazio"},
+        CasoTesto{"InizioSenzaUnaVoce", sostituito(" Dati.anno=\"365\"", ""), 2, "manca Dati.anno"},
+        CasoTesto{"InizioConUnaVoceDoppia", sostituito(" Dati.anno=\"365\"", " Dati.anno=\"365\" Dati.anno=\"1\""), 2,
+                  "due volte"},
+        CasoTesto{"SecondaRigaNonInizio", sostituito("\ninizio ", "\nfine "), 2, "istantanea iniziale"},
+        CasoTesto{"RigaLunghissima", conEventi(std::string(10'000'000, 'x') + "\n"), 3, "evento sconosciuto"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+}  // namespace
+}  // namespace sim
