@@ -29,10 +29,10 @@ bool TGestori::gestisci(Operazione&& operazione) {
     return false;
 }
 
-void TGestori::attivazione() {
+void TGestori::attivazione(const std::string& fileDaAprire) {
     if (attivato_) return;
     attivato_ = true;
-    FormActivate();
+    if (fileDaAprire.empty() || !apriCorsa(fileDaAprire)) FormActivate();
 }
 
 void TGestori::FormActivate() {
@@ -109,6 +109,14 @@ bool TGestori::salvaCorsa(const std::string& percorso) {
         corsa_.registraImpostazioni();
         salvaFileCorsa(percorso, corsa_.giornale());
         segnaSalvata(percorso);
+    });
+}
+
+bool TGestori::recuperaCorsa(const std::string& percorso) {
+    return gestisci([&] {
+        TCorsaLetta letta = apriFileCorsa(percorso, true);
+        corsa_.sostituisci(std::move(letta.giornale), std::move(letta.fine));
+        fileCorsa_.clear();
     });
 }
 

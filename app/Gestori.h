@@ -17,8 +17,10 @@ public:
 
     /// To be called whenever the main window is shown or becomes active:
     /// runs FormActivate the first time only, never again (not on return
-    /// from a modal window nor from another program).
-    void attivazione();
+    /// from a modal window nor from another program). With a run file named
+    /// when the program started, it opens that file instead, and runs
+    /// FormActivate only when the file cannot be opened.
+    void attivazione(const std::string& fileDaAprire = {});
     void FormActivate();
 
     // Parameters window
@@ -41,6 +43,8 @@ public:
     /// Replaces the run by the one in the file, or changes nothing.
     bool apriCorsa(const std::string& percorso);
     bool salvaCorsa(const std::string& percorso);
+    /// Opens a recovery copy: the run comes back without a file of its own.
+    bool recuperaCorsa(const std::string& percorso);
     /// "Annulla ultimo giorno".
     bool annullaGiorno();
 

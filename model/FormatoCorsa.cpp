@@ -367,7 +367,13 @@ std::string scriviCorsa(const TGiornale& giornale) {
     out += std::to_string(versioneCorsa);
     out += '\n';
     scriviInizio(out, giornale.inizio());
-    for (std::size_t i = 0; i < giornale.size(); ++i) scriviEvento(out, giornale, giornale[i]);
+    out += scriviEventi(giornale, 0);
+    return out;
+}
+
+std::string scriviEventi(const TGiornale& giornale, std::size_t da) {
+    std::string out;
+    for (std::size_t i = da; i < giornale.size(); ++i) scriviEvento(out, giornale, giornale[i]);
     return out;
 }
 

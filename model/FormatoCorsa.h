@@ -11,7 +11,7 @@
 // UTF-8, one event a line, each line ended by a line feed. The first line
 // names the format and its version; the second is the starting snapshot.
 // An operation's line gives what the generator gave it and how it ended,
-// then, after "=>", what it wrote. Texts stand between double quotes; a
+// then, after "=>", what it changed. Texts stand between double quotes; a
 // quote, a backslash, a control character or a byte that is not UTF-8 is
 // written as an escape (\" \\ \n \r \t \xHH), so that any typed text fits.
 
@@ -29,6 +29,9 @@ inline constexpr int versioneCorsa = 1;
 
 /// The journal as a run file's text.
 std::string scriviCorsa(const TGiornale& giornale);
+/// The lines of the journal's events from event `da` on, to add to a run
+/// file that holds the ones before.
+std::string scriviEventi(const TGiornale& giornale, std::size_t da);
 
 /// A run file's text that cannot be read: the line (from 1) and why, in
 /// Italian.

@@ -1,18 +1,32 @@
 #include "Giornale.h"
 
+#include <cstring>
+
 namespace sim {
 
 namespace {
 
-constexpr char codiceMessaggio = '\xFF';
+/// The members of the run's texts alone, packed for the daily scan.
+constexpr auto membriStato = [] {
+    std::array<CampoStato, campiStato.size()> m{};
+    for (std::size_t i = 0; i < m.size(); ++i) m[i] = campiStato[i].testo;
+    return m;
+}();
 
-void scriviLunghezza(std::string& dati, std::size_t n) {
+constexpr std::uint8_t codiceMessaggio = 0xFF;
+
+/// The length in 7-bit groups, low first, the high bit telling that more
+/// follow; returns where it ends.
+char* scriviLunghezza(char* p, std::size_t n) {
     while (n >= 0x80) {
-        dati.push_back(static_cast<char>(0x80 | (n & 0x7F)));
+        *p++ = static_cast<char>(0x80 | (n & 0x7F));
         n >>= 7;
     }
-    dati.push_back(static_cast<char>(n));
+    *p++ = static_cast<char>(n);
+    return p;
 }
+
+constexpr std::size_t massimaLunghezza = 10;  // bytes of the longest length
 
 std::size_t leggiLunghezza(std::string_view dati, std::size_t& i) {
     std::size_t n = 0;
@@ -44,7 +58,7 @@ void TGiornale::inizia(TSimulazione& sim, bool confermaVisibile) {
     }
     inizio_ = {sim, confermaVisibile};
     eventi_.clear();
-    dati_.clear();
+    dati_.taglia(0);
     ++revisione_;
     annotaNumeri(sim);
 }
@@ -57,17 +71,13 @@ void TGiornale::riprendi(TSimulazione& sim) {
 }
 
 void TGiornale::annotaNumeri(const TSimulazione& sim) {
-    const auto tutte = voci();
-    for (std::size_t i = 0; i < quantiNumeri; ++i) numeriNoti_[i] = leggiNumero(sim, tutte[primoNumero + i]);
+    semeNoto_ = sim.generatore.Seme;
+    transitoNoto_ = sim.transito;
 }
 
 void TGiornale::apri(TEvento& e, std::string_view messaggio) {
     e.inizio = static_cast<std::uint32_t>(dati_.size());
-    if (e.esito == Esito::Errore) {
-        dati_.push_back(codiceMessaggio);
-        scriviLunghezza(dati_, messaggio.size());
-        dati_.append(messaggio);
-    }
+    if (e.esito == Esito::Errore) aggiungiTesto(codiceMessaggio, messaggio);
 }
 
 void TGiornale::chiudi(TEvento& e) {
@@ -77,39 +87,59 @@ void TGiornale::chiudi(TEvento& e) {
 }
 
 void TGiornale::aggiungiTesto(std::uint8_t voce, std::string_view testo) {
-    dati_.push_back(static_cast<char>(voce));
-    scriviLunghezza(dati_, testo.size());
-    dati_.append(testo);
+    if (testo.size() < 0x80) {
+        // The common case: the value's index, one length byte, the text.
+        char* p = dati_.estendi(2 + testo.size());
+        p[0] = static_cast<char>(voce);
+        p[1] = static_cast<char>(testo.size());
+        for (std::size_t i = 0; i < testo.size(); ++i) p[2 + i] = testo[i];
+        return;
+    }
+    const std::size_t riservati = 1 + massimaLunghezza + testo.size();
+    char* const inizio = dati_.estendi(riservati);
+    char* p = inizio;
+    *p++ = static_cast<char>(voce);
+    p = scriviLunghezza(p, testo.size());
+    std::memcpy(p, testo.data(), testo.size());
+    p += testo.size();
+    dati_.taglia(dati_.size() - (riservati - static_cast<std::size_t>(p - inizio)));
 }
 
 void TGiornale::aggiungiNumero(std::uint8_t voce, std::uint32_t numero) {
-    const char byte[5] = {static_cast<char>(voce), static_cast<char>(numero), static_cast<char>(numero >> 8),
-                          static_cast<char>(numero >> 16), static_cast<char>(numero >> 24)};
-    dati_.append(byte, sizeof byte);
+    char* p = dati_.estendi(5);
+    p[0] = static_cast<char>(voce);
+    for (int b = 0; b < 4; ++b) p[1 + b] = static_cast<char>(numero >> (8 * b));
+}
+
+void TGiornale::registraImpostazione(std::size_t voce, TTesto& t) {
+    if (!t.scritto()) return;
+    t.dimenticaScrittura();
+    TEvento e;
+    e.tipo = TipoEvento::Testo;
+    apri(e, {});
+    aggiungiTesto(static_cast<std::uint8_t>(voce), t.str());
+    chiudi(e);
 }
 
 void TGiornale::registraImpostazioni(TSimulazione& sim) {
-    const auto tutte = voci();
-    for (std::size_t i = 0; i < primoNumero; ++i) {
-        TTesto& t = testoDi(sim, tutte[i]);
-        if (!t.scritto()) continue;
-        t.dimenticaScrittura();
-        TEvento e;
-        e.tipo = TipoEvento::Testo;
-        apri(e, {});
-        aggiungiTesto(static_cast<std::uint8_t>(i), t.str());
-        chiudi(e);
-    }
-    const std::size_t seme = tutte.size() - 1;
-    std::uint32_t& semeNoto = numeriNoti_[seme - primoNumero];
-    if (sim.generatore.Seme != semeNoto) {
-        semeNoto = sim.generatore.Seme;
+    // No text anywhere was written since the last record: nothing to look for.
+    if (TTesto::scritture() != scrittureNote_) registraTestiScritti(sim);
+    if (sim.generatore.Seme != semeNoto_) {
+        semeNoto_ = sim.generatore.Seme;
         TEvento e;
         e.tipo = TipoEvento::Seme;
         apri(e, {});
-        aggiungiNumero(static_cast<std::uint8_t>(seme), semeNoto);
+        aggiungiNumero(voceSeme, semeNoto_);
         chiudi(e);
     }
+}
+
+void TGiornale::registraTestiScritti(TSimulazione& sim) {
+    for (std::size_t i = 0; i < campiStato.size(); ++i) registraImpostazione(i, sim.stato.*campiStato[i].testo);
+    for (std::size_t i = 0; i < campiParametri.size(); ++i) {
+        registraImpostazione(campiStato.size() + i, sim.parametri.*campiParametri[i].testo);
+    }
+    scrittureNote_ = TTesto::scritture();
 }
 
 void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_view messaggio, TSimulazione& sim) {
@@ -119,26 +149,56 @@ void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_vie
     if (tipo == TipoEvento::Giorno) e.estrazioni = sim.estrazioni;
     apri(e, messaggio);
     // An operation writes only the run's texts, which come first in voci().
-    for (std::size_t i = 0; i < campiStato.size(); ++i) {
-        TTesto& t = sim.stato.*campiStato[i].testo;
+    for (std::size_t i = 0; i < membriStato.size(); ++i) {
+        TTesto& t = sim.stato.*membriStato[i];
         if (!t.scritto()) continue;
         t.dimenticaScrittura();
-        aggiungiTesto(static_cast<std::uint8_t>(i), t.str());
+        const std::string& testo = t.str();
+        if (testo.size() < 16 && testo.capacity() >= 15) {
+            // A short text sits in a buffer of at least 16 bytes (its capacity and
+            // terminator): copying all 16 costs less than counting them.
+            char* p = dati_.estendi(18);
+            p[0] = static_cast<char>(i);
+            p[1] = static_cast<char>(testo.size());
+            std::memcpy(p + 2, testo.data(), 16);
+            dati_.accorcia(16 - testo.size());
+        } else {
+            aggiungiTesto(static_cast<std::uint8_t>(i), testo);
+        }
     }
-    const auto tutte = voci();
-    for (std::size_t i = 0; i < quantiNumeri; ++i) {
-        const std::uint32_t ora = leggiNumero(sim, tutte[primoNumero + i]);
-        if (ora == numeriNoti_[i]) continue;
-        numeriNoti_[i] = ora;
-        aggiungiNumero(static_cast<std::uint8_t>(primoNumero + i), ora);
+    if (sim.generatore.Seme != semeNoto_) {
+        semeNoto_ = sim.generatore.Seme;
+        aggiungiNumero(voceSeme, semeNoto_);
     }
+    if (sim.transito != transitoNoto_) registraTransito(sim.transito);
+    scrittureNote_ = TTesto::scritture();
     chiudi(e);
+}
+
+void TGiornale::registraTransito(const TTransito& t) {
+    // Bars, then vehicles, as voci() lists them.
+    const std::size_t collegati = collegamenti.size();
+    for (std::size_t i = 0; i < collegati; ++i) {
+        const TPosizioneTrasporto& p = t.*collegamenti[i].posizione;
+        const TPosizioneTrasporto& prima = transitoNoto_.*collegamenti[i].posizione;
+        if (p.barra != prima.barra)
+            aggiungiNumero(static_cast<std::uint8_t>(primoNumero + i), static_cast<std::uint32_t>(p.barra));
+    }
+    for (std::size_t i = 0; i < collegati; ++i) {
+        const TPosizioneTrasporto& p = t.*collegamenti[i].posizione;
+        const TPosizioneTrasporto& prima = transitoNoto_.*collegamenti[i].posizione;
+        if (p.veicolo != prima.veicolo) {
+            aggiungiNumero(static_cast<std::uint8_t>(primoNumero + collegati + i),
+                           static_cast<std::uint32_t>(p.veicolo));
+        }
+    }
+    transitoNoto_ = t;
 }
 
 std::string_view TGiornale::messaggio(const TEvento& e) const {
     if (e.esito != Esito::Errore) return {};
     std::size_t i = e.inizio + 1;
-    return leggiTesto(dati_, i);
+    return leggiTesto(dati_.vista(), i);
 }
 
 std::vector<TModifica> TGiornale::modifiche(const TEvento& e) const {
@@ -146,15 +206,16 @@ std::vector<TModifica> TGiornale::modifiche(const TEvento& e) const {
     std::size_t i = e.inizio;
     if (e.esito == Esito::Errore) {
         ++i;
-        leggiTesto(dati_, i);
+        leggiTesto(dati_.vista(), i);
     }
     const auto tutte = voci();
     while (i < e.fine) {
-        const auto voce = static_cast<std::uint8_t>(dati_[i++]);
+        const std::string_view dati = dati_.vista();
+        const auto voce = static_cast<std::uint8_t>(dati[i++]);
         if (tutte[voce].testuale()) {
-            m.push_back({voce, leggiTesto(dati_, i), 0});
+            m.push_back({voce, leggiTesto(dati, i), 0});
         } else {
-            m.push_back({voce, {}, leggiQuattroByte(dati_, i)});
+            m.push_back({voce, {}, leggiQuattroByte(dati, i)});
         }
     }
     return m;
@@ -162,7 +223,7 @@ std::vector<TModifica> TGiornale::modifiche(const TEvento& e) const {
 
 void TGiornale::tronca(std::size_t n) {
     if (n >= eventi_.size()) return;
-    dati_.resize(eventi_[n].inizio);
+    dati_.taglia(eventi_[n].inizio);
     eventi_.resize(n);
     ++revisione_;
     ++troncature_;

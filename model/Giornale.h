@@ -3,11 +3,11 @@
 // the run is, then records, in order: what was typed or set (a text, the
 // generator's state), and each operation of the model with what the
 // generator gave it, how it ended (an error's message, or the day limit),
-// and exactly what it wrote. Replaying it (Ripetizione.h) rebuilds the run;
+// and exactly what it changed. Replaying it (Ripetizione.h) rebuilds the run;
 // FormatoCorsa.h writes and reads it as text.
 //
 // Events are kept compactly: the texts of all events in one byte arena,
-// each written value as [value's index][length][bytes], numbers as 4 bytes.
+// each changed value as [value's index][length][bytes], numbers as 4 bytes.
 
 #include <array>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Arena.h"
 #include "Simulazione.h"
 #include "Voci.h"
 
@@ -44,7 +45,7 @@ enum class Esito : std::uint8_t {
     Terminata,  ///< a daily step refused at the day limit
 };
 
-/// A value an event wrote: a text, or a number for the generator and the
+/// A value an event changed: a text, or a number for the generator and the
 /// transit display.
 struct TModifica {
     std::uint8_t voce;       ///< index in voci()
@@ -72,8 +73,9 @@ public:
     void registraImpostazioni(TSimulazione& sim);
 
     /// Records an operation that has just ended, with what it wrote since the
-    /// last record (texts written, generator state and display positions
-    /// changed). `messaggio` is an error's message.
+    /// last record: the texts it wrote (some to the same text), the generator
+    /// state and display positions that changed. `messaggio` is an error's
+    /// message.
     void registraOperazione(TipoEvento tipo, Esito esito, std::string_view messaggio, TSimulazione& sim);
 
     const TIstantanea& inizio() const { return inizio_; }
@@ -82,9 +84,7 @@ public:
     std::string_view messaggio(const TEvento& e) const;
     std::vector<TModifica> modifiche(const TEvento& e) const;
     /// The event's recorded bytes: equal bytes, equal event.
-    std::string_view byte(const TEvento& e) const {
-        return std::string_view(dati_).substr(e.inizio, e.fine - e.inizio);
-    }
+    std::string_view byte(const TEvento& e) const { return dati_.vista().substr(e.inizio, e.fine - e.inizio); }
 
     /// Keeps the first n events only.
     void tronca(std::size_t n);
@@ -92,7 +92,7 @@ public:
     /// tronca, or when the events were read from a file).
     void riprendi(TSimulazione& sim);
 
-    /// Adds an event read from a file, with its message and written values.
+    /// Adds an event read from a file, with its message and changed values.
     void aggiungi(TEvento e, std::string_view messaggio, const std::vector<TModifica>& modifiche);
 
     /// Changes at every change of the journal.
@@ -108,16 +108,25 @@ private:
     void aggiungiTesto(std::uint8_t voce, std::string_view testo);
     void aggiungiNumero(std::uint8_t voce, std::uint32_t numero);
     void chiudi(TEvento& e);
+    void registraTestiScritti(TSimulazione& sim);
+    /// A Testo event for the text, if it was written.
+    void registraImpostazione(std::size_t voce, TTesto& t);
+    /// The display's positions that moved since they were last recorded.
+    void registraTransito(const TTransito& t);
     /// Notes the numbers of the run as they are now.
     void annotaNumeri(const TSimulazione& sim);
 
+    /// Where the numbers start in voci(): the bars, the vehicles, then Seme.
     static constexpr std::size_t primoNumero = campiStato.size() + campiParametri.size();
-    static constexpr std::size_t quantiNumeri = 2 * std::tuple_size_v<decltype(collegamenti)> + 1;
+    static constexpr auto voceSeme =
+        static_cast<std::uint8_t>(primoNumero + 2 * std::tuple_size_v<decltype(collegamenti)>);
 
     TIstantanea inizio_;
     std::vector<TEvento> eventi_;
-    std::string dati_;
-    std::array<std::uint32_t, quantiNumeri> numeriNoti_{};  ///< the numbers as last recorded
+    TArena dati_;
+    std::uint32_t semeNoto_ = 0;                       ///< the generator's state as last recorded
+    std::uint64_t scrittureNote_ = ~std::uint64_t{0};  ///< TTesto::scritture() at the last record
+    TTransito transitoNoto_;                           ///< the display as last recorded
     std::uint64_t revisione_ = 0, troncature_ = 0;
 };
 

@@ -20,25 +20,24 @@ public:
     bool chiusuraRichiesta() const override { return false; }
 };
 
-/// Plays events again and records them in a journal of its own, the same
-/// way the run recorded them, so that each can be compared byte for byte.
+/// Plays events again. Alongside the run it rebuilds, it keeps the run that
+/// the journal's recorded values describe (the snapshot, then each event's
+/// changes), so that each event can be checked: the same outcome, message
+/// and draws, and every value of the run equal to the recorded one.
 class TRipetizione {
 public:
-    explicit TRipetizione(const TGiornale& originale) : originale_(originale), stato_(originale.inizio()) {
-        copia_.inizia(stato_.sim, stato_.confermaVisibile);
-    }
+    explicit TRipetizione(const TGiornale& originale)
+        : originale_(originale), stato_(originale.inizio()), atteso_(originale.inizio().sim) {}
 
-    /// Plays event i; true when it agrees with the recorded one.
+    /// Plays event i; true when it agrees with the journal.
     bool gioca(std::size_t i) {
         const TEvento& e = originale_[i];
-        const std::size_t prima = copia_.size();
+        applica(e, atteso_);
         if (e.tipo == TipoEvento::Testo || e.tipo == TipoEvento::Seme) {
-            imposta(e);
-            copia_.registraImpostazioni(stato_.sim);
-        } else {
-            opera(e);
+            applica(e, stato_.sim);
+            return true;
         }
-        return copia_.size() == prima + 1 && stessoEvento(copia_[prima], e);
+        return opera(e) && stessiValori();
     }
 
     TIstantanea fine() {
@@ -47,18 +46,19 @@ public:
     }
 
 private:
-    void imposta(const TEvento& e) {
+    void applica(const TEvento& e, TSimulazione& sim) const {
         for (const TModifica& m : originale_.modifiche(e)) {
             const TVoce& v = voci()[m.voce];
             if (v.testuale()) {
-                testoDi(stato_.sim, v) = m.testo;
+                testoDi(sim, v) = m.testo;
             } else {
-                scriviNumero(stato_.sim, v, m.numero);
+                scriviNumero(sim, v, m.numero);
             }
         }
     }
 
-    void opera(const TEvento& e) {
+    /// Runs the operation; true when it ends as the journal says.
+    bool opera(const TEvento& e) {
         // A day in mode "casuali" takes the clock's reading from the journal.
         const std::uint32_t seme = e.estrazioni.semePrima;
         stato_.sim.generatore.orologio = [seme] { return seme; };
@@ -70,17 +70,22 @@ private:
             esito = Esito::Errore;
             messaggio = errore.messaggio();
         }
-        copia_.registraOperazione(e.tipo, esito, messaggio, stato_.sim);
+        const bool estrazioniUguali = e.tipo != TipoEvento::Giorno || stato_.sim.estrazioni == e.estrazioni;
+        return esito == e.esito && messaggio == originale_.messaggio(e) && estrazioniUguali;
     }
 
-    bool stessoEvento(const TEvento& rigiocato, const TEvento& registrato) const {
-        return rigiocato.tipo == registrato.tipo && rigiocato.esito == registrato.esito &&
-               rigiocato.estrazioni == registrato.estrazioni && copia_.byte(rigiocato) == originale_.byte(registrato);
+    bool stessiValori() const {
+        for (const TVoce& v : voci()) {
+            const bool uguali = v.testuale() ? testoDi(stato_.sim, v).str() == testoDi(atteso_, v).str()
+                                             : leggiNumero(stato_.sim, v) == leggiNumero(atteso_, v);
+            if (!uguali) return false;
+        }
+        return true;
     }
 
     const TGiornale& originale_;
     TIstantanea stato_;
-    TGiornale copia_;
+    TSimulazione atteso_;
     NessunaFinestra finestre_;
 };
 

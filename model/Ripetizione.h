@@ -14,8 +14,9 @@ namespace sim {
 TIstantanea ripeti(const TGiornale& giornale, std::size_t n);
 
 /// The first event whose replay differs from what the journal records: its
-/// outcome, its message, the generator's draws or anything it wrote.
-/// Nothing when every event agrees; `fine` then holds the run at the end.
+/// outcome, its message, the generator's draws, or a value of the run that
+/// is not the one the recorded changes give. Nothing when every event
+/// agrees; `fine` then holds the run at the end.
 std::optional<std::size_t> primaDivergenza(const TGiornale& giornale, TIstantanea* fine = nullptr);
 
 }  // namespace sim

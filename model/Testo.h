@@ -2,8 +2,9 @@
 // TTesto: the text of one quantity or parameter, exactly as written. Besides
 // the text it remembers whether it was written since the run's journal last
 // looked, so that the journal records what each operation wrote for the cost
-// of a flag, without comparing every text.
+// of a flag, without keeping and comparing a copy of every text.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,14 +20,15 @@ public:
     /// Every assignment is a write, even of the same text.
     TTesto& operator=(const TTesto& altro) { return *this = std::string_view(altro.testo_); }
     TTesto& operator=(TTesto&& altro) { return *this = std::move(altro.testo_); }
-    TTesto& operator=(std::string testo) {
+    TTesto& operator=(std::string&& testo) {
         testo_ = std::move(testo);
-        scritto_ = true;
+        segnaScrittura();
         return *this;
     }
+    TTesto& operator=(const std::string& testo) { return *this = std::string_view(testo); }
     TTesto& operator=(std::string_view testo) {
         testo_.assign(testo);
-        scritto_ = true;
+        segnaScrittura();
         return *this;
     }
     TTesto& operator=(const char* testo) { return *this = std::string_view(testo); }
@@ -34,6 +36,10 @@ public:
     const std::string& str() const { return testo_; }
     operator const std::string&() const { return testo_; }  // NOLINT: a text reads as a string
     operator std::string_view() const { return testo_; }    // NOLINT
+
+    /// Writes of any text so far, in the whole program: when it has not moved
+    /// since a journal last looked, no text was written meanwhile.
+    static std::uint64_t scritture() { return scritture_; }
 
     /// Written since the last call of dimenticaScrittura.
     bool scritto() const { return scritto_; }
@@ -45,6 +51,12 @@ public:
     friend std::string operator+(std::string a, const TTesto& b) { return a += b.testo_; }
 
 private:
+    void segnaScrittura() {
+        scritto_ = true;
+        ++scritture_;
+    }
+
+    static inline std::uint64_t scritture_ = 0;  // the user-interface thread is the only one
     std::string testo_;
     bool scritto_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -12,6 +13,7 @@ namespace sim {
 
 namespace {
 
+const QString titoloFinestra = QStringLiteral("Simulazione Morvana - realizzato da ing. Quarvello");
 const QColor sfondoFinestra(0xD5FF95);
 const QColor bluOrdine(0xB3D9FF);
 const QColor blu(0x000080);
@@ -193,12 +195,15 @@ QString nomeNellaFinestra(std::string_view nome) {
 
 }  // namespace
 
-TMenuGEN::TMenuGEN() {
+TMenuGEN::TMenuGEN() : area_(new QWidget(this)) {
     setObjectName(QStringLiteral("MenuGEN"));
-    setWindowTitle(QStringLiteral("Simulazione Morvana - realizzato da ing. Quarvello"));
-    resize(964, 462);
-    applicaStile(this, Stile{11, false, false, sfondoFinestra});
-    setAutoFillBackground(true);
+    setWindowTitle(titoloFinestra);
+    area_->setObjectName(QStringLiteral("area"));
+    applicaStile(area_, Stile{11, false, false, sfondoFinestra});
+    area_->setAutoFillBackground(true);
+    setCentralWidget(area_);
+    creaMenu();
+    resize(964, 462 + menuBar()->sizeHint().height());
 
     // Creation order is drawing order: pictures, labels, vehicles, then the
     // edit boxes and buttons over them; the bars over everything they meet.
@@ -209,33 +214,33 @@ TMenuGEN::TMenuGEN() {
     creaPulsanti();
     for (TTrasporto& t : trasporti_) t.portaBarraInPrimoPiano();
     collegaTesti();
-    impostaOrdineTab(this, ordineTab);
-    findChild<QWidget*>(QStringLiteral("inv_N1"))->setFocus();  // the first in the Tab order
+    impostaOrdineTab(area_, ordineTab);
+    area_->findChild<QWidget*>(QStringLiteral("inv_N1"))->setFocus();  // the first in the Tab order
 }
 
 void TMenuGEN::creaImmagini() {
-    for (const RigaImmagine& i : immagini) new TImmagine(this, i.nome, i.box, risorsa(i.disegno), i.adattamento);
+    for (const RigaImmagine& i : immagini) new TImmagine(area_, i.nome, i.box, risorsa(i.disegno), i.adattamento);
 }
 
 void TMenuGEN::creaEtichette() {
     for (const RigaEtichetta& e : etichette)
-        new TEtichetta(this, e.nome, e.r, QString::fromUtf8(e.testo), e.stile, e.aDestra);
+        new TEtichetta(area_, e.nome, e.r, QString::fromUtf8(e.testo), e.stile, e.aDestra);
 }
 
 void TMenuGEN::creaTrasporti() {
     for (const RigaTrasporto& t : trasporti) {
-        trasporti_.emplace_back(this, t.collegamento, t.altoBarra, t.altoVeicolo, risorsa(t.disegno));
+        trasporti_.emplace_back(area_, t.collegamento, t.altoBarra, t.altoVeicolo, risorsa(t.disegno));
     }
 }
 
 void TMenuGEN::creaCaselle() {
-    for (const RigaCasella& c : caselle) creaCasella(this, c.nome, c.r, c.stile, c.solaLettura);
+    for (const RigaCasella& c : caselle) creaCasella(area_, c.nome, c.r, c.stile, c.solaLettura);
 }
 
 void TMenuGEN::creaPulsanti() {
     const auto crea = [this](const char* nome, QRect r, const QString& testo, const Stile& stile,
                              void (TMenuGEN::*segnale)()) {
-        QPushButton* b = creaPulsante(this, nome, r, testo, stile);
+        QPushButton* b = creaPulsante(area_, nome, r, testo, stile);
         connect(b, &QPushButton::clicked, this, segnale);
         return b;
     };
@@ -251,11 +256,39 @@ void TMenuGEN::creaPulsanti() {
         ->hide();
 }
 
+void TMenuGEN::creaMenu() {
+    const auto voce = [this](QMenu* menu, const QString& testo, QKeySequence tasti, void (TMenuGEN::*segnale)()) {
+        QAction* a = menu->addAction(testo, this, segnale);
+        a->setShortcut(tasti);
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    voce(file, QStringLiteral("&Apri corsa..."), QKeySequence::Open, &TMenuGEN::richiestaApri);
+    voce(file, QStringLiteral("&Salva corsa"), QKeySequence::Save, &TMenuGEN::richiestaSalva);
+    voce(file, QStringLiteral("Salva corsa con &nome..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+         &TMenuGEN::richiestaSalvaConNome);
+    file->addSeparator();
+    voce(file, QStringLiteral("&Recupera corsa..."), {}, &TMenuGEN::richiestaRecupero);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Esci"), this, [this] { close(); })
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    QMenu* corsa = menuBar()->addMenu(QStringLiteral("&Corsa"));
+    annulla_ = voce(corsa, QStringLiteral("&Annulla ultimo giorno"), QKeySequence::Undo, &TMenuGEN::richiestaAnnulla);
+}
+
+void TMenuGEN::mostraStatoCorsa(const QString& file, bool modificata, bool annullabile) {
+    setWindowTitle(
+        file.isEmpty()
+            ? titoloFinestra
+            : QStringLiteral("%1%2 - %3").arg(file, modificata ? QStringLiteral("*") : QString(), titoloFinestra));
+    annulla_->setEnabled(annullabile);
+}
+
 void TMenuGEN::collegaTesti() {
     for (const TCampoStato& c : campiStato) {
         const QString nome = nomeNellaFinestra(c.nome);
-        auto* casella = findChild<QLineEdit*>(nome, Qt::FindDirectChildrenOnly);
-        legami_.push_back({c.testo, casella, findChild<TEtichetta*>(nome, Qt::FindDirectChildrenOnly)});
+        auto* casella = area_->findChild<QLineEdit*>(nome, Qt::FindDirectChildrenOnly);
+        legami_.push_back({c.testo, casella, area_->findChild<TEtichetta*>(nome, Qt::FindDirectChildrenOnly)});
         Q_ASSERT(legami_.back().casella || legami_.back().etichetta);
         if (casella && !casella->isReadOnly()) {
             connect(casella, &QLineEdit::textEdited, this,

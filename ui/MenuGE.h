@@ -1,10 +1,12 @@
 #pragma once
 // TMenuGEN, the main window: every quantity of the run in a field of the
 // same name, the four order fields, the buttons that drive the run and the
-// transit display. It holds no state and runs no handler: it shows the
-// texts it is given and tells, by its signals, what the user did.
+// transit display, laid out in a client area of 964 x 462 pixels, with a
+// menu bar above it for the run's files and undo. It holds no state and runs
+// no handler: it shows what it is given and tells, by its signals, what the
+// user did.
 
-#include <QWidget>
+#include <QMainWindow>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ namespace sim {
 
 class TEtichetta;
 
-class TMenuGEN : public QWidget {
+class TMenuGEN : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -27,6 +29,13 @@ public:
 
     /// Shows the run's texts, bar positions and vehicle places.
     void aggiorna(const TStatoSimulazione& stato, const TTransito& transito);
+
+    /// The caption names the run's file, with "*" while the run has changes
+    /// not saved there; "Annulla ultimo giorno" is available or not.
+    void mostraStatoCorsa(const QString& file, bool modificata, bool annullabile);
+
+    /// The client area, where every control of the window stands.
+    QWidget* area() const { return area_; }
 
 signals:
     /// The window was shown (each time; the activation step counts once).
@@ -42,6 +51,12 @@ signals:
     void tastoSuCalcolo(char32_t carattere);
     /// The user changed the text of an order field.
     void testoDigitato(const sim::TCampoStato* campo, const QString& testo);
+    // The menus.
+    void richiestaApri();
+    void richiestaSalva();
+    void richiestaSalvaConNome();
+    void richiestaRecupero();
+    void richiestaAnnulla();
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -55,6 +70,7 @@ private:
     void creaCaselle();
     void creaPulsanti();
     void collegaTesti();
+    void creaMenu();
 
     /// A quantity and the control that shows it: an edit box or a label.
     struct Legame {
@@ -63,6 +79,8 @@ private:
         TEtichetta* etichetta;
     };
 
+    QWidget* area_;
+    QAction* annulla_ = nullptr;
     std::vector<Legame> legami_;
     std::vector<TTrasporto> trasporti_;
     QPushButton* calcolo_ = nullptr;

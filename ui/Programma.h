@@ -1,14 +1,17 @@
 #pragma once
 // The windowed program put together: the main window, then the parameters
-// window, on one model. This is the one place where what the user does in
-// the windows meets the handlers, and where the windows are refreshed.
+// window, on one run. This is the one place where what the user does in the
+// windows meets the handlers, where the windows are refreshed, and where the
+// run's recovery copy is kept up to date.
 
 #include <QString>
+#include <optional>
 
 #include "Dati_sim.h"
 #include "FinestreQt.h"
 #include "MenuGE.h"
 #include "app/Gestori.h"
+#include "app/Recupero.h"
 #include "model/Corsa.h"
 
 namespace sim {
@@ -17,29 +20,50 @@ namespace sim {
 /// Returns false when the font could not be loaded (a wider one stands in).
 bool preparaAspetto();
 
+/// The folder of the recovery copies: in the user's data folder.
+QString cartellaRecuperoPredefinita();
+
 class TProgramma {
 public:
-    TProgramma(TCorsa& corsa, const QString& titolo);
+    /// `cartellaRecupero` keeps the recovery copies; none when empty.
+    TProgramma(TCorsa& corsa, const QString& titolo, const QString& cartellaRecupero = {});
 
     /// Shows the main window centred on the screen; its first showing runs
-    /// the activation step, which opens the parameters window.
-    void avvia();
+    /// the activation step, which opens the parameters window, or opens
+    /// `fileDaAprire` when one is given.
+    void avvia(const QString& fileDaAprire = {});
+
+    // What the menus do once a file is chosen.
+    bool apriCorsa(const QString& percorso);
+    bool salvaCorsa(const QString& percorso);
+    bool recuperaCorsa(const QString& percorso);
 
     TMenuGEN menu;
     TDati dati;
 
 private:
-    /// Shows the model's texts in both windows.
+    /// Shows the model's texts in both windows, the run's file and undo in
+    /// the main window, and brings the recovery copy up to date.
     void aggiorna();
+    void aggiornaRecupero();
     /// Runs a handler, then shows what it changed.
     template <class Gestore>
     void gestisci(Gestore&& gestore);
     void collegaMenu();
+    void collegaMenuFile();
     void collegaDati();
+
+    void scegliEApri();
+    void salva();
+    void scegliESalva();
+    void scegliERecupera();
 
     TCorsa& corsa_;
     TFinestreQt finestre_;
     TGestori gestori_;
+    QString cartellaRecupero_;
+    std::optional<TRecupero> recupero_;
+    QString fileDaAprire_;
 };
 
 }  // namespace sim

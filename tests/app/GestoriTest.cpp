@@ -7,9 +7,12 @@
 #include <stdexcept>
 
 #include "Aiuti.h"
+#include "Cartella.h"
 #include "FinestreFinte.h"
+#include "app/FileCorsa.h"
 #include "app/Gestori.h"
 #include "app/Titolo.h"
+#include "model/Ripetizione.h"
 
 namespace sim {
 namespace {
@@ -229,6 +232,99 @@ TEST_F(ModoNascosto, GestoriAnnidatiNellaCorsa) {
     EXPECT_EQ(passata, 19);
     EXPECT_EQ(sim.stato.giorno, "7");
     EXPECT_FALSE(finestre.nascosto);
+}
+
+// --- run files and undo ----------------------------------------------------------
+
+/// The values in which two runs differ, by name; "" when none.
+std::string differenze(const TSimulazione& a, const TSimulazione& b) {
+    std::string d;
+    for (const TVoce& v : voci()) {
+        const bool uguali =
+            v.testuale() ? testoDi(a, v).str() == testoDi(b, v).str() : leggiNumero(a, v) == leggiNumero(b, v);
+        if (!uguali) d += std::string(v.nome) + " ";
+    }
+    return d;
+}
+
+class FileDiCorsa : public ModoNascosto, public testing::WithParamInterface<const char*> {
+protected:
+    TCartellaProvvisoria cartella;
+    std::string file = cartella.file("corsa.simcorsa");
+    std::vector<std::pair<std::size_t, TSimulazione>> dopoOgniGiorno;  ///< journal length, run
+
+    void giorno() {
+        gestori.calcoloClick();
+        dopoOgniGiorno.emplace_back(corsa.giornale().size(), sim);
+    }
+};
+
+TEST_P(FileDiCorsa, CentoventiGiorniSalvatiERiapertiUgualiGiornoPerGiorno) {
+    std::uint32_t orologio = 99;
+    sim.generatore.orologio = [&] { return orologio = orologio * 1103515245u + 12345u; };
+    gestori.parametroDigitato(&TParametri::TipoVendite, GetParam());
+    gestori.parametroDigitato(&TParametri::venditemax, "4");
+    for (int g = 1; g <= 120; ++g) {
+        if (g % 7 == 0) gestori.testoDigitato(&TStatoSimulazione::ordine_N1, "14");
+        if (g % 20 == 0) gestori.testoDigitato(&TStatoSimulazione::ordine_M, "218");
+        if (g == 30) gestori.parametroDigitato(&TParametri::C_ordine_N, "3,25");
+        if (g == 45) gestori.testoDigitato(&TStatoSimulazione::ordine_N2, "1,5");  // fails twice...
+        if (g == 47) gestori.testoDigitato(&TStatoSimulazione::ordine_N2, "5");    // ...then ships
+        if (g == 60) gestori.parametroDigitato(&TParametri::venditemax, "6");
+        if (g == 80) {
+            gestori.confermaKeyPress(U'M');
+            gestori.parametroDigitato(&TParametri::durata, "100");
+            gestori.calcoloKeyPress(U'A');  // days 80 to 100 by the advisor
+            dopoOgniGiorno.emplace_back(corsa.giornale().size(), sim);
+            g = 100;
+            continue;
+        }
+        giorno();
+    }
+    ASSERT_EQ(sim.stato.giorno, "120");
+    ASSERT_TRUE(gestori.salvaCorsa(file));
+    EXPECT_FALSE(gestori.modificata());
+
+    TCorsa riaperta;
+    FinestreFinte altre;
+    TGestori altri{riaperta, altre};
+    ASSERT_TRUE(altri.apriCorsa(file));
+    EXPECT_EQ(differenze(riaperta.sim, sim), "");
+    for (const auto& [n, atteso] : dopoOgniGiorno) {
+        EXPECT_EQ(differenze(ripeti(riaperta.giornale(), n).sim, atteso), "") << "after " << n << " events";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, FileDiCorsa, testing::Values("fisse", "casuali"));
+
+TEST_F(ModoNascosto, UnFileCheNonSiApreNonCambiaNulla) {
+    TCartellaProvvisoria cartella;
+    const std::string file = cartella.file("diario.txt");
+    FILE* f = std::fopen(file.c_str(), "w");
+    std::fputs("Caro diario,\n", f);
+    std::fclose(f);
+    gestori.calcoloClick();
+    const TSimulazione prima = sim;
+    EXPECT_FALSE(gestori.apriCorsa(file));
+    EXPECT_EQ(finestre.registro.back(),
+              "errore: Impossibile aprire \"" + file + "\": riga 1: non è un file di corsa della simulazione.");
+    EXPECT_EQ(differenze(sim, prima), "");
+    EXPECT_TRUE(gestori.fileCorsa().empty());
+}
+
+TEST_F(ModoNascosto, ModificataFinoAlSalvataggio) {
+    TCartellaProvvisoria cartella;
+    const std::string file = cartella.file("corsa.simcorsa");
+    gestori.calcoloClick();
+    ASSERT_TRUE(gestori.salvaCorsa(file));
+    EXPECT_EQ(gestori.fileCorsa(), file);
+    EXPECT_FALSE(gestori.modificata());
+    gestori.calcoloClick();
+    EXPECT_TRUE(gestori.modificata());
+    ASSERT_TRUE(gestori.annullaGiorno());
+    EXPECT_TRUE(gestori.modificata());  // the same day count, not the same run file
+    ASSERT_TRUE(gestori.salvaCorsa(file));
+    EXPECT_FALSE(gestori.modificata());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "Banco.h"
 #include "Modale.h"
 #include "ui/Controlli.h"
 #include "ui/Immagine.h"
@@ -19,94 +20,6 @@
 namespace sim {
 
 using prova::quandoAperta;
-
-/// A program on a fresh model with a known demand seed; a watchdog closes any
-/// modal window still open after a minute.
-struct Banco {
-    TCorsa corsa;
-    TSimulazione& simulazione = corsa.sim;
-    std::unique_ptr<TProgramma> programma;
-    QTimer guardia;
-
-    Banco() {
-        simulazione.generatore.Seme = 0;  // demands 0, 0, 4 on the first day, 1, 1, 3 on the second
-        programma = std::make_unique<TProgramma>(corsa, QStringLiteral("Simulazione"));
-        guardia.setSingleShot(true);
-        QObject::connect(&guardia, &QTimer::timeout, [] {
-            if (prova::chiudiModali() > 0) QTest::qFail("a modal window was left open", __FILE__, __LINE__);
-        });
-        guardia.start(60000);
-    }
-    ~Banco() {
-        prova::chiudiModali();
-        if (prova::annullaSonde() > 0)
-            QTest::qFail("a window that the test waited for never opened", __FILE__, __LINE__);
-    }
-
-    TMenuGEN& menu() { return programma->menu; }
-    TDati& dati() { return programma->dati; }
-    template <class T = QWidget>
-    T* nelMenu(const char* nome) {
-        return menu().findChild<T*>(QString::fromLatin1(nome));
-    }
-    template <class T = QWidget>
-    T* neiDati(const char* nome) {
-        return dati().findChild<T*>(QString::fromLatin1(nome));
-    }
-    QString testo(const char* nome) {
-        if (auto* e = nelMenu<QLineEdit>(nome)) return e->text();
-        return nelMenu<QLabel>(nome)->text();
-    }
-
-    /// Starts the program and confirms the parameters as they stand.
-    void avviaEConferma() {
-        quandoAperta(&dati(),
-                     [this](QWidget*) { QTest::mouseClick(neiDati<QPushButton>("conferma"), Qt::LeftButton); });
-        programma->avvia();
-        QTRY_COMPARE(testo("Qm_M"), QStringLiteral("218"));
-        QTRY_VERIFY(QApplication::activeWindow() == &menu());
-    }
-
-    /// Types into a field as a user does: select what is there, then type.
-    void scrivi(QLineEdit* campo, const QString& nuovo) {
-        campo->setFocus();
-        campo->selectAll();
-        QTest::keyClicks(campo, nuovo);
-    }
-
-    void giocaGiorni(int n) {
-        for (int i = 0; i < n; ++i) QTest::mouseClick(nelMenu<QPushButton>("calcolo"), Qt::LeftButton);
-    }
-
-    /// Moves the focus with Tab onto "conferma dati", from "durata".
-    void tabFinoAConferma() {
-        for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-
-    /// Starts the program and acts on the parameters window, which the action
-    /// leaves closed; returns once it is.
-    void avviaEAgisci(const std::function<void(QWidget*)>& azione) {
-        bool fatto = false;
-        quandoAperta(&dati(), [&](QWidget* d) {
-            azione(d);
-            fatto = true;
-        });
-        programma->avvia();
-        QTRY_VERIFY(fatto);
-        QTRY_VERIFY(!dati().isVisible() && menu().isVisible());
-    }
-
-    /// Switches the hidden mode on as a user does, and confirms.
-    void avviaNelModoNascosto() {
-        quandoAperta(&dati(), [&](QWidget*) {
-            tabFinoAConferma();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
-            QTest::mouseClick(neiDati<QPushButton>("conferma"), Qt::LeftButton);
-        });
-        programma->avvia();
-        QTRY_COMPARE(testo("Qm_M"), QStringLiteral("218"));
-    }
-};
 
 class ProgrammaTest : public QObject {
     Q_OBJECT
@@ -127,7 +40,8 @@ private slots:
             QCOMPARE(b.neiDati<QLineEdit>("C_scorte_M")->text(), QStringLiteral("0,21"));
             // The main window takes no input meanwhile: a click as the
             // window system delivers it.
-            const QPoint centro = b.nelMenu<QPushButton>("calcolo")->geometry().center();
+            auto* calcolo = b.nelMenu<QPushButton>("calcolo");
+            const QPoint centro = calcolo->mapTo(&b.menu(), calcolo->rect().center());
             QTest::mouseClick(b.menu().windowHandle(), Qt::LeftButton, {}, centro);
             giornoDurante = b.testo("giorno").toInt();
             QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton);
@@ -437,7 +351,9 @@ private slots:
         QTest::keyClick(calcolo, Qt::Key_A);
         QCOMPARE(b.testo("giorno"), QStringLiteral("200"));
         QVERIFY(b.testo("Mant_TN").size() > 8);  // wider than its box
-        for (auto* casella : b.menu().findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        const auto caselle = b.menu().area()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(caselle.size(), 41);
+        for (auto* casella : caselle) {
             QVERIFY2(casella->cursorPosition() == 0, qPrintable(casella->objectName()));
         }
     }
@@ -525,7 +441,7 @@ private slots:
             for (int i = 0; i < ordine.size(); ++i) {
                 QWidget* w = QApplication::focusWidget();
                 // The drop-down's own edit box holds the focus for it.
-                if (w && !w->parentWidget()->inherits("QDialog") && w->parentWidget() != &b.menu())
+                if (w && !w->parentWidget()->inherits("QDialog") && w->parentWidget() != b.menu().area())
                     w = w->parentWidget();
                 visitati << (w ? w->objectName() : QStringLiteral("(nessuno)"));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

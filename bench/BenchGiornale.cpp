@@ -1,0 +1,101 @@
+// The run's journal: what recording adds to a day, replaying and checking a
+// 200-day run, and a 200-day run file written, read and opened; with the
+// journal's size in memory and on disk.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "Comune.h"
+#include "app/FileCorsa.h"
+#include "model/Corsa.h"
+#include "model/FormatoCorsa.h"
+#include "model/Passo.h"
+#include "model/Ripetizione.h"
+
+namespace sim {
+namespace {
+
+/// A student's plan: each shop orders 14 every fifth day, the warehouse
+/// 218 every twentieth.
+void ordini(TStatoSimulazione& s, int giorno) {
+    if (giorno % 5 == 0) s.ordine_N1 = s.ordine_N2 = s.ordine_N3 = "14";
+    if (giorno % 20 == 0) s.ordine_M = "218";
+}
+
+/// A confirmed run of 200 days played with the plan, and its journal.
+TCorsa duecentoGiorni() {
+    TCorsa corsa;
+    NessunaFinestra finestre;
+    corsa.sim.generatore.Seme = 12345;
+    corsa.conferma();
+    for (int giorno = 0; giorno < ultimoGiorno; ++giorno) {
+        ordini(corsa.sim.stato, giorno);
+        corsa.passo(finestre);
+    }
+    return corsa;
+}
+
+/// The same days as PassoGiornaliero (BenchPasso.cpp), recorded.
+void PassoRegistrato(benchmark::State& stato) {
+    TCorsa corsa;
+    NessunaFinestra finestre;
+    int giorno = ultimoGiorno;
+    for (auto _ : stato) {
+        if (giorno == ultimoGiorno) {
+            stato.PauseTiming();
+            corsa.nuova();
+            corsa.conferma();
+            corsa.sim.generatore.Seme = 12345;
+            giorno = 0;
+            stato.ResumeTiming();
+        }
+        ordini(corsa.sim.stato, giorno++);
+        corsa.passo(finestre);
+    }
+    benchmark::DoNotOptimize(corsa.sim.stato.Profitto);
+}
+BENCHMARK(PassoRegistrato);
+
+void Ripeti200Giorni(benchmark::State& stato) {
+    const TCorsa corsa = duecentoGiorni();
+    for (auto _ : stato) benchmark::DoNotOptimize(ripeti(corsa.giornale(), corsa.giornale().size()));
+    stato.counters["eventi"] = static_cast<double>(corsa.giornale().size());
+    stato.counters["KB in memoria"] = static_cast<double>(corsa.giornale().memoria()) / 1024;
+}
+BENCHMARK(Ripeti200Giorni)->Unit(benchmark::kMicrosecond);
+
+void Verifica200Giorni(benchmark::State& stato) {
+    const TCorsa corsa = duecentoGiorni();
+    for (auto _ : stato) benchmark::DoNotOptimize(primaDivergenza(corsa.giornale()));
+}
+BENCHMARK(Verifica200Giorni)->Unit(benchmark::kMicrosecond);
+
+void Scrivi200Giorni(benchmark::State& stato) {
+    const TCorsa corsa = duecentoGiorni();
+    std::size_t byte = 0;
+    for (auto _ : stato) byte = scriviCorsa(corsa.giornale()).size();
+    stato.counters["KB su disco"] = static_cast<double>(byte) / 1024;
+}
+BENCHMARK(Scrivi200Giorni)->Unit(benchmark::kMicrosecond);
+
+void Leggi200Giorni(benchmark::State& stato) {
+    const std::string testo = scriviCorsa(duecentoGiorni().giornale());
+    for (auto _ : stato) benchmark::DoNotOptimize(leggiCorsa(testo));
+}
+BENCHMARK(Leggi200Giorni)->Unit(benchmark::kMicrosecond);
+
+/// Read from the disk, checked line by line and by its replay.
+void Apri200Giorni(benchmark::State& stato) {
+    char nome[] = "/tmp/simulazione-bench-XXXXXX";
+    const int fd = ::mkstemp(nome);
+    ::close(fd);
+    salvaFileCorsa(nome, duecentoGiorni().giornale());
+    for (auto _ : stato) benchmark::DoNotOptimize(apriFileCorsa(nome));
+    std::remove(nome);
+}
+BENCHMARK(Apri200Giorni)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace sim

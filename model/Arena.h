@@ -1,0 +1,56 @@
+#pragma once
+// TArena: bytes that grow at their end and can be cut back, written in
+// place: what a std::string does for the journal, without zero filling or a
+// check per appended piece on the path that records every day.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace sim {
+
+class TArena {
+public:
+    TArena() = default;
+    TArena(const TArena& altra) { *this = altra; }
+    TArena& operator=(const TArena& altra) {
+        if (this == &altra) return *this;
+        usati_ = 0;
+        std::memcpy(estendi(altra.usati_), altra.dati_.get(), altra.usati_);
+        return *this;
+    }
+    TArena(TArena&&) noexcept = default;
+    TArena& operator=(TArena&&) noexcept = default;
+
+    std::size_t size() const { return usati_; }
+    std::size_t capacity() const { return capacita_; }
+    std::string_view vista() const { return {dati_.get(), usati_}; }
+
+    /// Room for n more bytes at the end, for the caller to write.
+    char* estendi(std::size_t n) {
+        if (capacita_ - usati_ < n) cresci(n);
+        char* p = dati_.get() + usati_;
+        usati_ += n;
+        return p;
+    }
+    /// Keeps the first n bytes.
+    void taglia(std::size_t n) { usati_ = std::min(n, usati_); }
+    /// Gives back the last n bytes of those just taken with estendi.
+    void accorcia(std::size_t n) { usati_ -= n; }
+
+private:
+    void cresci(std::size_t n) {
+        const std::size_t nuova = std::max({capacita_ * 2, usati_ + n, std::size_t{4096}});
+        auto altri = std::make_unique_for_overwrite<char[]>(nuova);
+        if (usati_ > 0) std::memcpy(altri.get(), dati_.get(), usati_);
+        dati_ = std::move(altri);
+        capacita_ = nuova;
+    }
+
+    std::unique_ptr<char[]> dati_;
+    std::size_t usati_ = 0, capacita_ = 0;
+};
+
+}  // namespace sim

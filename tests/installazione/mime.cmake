@@ -1,0 +1,17 @@
+# Builds a MIME database from the package's definition alone, as the desktop
+# does once it is installed, and checks that run files get their type.
+set(base ${CARTELLA}/mime)
+file(REMOVE_RECURSE ${base})
+file(MAKE_DIRECTORY ${base}/packages)
+file(COPY ${XML} DESTINATION ${base}/packages)
+execute_process(COMMAND update-mime-database -V ${base} RESULT_VARIABLE esito OUTPUT_VARIABLE uscita ERROR_VARIABLE uscita)
+if(NOT esito EQUAL 0 OR uscita MATCHES "[Ww]arning|[Ee]rror")
+  message(FATAL_ERROR "update-mime-database: ${uscita}")
+endif()
+if(NOT EXISTS ${base}/application/x-simulazione-corsa.xml)
+  message(FATAL_ERROR "the type application/x-simulazione-corsa is missing")
+endif()
+file(READ ${base}/globs2 globs)
+if(NOT globs MATCHES "application/x-simulazione-corsa:\\*\\.simcorsa")
+  message(FATAL_ERROR "no glob for *.simcorsa: ${globs}")
+endif()

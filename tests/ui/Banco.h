@@ -1,0 +1,113 @@
+#pragma once
+// A windowed program on a fresh run for a test, with helpers to act on it as
+// a user does.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <QDebug>
+#include <functional>
+#include <memory>
+
+#include "Modale.h"
+#include "ui/Programma.h"
+
+namespace sim {
+
+using prova::quandoAperta;
+
+/// A program on a fresh model with a known demand seed; a watchdog closes any
+/// modal window still open after a minute.
+struct Banco {
+    TCorsa corsa;
+    TSimulazione& simulazione = corsa.sim;
+    std::unique_ptr<TProgramma> programma;
+    QTimer guardia;
+
+    /// `cartellaRecupero`: where the run's recovery copies go, none when empty.
+    explicit Banco(const QString& cartellaRecupero = {}) {
+        simulazione.generatore.Seme = 0;  // demands 0, 0, 4 on the first day, 1, 1, 3 on the second
+        programma = std::make_unique<TProgramma>(corsa, QStringLiteral("Simulazione"), cartellaRecupero);
+        guardia.setSingleShot(true);
+        QObject::connect(&guardia, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                qWarning() << "modal left open:" << m << m->windowTitle() << QApplication::activeWindow()
+                           << QApplication::focusWidget();
+            if (prova::chiudiModali() > 0) QTest::qFail("a modal window was left open", __FILE__, __LINE__);
+        });
+        guardia.start(60000);
+    }
+    ~Banco() {
+        prova::chiudiModali();
+        if (prova::annullaSonde() > 0)
+            QTest::qFail("a window that the test waited for never opened", __FILE__, __LINE__);
+    }
+
+    TMenuGEN& menu() { return programma->menu; }
+    TDati& dati() { return programma->dati; }
+    template <class T = QWidget>
+    T* nelMenu(const char* nome) {
+        return menu().findChild<T*>(QString::fromLatin1(nome));
+    }
+    template <class T = QWidget>
+    T* neiDati(const char* nome) {
+        return dati().findChild<T*>(QString::fromLatin1(nome));
+    }
+    QString testo(const char* nome) {
+        if (auto* e = nelMenu<QLineEdit>(nome)) return e->text();
+        return nelMenu<QLabel>(nome)->text();
+    }
+
+    /// Starts the program and confirms the parameters as they stand.
+    void avviaEConferma() {
+        quandoAperta(&dati(),
+                     [this](QWidget*) { QTest::mouseClick(neiDati<QPushButton>("conferma"), Qt::LeftButton); });
+        programma->avvia();
+        QTRY_COMPARE(testo("Qm_M"), QStringLiteral("218"));
+        QTRY_VERIFY(QApplication::activeWindow() == &menu());
+    }
+
+    /// Types into a field as a user does: select what is there, then type.
+    void scrivi(QLineEdit* campo, const QString& nuovo) {
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, nuovo);
+    }
+
+    void giocaGiorni(int n) {
+        for (int i = 0; i < n; ++i) QTest::mouseClick(nelMenu<QPushButton>("calcolo"), Qt::LeftButton);
+    }
+
+    /// Moves the focus with Tab onto "conferma dati", from "durata".
+    void tabFinoAConferma() {
+        for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    /// Starts the program and acts on the parameters window, which the action
+    /// leaves closed; returns once it is.
+    void avviaEAgisci(const std::function<void(QWidget*)>& azione) {
+        bool fatto = false;
+        quandoAperta(&dati(), [&](QWidget* d) {
+            azione(d);
+            fatto = true;
+        });
+        programma->avvia();
+        QTRY_VERIFY(fatto);
+        QTRY_VERIFY(!dati().isVisible() && menu().isVisible());
+    }
+
+    /// Switches the hidden mode on as a user does, and confirms.
+    void avviaNelModoNascosto() {
+        quandoAperta(&dati(), [&](QWidget*) {
+            tabFinoAConferma();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+            QTest::mouseClick(neiDati<QPushButton>("conferma"), Qt::LeftButton);
+        });
+        programma->avvia();
+        QTRY_COMPARE(testo("Qm_M"), QStringLiteral("218"));
+    }
+};
+
+}  // namespace sim

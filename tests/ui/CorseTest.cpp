@@ -1,0 +1,231 @@
+// Runs that last, in the windows: the menu bar over an untouched client
+// area, saving and opening runs, the caption, undo, the file dialog, the
+// recovery copies, and a run file named on the command line.
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QtTest>
+#include <fstream>
+
+#include "Banco.h"
+#include "Cartella.h"
+#include "ui/Recupero.h"
+
+namespace sim {
+
+namespace {
+
+const QString titolo = QStringLiteral("Simulazione Morvana - realizzato da ing. Quarvello");
+
+/// Every edit box's text, in both windows, by name.
+QStringList testi(Banco& b) {
+    QStringList t;
+    for (auto* c : b.menu().area()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        t << c->objectName() + "=" + c->text();
+    for (auto* c : b.dati().findChildren<QLineEdit*>()) t << c->objectName() + "=" + c->text();
+    for (auto* l : b.menu().area()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        t << l->objectName() + "=" + l->text();
+    return t;
+}
+
+QAction* azione(Banco& b, const QString& testo) {
+    for (QAction* a : b.menu().findChildren<QAction*>()) {
+        if (a->text().remove(QLatin1Char('&')) == testo) return a;
+    }
+    return nullptr;
+}
+
+/// Queues a click on the OK of the next message box, keeping its text.
+void quandoCEUnMessaggio(QString* testo) {
+    quandoAperta([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                 [testo](QWidget* w) {
+                     auto* box = static_cast<QMessageBox*>(w);
+                     *testo = box->text();
+                     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                 });
+}
+
+}  // namespace
+
+class CorseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(preparaAspetto());
+    }
+
+    void laBarraDeiMenuLasciaLAreaComEra() {
+        Banco b;
+        b.avviaEConferma();
+        QCOMPARE(b.menu().area()->size(), QSize(964, 462));
+        QVERIFY(b.menu().menuBar()->isVisible());
+        QCOMPARE(b.menu().area()->mapTo(&b.menu(), QPoint(0, 0)).y(), b.menu().menuBar()->height());
+        QCOMPARE(b.nelMenu("calcolo")->pos(), QPoint(204, 345));
+        QCOMPARE(b.menu().windowTitle(), titolo);
+    }
+
+    void vociDeiMenu_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<QKeySequence>("tasti");
+        QTest::newRow("apri") << "Apri corsa..." << QKeySequence(QStringLiteral("Ctrl+O"));
+        QTest::newRow("salva") << "Salva corsa" << QKeySequence(QStringLiteral("Ctrl+S"));
+        QTest::newRow("salva con nome") << "Salva corsa con nome..." << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
+        QTest::newRow("recupera") << "Recupera corsa..." << QKeySequence();
+        QTest::newRow("esci") << "Esci" << QKeySequence(QStringLiteral("Ctrl+Q"));
+        QTest::newRow("annulla") << "Annulla ultimo giorno" << QKeySequence(QStringLiteral("Ctrl+Z"));
+    }
+
+    void vociDeiMenu() {
+        QFETCH(QString, voce);
+        QFETCH(QKeySequence, tasti);
+        Banco b;
+        QAction* a = azione(b, voce);
+        QVERIFY2(a, qPrintable(voce));
+        QCOMPARE(a->shortcut(), tasti);
+    }
+
+    void salvataERiapertaNelleFinestre() {
+        TCartellaProvvisoria cartella;
+        const QString file = QString::fromStdString(cartella.file("prova.simcorsa"));
+        Banco a;
+        a.avviaEConferma();
+        a.scrivi(a.nelMenu<QLineEdit>("ordine_N1"), QStringLiteral("14"));
+        a.giocaGiorni(2);
+        quandoAperta(&a.dati(), [&](QWidget* d) {
+            a.scrivi(a.neiDati<QLineEdit>("venditemax"), QStringLiteral("6"));
+            d->close();
+        });
+        QTest::mouseClick(a.nelMenu<QPushButton>("VediDati"), Qt::LeftButton);
+        a.scrivi(a.nelMenu<QLineEdit>("ordine_M"), QStringLiteral("99"));
+        a.giocaGiorni(3);
+        a.scrivi(a.nelMenu<QLineEdit>("ordine_N3"), QStringLiteral("07"));
+        QVERIFY(a.programma->salvaCorsa(file));
+        QCOMPARE(a.menu().windowTitle(), QStringLiteral("prova.simcorsa - ") + titolo);
+        const QStringList salvati = testi(a);
+
+        Banco b;
+        b.programma->avvia(file);  // as from the command line: no parameters window
+        QTRY_COMPARE(b.testo("giorno"), QStringLiteral("5"));
+        QVERIFY(!b.dati().isVisible());
+        QCOMPARE(testi(b), salvati);
+        QCOMPARE(b.menu().windowTitle(), QStringLiteral("prova.simcorsa - ") + titolo);
+        b.giocaGiorni(1);
+        QCOMPARE(b.menu().windowTitle(), QStringLiteral("prova.simcorsa* - ") + titolo);
+    }
+
+    void unFileGuastoMostraLErroreENonCambiaNulla() {
+        TCartellaProvvisoria cartella;
+        const std::string file = cartella.file("guasto.simcorsa");
+        std::ofstream(file) << "simulazione-corsa 1\ninizio conferma=1 giorno=\"0\"";
+        Banco b;
+        b.avviaEConferma();
+        b.giocaGiorni(2);
+        const QStringList prima = testi(b);
+        QString messaggio;
+        quandoCEUnMessaggio(&messaggio);
+        QVERIFY(!b.programma->apriCorsa(QString::fromStdString(file)));
+        QCOMPARE(messaggio,
+                 QStringLiteral("Impossibile aprire \"%1\": riga 2: la riga non finisce: il file è troncato.")
+                     .arg(QString::fromStdString(file)));
+        QCOMPARE(testi(b), prima);
+        QCOMPARE(b.menu().windowTitle(), titolo);
+    }
+
+    void ctrlZAnnullaLUltimoGiorno() {
+        Banco b;
+        b.avviaEConferma();
+        QVERIFY(!azione(b, QStringLiteral("Annulla ultimo giorno"))->isEnabled());
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_N1"), QStringLiteral("14"));
+        b.giocaGiorni(1);
+        QVERIFY(azione(b, QStringLiteral("Annulla ultimo giorno"))->isEnabled());
+        b.nelMenu("calcolo")->setFocus();
+        QTest::keyClick(&b.menu(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(b.testo("giorno"), QStringLiteral("0"));
+        QCOMPARE(b.testo("ordine_N1"), QStringLiteral("14"));  // what was typed for that day
+        QCOMPARE(b.testo("Pos_M"), QStringLiteral("120"));
+        QVERIFY(!azione(b, QStringLiteral("Annulla ultimo giorno"))->isEnabled());
+    }
+
+    void salvaConNomeDalDialogoRicordaLaCartella() {
+        TCartellaProvvisoria cartella;
+        const QString dove = QString::fromStdString(cartella.percorso());
+        Banco b;
+        b.avviaEConferma();
+        b.giocaGiorni(1);
+        quandoAperta([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+                     [&](QWidget* w) {
+                         // Typed as a user types it: a whole path, without the extension.
+                         auto* nome = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                         nome->selectAll();
+                         QTest::keyClicks(nome, dove + QStringLiteral("/mia"));
+                         QTest::keyClick(nome, Qt::Key_Return);
+                     });
+        QTest::keyClick(&b.menu(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QFile::exists(dove + QStringLiteral("/mia.simcorsa")));  // the extension added
+        QCOMPARE(b.menu().windowTitle(), QStringLiteral("mia.simcorsa - ") + titolo);
+        QTRY_VERIFY(QApplication::activeWindow() == &b.menu());
+        QString cartellaProposta;
+        quandoAperta([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+                     [&](QWidget* w) {
+                         cartellaProposta = static_cast<QFileDialog*>(w)->directory().absolutePath();
+                         static_cast<QDialog*>(w)->reject();
+                     });
+        QTest::keyClick(&b.menu(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(cartellaProposta, QDir(dove).absolutePath());
+    }
+
+    void recuperaLaCorsaDiPrima() {
+        TCartellaProvvisoria cartella;
+        const QString copie = QString::fromStdString(cartella.file("recupero"));
+        QStringList prima;
+        {
+            Banco a(copie);
+            a.avviaEConferma();
+            a.scrivi(a.nelMenu<QLineEdit>("ordine_N2"), QStringLiteral("9"));
+            a.giocaGiorni(3);
+            prima = testi(a);
+        }  // closed without saving
+        Banco b(copie);
+        b.avviaEAgisci([](QWidget* d) { d->close(); });
+        int righe = -1;
+        quandoAperta([](QWidget* w) { return qobject_cast<TFinestraRecupero*>(w) != nullptr; },
+                     [&](QWidget* w) {
+                         auto* tabella = w->findChild<QTableWidget*>(QStringLiteral("corse"));
+                         righe = tabella->rowCount();
+                         QCOMPARE(tabella->item(0, 1)->text(), QStringLiteral("3"));
+                         static_cast<QDialog*>(w)->accept();
+                     });
+        azione(b, QStringLiteral("Recupera corsa..."))->trigger();
+        QCOMPARE(righe, 1);
+        QCOMPARE(testi(b), prima);
+        QCOMPARE(b.menu().windowTitle(), titolo);  // a recovered run has no file of its own yet
+    }
+
+    void unFileGuastoDallaRigaDiComandoPoiIDati() {
+        Banco b;
+        QString messaggio;
+        quandoCEUnMessaggio(&messaggio);
+        bool datiAperti = false;
+        quandoAperta(&b.dati(), [&](QWidget* d) {
+            datiAperti = true;
+            d->close();
+        });
+        b.programma->avvia(QStringLiteral("/non/esiste.simcorsa"));
+        QTRY_VERIFY(datiAperti);
+        QCOMPARE(messaggio,
+                 QStringLiteral("Impossibile aprire \"/non/esiste.simcorsa\": il file o la cartella non esiste."));
+    }
+};
+
+}  // namespace sim
+
+QTEST_MAIN(sim::CorseTest)
+#include "CorseTest.moc"
