@@ -60,13 +60,14 @@ NessunaFinestra nessunaFinestra;
 
 }  // namespace
 
-void TCorsa::conferma() {
+void TCorsa::conferma() { opera(TipoEvento::Conferma, nessunaFinestra); }
+
+void TCorsa::nuova() {
+    giornale_.registraImpostazioni(sim);
     giornale_.inizia(sim, confermaVisibile);
     ++generazione_;
-    opera(TipoEvento::Conferma, nessunaFinestra);
+    opera(TipoEvento::Nuova, nessunaFinestra);
 }
-
-void TCorsa::nuova() { opera(TipoEvento::Nuova, nessunaFinestra); }
 
 void TCorsa::vista() { opera(TipoEvento::Vista, nessunaFinestra); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // TCorsa: a run with its journal. Every operation of the model goes through
 // here and is recorded, with what was typed or set before it; an automatic
-// run is recorded pass by pass. The journal starts again at each
-// confirmation, which begins a new run. A day can be taken back.
+// run is recorded pass by pass. The journal starts with the program and
+// again at each "Nuova", which begins a new run. A day can be taken back.
 
 #include <cstdint>
 #include <optional>
@@ -35,8 +35,8 @@ public:
     /// whoever keeps a copy of it knows to start over.
     std::uint64_t generazione() const { return generazione_; }
 
-    /// Starts a new journal, then confirms.
     void conferma();
+    /// Starts a new journal, then resets the run.
     void nuova();
     void vista();
     /// One daily step; false when the day limit refused it.

@@ -1,13 +1,17 @@
 // Takes pictures of both windows: the parameters window at start-up, the
 // main window with the defaults confirmed, after a few played days and
 // after a whole automatic run, the parameters window in view mode with the
-// hidden mode on, and the error box.
+// hidden mode on, the error box, the File menu, the recovery window and
+// the error box of a run file that is not one.
 // Usage: foto FOLDER
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QtTest>
 #include <cstdio>
@@ -62,7 +66,8 @@ int main(int argc, char* argv[]) {
     TCorsa corsa;
     TSimulazione& simulazione = corsa.sim;
     simulazione.generatore.Seme = 7;
-    TProgramma p(corsa, QStringLiteral("Simulazione"));
+    QTemporaryDir copie;
+    TProgramma p(corsa, QStringLiteral("Simulazione"), copie.path());
 
     bool confermata = false;
     quandoAperta(&p.dati, [&](QWidget* dati) {
@@ -107,5 +112,31 @@ int main(int argc, char* argv[]) {
     calcolo->setFocus();
     QTest::keyClick(calcolo, Qt::Key_A);
     salva(&p.menu, "menu-giorno-200");
+
+    // The run files: the File menu, the recent runs, a file that is not one.
+    QMenu* file = p.menu.menuBar()->findChildren<QMenu*>().constFirst();
+    file->popup(p.menu.mapToGlobal(QPoint(0, p.menu.menuBar()->height())));
+    attendi([&] { return file->isVisible(); });
+    salva(file, "menu-file");
+    file->hide();
+    quandoAperta([](QWidget* w) { return w->objectName() == QLatin1String("Recupero"); },
+                 [](QWidget* finestra) {
+                     salva(finestra, "recupera-corsa");
+                     static_cast<QDialog*>(finestra)->reject();
+                 });
+    for (QAction* a : p.menu.findChildren<QAction*>()) {
+        if (a->text() == QLatin1String("&Recupera corsa...")) a->trigger();
+    }
+    const QString diario = QDir(copie.path()).filePath(QStringLiteral("diario.simcorsa"));
+    QFile f(diario);
+    f.open(QIODevice::WriteOnly);
+    f.write("Caro diario,\n");
+    f.close();
+    quandoAperta([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                 [](QWidget* box) {
+                     salva(box, "errore-file");
+                     box->close();
+                 });
+    p.apriCorsa(diario);
     return 0;
 }

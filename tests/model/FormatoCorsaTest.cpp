@@ -51,8 +51,9 @@ TEST(FormatoCorsa, OgniByteDiUnTestoSiRilegge) {
     EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 2 + static_cast<long>(corsa.giornale().size()));
     EXPECT_EQ(testo.find_first_of(std::string("\r\t\0", 3)), std::string::npos);
     const TGiornale letto = leggiCorsa(testo);
-    EXPECT_EQ(letto.inizio().sim.stato.ordine_N1.str(), tutti);
-    EXPECT_EQ(letto.inizio().sim.parametri.TipoVendite.str(), "");
+    const TIstantanea fine = ripeti(letto, letto.size());
+    EXPECT_EQ(fine.sim.stato.ordine_N1.str(), tutti);
+    EXPECT_EQ(fine.sim.parametri.TipoVendite.str(), "");
     EXPECT_EQ(testo.find("\xC3\xA9\xE2\x82\xAC") != std::string::npos, true);  // readable as it is
 }
 

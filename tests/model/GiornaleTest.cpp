@@ -240,19 +240,22 @@ TEST_F(Giornale, TreAnnullamentiPoiAltriOrdiniComeSeFosseroStatiGliUnici) {
     EXPECT_EQ(primaDivergenza(corsa.giornale()), std::nullopt);
 }
 
-TEST(Corsa, OgniConfermaIniziaUnaCorsaNuova) {
+TEST(Corsa, NuovaIniziaUnaCorsaNuovaEQuellaDiPrimaRestaIntera) {
     TCorsa corsa;
     FinestreFinte finestre;
+    corsa.sim.parametri.Pos_M = "300";  // typed before the confirmation: part of the run
     corsa.conferma();
     const auto generazione = corsa.generazione();
     corsa.passo(finestre);
+    const TGiornale primaCorsa = corsa.giornale();
+    EXPECT_EQ(ripeti(primaCorsa, primaCorsa.size()).sim.stato.giorno, "1");
+    corsa.sim.stato.ordine_N1 = "5";  // typed, then Nuova: it ends the old run
     corsa.nuova();
-    EXPECT_EQ(corsa.generazione(), generazione);
-    corsa.sim.parametri.Pos_M = "300";
-    corsa.conferma();
     EXPECT_NE(corsa.generazione(), generazione);
-    EXPECT_EQ(corsa.giornale().inizio().sim.parametri.Pos_M, "300");
-    EXPECT_EQ(corsa.giornale().size(), 1u);
+    EXPECT_EQ(corsa.giornale().inizio().sim.stato.ordine_N1, "5");
+    EXPECT_EQ(corsa.giornale().size(), 1u);  // the reset
+    corsa.conferma();
+    EXPECT_EQ(corsa.giornale().size(), 2u);
     EXPECT_FALSE(corsa.annullabile());
 }
 
