@@ -1,7 +1,7 @@
 // Measures the windowed program as a user meets it: the time from the
 // launch to the parameters window on the screen, the wall time of a 200-day
-// automatic run that repaints the main window after every day, and the peak
-// memory. Starts exactly as the program does. Keys and clicks go straight to
+// automatic run that repaints the main window and writes the recovery copy
+// after every day, and the peak memory. Starts exactly as the program does. Keys and clicks go straight to
 // their controls, so that no window manager is needed to give the focus.
 // Usage: misura LAUNCH_NS   (the launch time, CLOCK_REALTIME nanoseconds)
 
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 #include <cstdio>
@@ -46,7 +47,8 @@ int main(int argc, char* argv[]) {
     simulazione.generatore.Semina();
     QApplication applicazione(argc, argv);
     preparaAspetto();
-    TProgramma p(corsa, QStringLiteral("Simulazione"));
+    QTemporaryDir copie;  // the recovery copies are written as the program writes them
+    TProgramma p(corsa, QStringLiteral("Simulazione"), copie.path());
 
     // The parameters window counts as on the screen once it is exposed
     // inside its modal display.
