@@ -24,7 +24,7 @@ BENCHMARK(Suggerimento);
 
 void CorsaAutomatica(benchmark::State& stato) {
     TCorsa corsa;
-    NessunaFinestra finestre;
+    TNessunaFinestra finestre;
     for (auto _ : stato) {
         nuovaCorsa(corsa.sim);
         corsa.conferma();

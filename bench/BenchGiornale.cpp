@@ -27,7 +27,7 @@ void ordini(TStatoSimulazione& s, int giorno) {
 /// A confirmed run of 200 days played with the plan, and its journal.
 TCorsa duecentoGiorni() {
     TCorsa corsa;
-    NessunaFinestra finestre;
+    TNessunaFinestra finestre;
     corsa.sim.generatore.Seme = 12345;
     corsa.conferma();
     for (int giorno = 0; giorno < ultimoGiorno; ++giorno) {
@@ -40,7 +40,7 @@ TCorsa duecentoGiorni() {
 /// The same days as PassoGiornaliero (BenchPasso.cpp), recorded.
 void PassoRegistrato(benchmark::State& stato) {
     TCorsa corsa;
-    NessunaFinestra finestre;
+    TNessunaFinestra finestre;
     int giorno = ultimoGiorno;
     for (auto _ : stato) {
         if (giorno == ultimoGiorno) {

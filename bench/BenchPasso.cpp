@@ -19,7 +19,7 @@ void ordiniTipici(TStatoSimulazione& s, int giorno) {
 
 void PassoGiornaliero(benchmark::State& stato) {
     TSimulazione sim;
-    NessunaFinestra finestre;
+    TNessunaFinestra finestre;
     nuovaCorsa(sim);
     int giorno = 0;
     for (auto _ : stato) {
@@ -36,7 +36,7 @@ BENCHMARK(PassoGiornaliero);
 
 void DuecentoGiorni(benchmark::State& stato) {
     TSimulazione sim;
-    NessunaFinestra finestre;
+    TNessunaFinestra finestre;
     for (auto _ : stato) {
         nuovaCorsa(sim);
         for (int giorno = 0; giorno < ultimoGiorno; ++giorno) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "Parametri.h"
+#include "Simulazione.h"
 #include "Stato.h"
 #include "Transito.h"
 
@@ -39,9 +40,13 @@ struct TCollegamento {
     Testo ricavi = nullptr;    ///< Ric_Ni
     Testo acquisti = nullptr;  ///< Acq_Ni
 
+    /// What the last step did on the link.
+    TMovimenti TResocontoGiorno::*movimenti;
+
     // The transit display, in the main window's pixels.
     TPosizioneTrasporto TTransito::*posizione;
     std::string_view nomeBarra, nomeVeicolo;
+    std::string_view nomeSito;  ///< the site it delivers to, in words: "magazzino", "negozio 1"...
     std::int32_t massimoBarra;      ///< the bar's range is 0..massimoBarra
     std::int32_t larghezzaBarra;    ///< the bar's width
     std::int32_t bordoIniziale;     ///< left edge of the bar, and of the vehicle at position 0

@@ -44,19 +44,7 @@ Esito TCorsa::opera(TipoEvento tipo, TLatoFinestre& finestre) {
 namespace {
 
 /// For the operations that show nothing.
-class NessunaFinestra final : public TLatoFinestre {
-public:
-    void mostraMessaggio(std::string_view) override {}
-    void mostraErrore(std::string_view) override {}
-    void apriDati(ModoDati) override {}
-    void chiudiDati() override {}
-    bool modoNascosto() const override { return false; }
-    void impostaModoNascosto(bool) override {}
-    void gestisciEventiInAttesa() override {}
-    bool chiusuraRichiesta() const override { return false; }
-};
-
-NessunaFinestra nessunaFinestra;
+TNessunaFinestra nessunaFinestra;
 
 }  // namespace
 

@@ -37,4 +37,17 @@ public:
     virtual bool chiusuraRichiesta() const = 0;
 };
 
+/// A window side that shows nothing: for replays and measurements.
+class TNessunaFinestra final : public TLatoFinestre {
+public:
+    void mostraMessaggio(std::string_view) override {}
+    void mostraErrore(std::string_view) override {}
+    void apriDati(ModoDati) override {}
+    void chiudiDati() override {}
+    bool modoNascosto() const override { return false; }
+    void impostaModoNascosto(bool) override {}
+    void gestisciEventiInAttesa() override {}
+    bool chiusuraRichiesta() const override { return false; }
+};
+
 }  // namespace sim

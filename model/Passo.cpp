@@ -11,15 +11,18 @@ namespace {
 // --- calendar, deliveries and orders -------------------------------------
 
 /// Counts a shipment down; at 0 its pieces join the destination stock.
-void arrivo(TStatoSimulazione& s, const TCollegamento& l) {
+void arrivo(TStatoSimulazione& s, const TCollegamento& l, TMovimenti& m) {
     const std::int32_t giorni = LeggiIntero(s.*l.giorni);
-    if (giorni <= 0) return;
-    s.*l.giorni = TestoIntero(giorni - 1);
-    if (giorni != 1) return;
+    if (giorni > 0) s.*l.giorni = TestoIntero(giorni - 1);
+    if (giorni != 1) {
+        m.arrivati = 0;
+        return;
+    }
     const std::int32_t scorta = LeggiIntero(s.*l.destinazione);
     const std::int32_t arrivati = LeggiIntero(s.*l.inViaggio);
     s.*l.destinazione = TestoIntero(wrapAdd(scorta, arrivati));
     s.*l.inViaggio = "0";
+    m.arrivati = arrivati;
 }
 
 /// A shipment leaves: countdown T - 1, and one ordering cost is charged.
@@ -32,16 +35,20 @@ void partenza(TStatoSimulazione& s, const TParametri& p, const TCollegamento& l)
 
 /// A shop's order, served from the warehouse stock as far as it goes. The
 /// order field is cleared last, so a failed read leaves it to be done again.
-void ordineNegozio(TStatoSimulazione& s, const TParametri& p, const TCollegamento& l) {
+void ordineNegozio(TStatoSimulazione& s, const TParametri& p, const TCollegamento& l, TMovimenti& m) {
     const std::int32_t ordine = LeggiIntero(s.*l.ordine);
-    if (ordine <= 0) return;
+    m.ordinati = ordine;
+    if (ordine <= 0) {
+        m.spediti = 0;
+        return;
+    }
     const std::int32_t resto = wrapSub(LeggiIntero(s.Pos_M), ordine);
     s.Pos_M = TestoIntero(resto);
+    const std::int32_t spediti = resto > 0 ? ordine : wrapAdd(ordine, resto);  // or the whole stock
     if (resto > 0) {
         s.*l.inViaggio = s.*l.ordine;  // the typed text travels as it is
         partenza(s, p, l);
     } else {
-        const std::int32_t spediti = wrapAdd(ordine, resto);  // the whole stock
         s.Pos_M = "0";
         s.*l.inViaggio = TestoIntero(spediti);
         if (spediti == 0) {
@@ -51,17 +58,23 @@ void ordineNegozio(TStatoSimulazione& s, const TParametri& p, const TCollegament
         }
     }
     s.*l.ordine = "0";
+    m.spediti = spediti;
 }
 
 /// The factory supplies every positive order in full.
-void ordineMagazzino(TStatoSimulazione& s, const TParametri& p) {
+void ordineMagazzino(TStatoSimulazione& s, const TParametri& p, TMovimenti& m) {
     const TCollegamento& l = collegamentoMagazzino();
     const std::int32_t ordine = LeggiIntero(s.*l.ordine);
-    if (ordine <= 0) return;
+    m.ordinati = ordine;
+    if (ordine <= 0) {
+        m.spediti = 0;
+        return;
+    }
     s.Ven_F = TestoIntero(wrapAdd(LeggiIntero(s.Ven_F), ordine));
     s.*l.inViaggio = s.*l.ordine;
     partenza(s, p, l);
     s.*l.ordine = "0";
+    m.spediti = ordine;
 }
 
 // --- demand, sales and accounting ----------------------------------------
@@ -82,16 +95,13 @@ void domanda(TSimulazione& sim) {
 using Venduti = std::array<std::int32_t, 3>;
 
 /// Sells the smaller of demand and stock; returns the pieces sold.
-std::int32_t vendita(TStatoSimulazione& s, const TCollegamento& n) {
+std::int32_t vendita(TStatoSimulazione& s, const TCollegamento& n, TMovimenti& m) {
     const std::int32_t posseduti = LeggiIntero(s.*n.destinazione);
     const std::int32_t richiesti = LeggiIntero(s.*n.domanda);
     const std::int32_t resto = wrapSub(posseduti, richiesti);
-    if (resto > 0) {
-        s.*n.destinazione = TestoIntero(resto);
-        return richiesti;
-    }
-    s.*n.destinazione = "0";
-    return wrapAdd(richiesti, resto);
+    s.*n.destinazione = resto > 0 ? TestoIntero(resto) : std::string("0");
+    m.venduti = resto > 0 ? richiesti : wrapAdd(richiesti, resto);
+    return *m.venduti;
 }
 
 /// totale := totale + pezzi x prezzo, reading the total first.
@@ -150,6 +160,8 @@ bool passoGiornaliero(TSimulazione& sim, TLatoFinestre& finestre) {
     TStatoSimulazione& s = sim.stato;
     const TParametri& p = sim.parametri;
     sim.estrazioni = {};
+    TResocontoGiorno& r = sim.resoconto;
+    r = {};
 
     const std::int32_t giorno = LeggiIntero(s.giorno);
     if (giorno >= ultimoGiorno) {
@@ -158,15 +170,18 @@ bool passoGiornaliero(TSimulazione& sim, TLatoFinestre& finestre) {
     }
     s.giorno = TestoIntero(giorno + 1);
 
-    for (const TCollegamento& n : collegamentiNegozi()) arrivo(s, n);
-    arrivo(s, collegamentoMagazzino());
-    for (const TCollegamento& n : collegamentiNegozi()) ordineNegozio(s, p, n);
-    ordineMagazzino(s, p);
+    for (const TCollegamento& n : collegamentiNegozi()) arrivo(s, n, r.*n.movimenti);
+    arrivo(s, collegamentoMagazzino(), r.magazzino);
+    for (const TCollegamento& n : collegamentiNegozi()) ordineNegozio(s, p, n, r.*n.movimenti);
+    ordineMagazzino(s, p, r.magazzino);
 
     domanda(sim);
     Venduti venduti{};
     std::int32_t scorteNegozi = 0;
-    for (std::size_t i = 0; i < venduti.size(); ++i) venduti[i] = vendita(s, collegamentiNegozi()[i]);
+    for (std::size_t i = 0; i < venduti.size(); ++i) {
+        const TCollegamento& n = collegamentiNegozi()[i];
+        venduti[i] = vendita(s, n, r.*n.movimenti);
+    }
     for (const TCollegamento& n : collegamentiNegozi())
         scorteNegozi = wrapAdd(scorteNegozi, LeggiIntero(s.*n.destinazione));
     s.Pos_TN = TestoIntero(scorteNegozi);

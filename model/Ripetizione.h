@@ -10,6 +10,36 @@
 
 namespace sim {
 
+/// Plays a journal's events again, one at a time. Alongside the run it
+/// rebuilds, it keeps the run that the journal's recorded values describe
+/// (the snapshot, then each event's changes), so that each event can be
+/// checked: the same outcome, message and draws, and every value of the run
+/// equal to the recorded one.
+class TRipetizione {
+public:
+    /// Starts from the journal's snapshot; the journal must outlive it.
+    explicit TRipetizione(const TGiornale& originale);
+
+    /// Plays event i (the events before it played already, in order); true
+    /// when it agrees with the journal.
+    bool gioca(std::size_t i);
+
+    /// The run as the events played so far leave it.
+    const TIstantanea& stato() const { return stato_; }
+    /// The same, with the system's clock again for whoever goes on playing.
+    TIstantanea fine() const;
+
+private:
+    void applica(const TEvento& e, TSimulazione& sim) const;
+    /// Runs the operation; true when it ends as the journal says.
+    bool opera(const TEvento& e);
+    bool stessiValori() const;
+
+    const TGiornale& originale_;
+    TIstantanea stato_;
+    TSimulazione atteso_;
+};
+
 /// The run as the journal's first n events leave it.
 TIstantanea ripeti(const TGiornale& giornale, std::size_t n);
 

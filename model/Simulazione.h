@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "Generatore.h"
 #include "Parametri.h"
@@ -31,12 +32,27 @@ struct TEstrazioni {
     friend bool operator==(const TEstrazioni&, const TEstrazioni&) = default;
 };
 
+/// What the last daily step did on one link: unset for a stage the step
+/// did not reach (it stopped on an error before it).
+struct TMovimenti {
+    std::optional<std::int32_t> arrivati;  ///< pieces that arrived, 0 when none
+    std::optional<std::int32_t> ordinati;  ///< the order read from its field; 0 or less places none
+    std::optional<std::int32_t> spediti;   ///< pieces that left, 0 when none
+    std::optional<std::int32_t> venduti;   ///< the pieces a shop sold
+};
+
+/// What the last daily step did, link by link, for the day ledger.
+struct TResocontoGiorno {
+    TMovimenti magazzino, negozio1, negozio2, negozio3;
+};
+
 struct TSimulazione {
     TStatoSimulazione stato;
     TParametri parametri;
     TGeneratoreVendite generatore;
     TTransito transito;
     TEstrazioni estrazioni;
+    TResocontoGiorno resoconto;
 };
 
 }  // namespace sim

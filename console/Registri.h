@@ -1,0 +1,13 @@
+#pragma once
+// What the console writes from run files, without a run of its own.
+
+#include <iosfwd>
+#include <string>
+
+namespace sim {
+
+/// The day ledger of the run in `file`, as CSV on `uscita`; returns the exit
+/// status: 0, or 1 with the error on `errori` when the file cannot be read.
+int scriviRegistro(const std::string& file, std::ostream& uscita, std::ostream& errori);
+
+}  // namespace sim

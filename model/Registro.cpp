@@ -1,0 +1,198 @@
+#include "Registro.h"
+
+#include <algorithm>
+
+#include "Collegamenti.h"
+#include "Errori.h"
+
+namespace sim {
+
+namespace {
+
+std::optional<std::int32_t> conteggio(const TTesto& t) {
+    try {
+        return LeggiIntero(t);
+    } catch (const ErroreConversione&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Currency> importo(const TTesto& t) {
+    try {
+        return LeggiImporto(t);
+    } catch (const ErroreConversione&) {
+        return std::nullopt;
+    }
+}
+
+/// a - b, exact, or nothing when either is unknown or the result leaves the
+/// Currency range.
+std::optional<Currency> meno(std::optional<Currency> a, std::optional<Currency> b) {
+    if (!a || !b) return std::nullopt;
+    try {
+        return importoDaMemorizzare(ImportoEsatto(*a) - *b);
+    } catch (const ErroreAritmetico&) {
+        return std::nullopt;
+    }
+}
+
+struct TTotali {
+    std::optional<Currency> ricavi, acquisti, ordini, mantenimento;
+
+    explicit TTotali(const TStatoSimulazione& s)
+        : ricavi(importo(s.Ric_TN)), acquisti(importo(s.Acq_TN)), ordini(importo(s.Ord_TN)), mantenimento(importo(s.Mant_TN)) {}
+
+    /// Revenues less every cost.
+    std::optional<Currency> profitto() const { return meno(meno(meno(ricavi, acquisti), ordini), mantenimento); }
+};
+
+/// A played day: what the step did, and the run as it left it.
+TGiornoRegistro riga(const TGiornale& g, const TEvento& e, const TTotali& prima, const TSimulazione& dopo) {
+    TGiornoRegistro r;
+    r.giorno = conteggio(dopo.stato.giorno).value_or(0);
+    for (std::size_t i = 0; i < collegamenti.size(); ++i) {
+        const TCollegamento& l = collegamenti[i];
+        const TMovimenti& m = dopo.resoconto.*l.movimenti;
+        TSitoGiorno& s = r.siti[i];
+        if (m.ordinati) s.ordinati = std::max(*m.ordinati, 0);
+        s.arrivati = m.arrivati;
+        s.scorta = conteggio(dopo.stato.*l.destinazione);
+        s.inViaggio = conteggio(dopo.stato.*l.inViaggio);
+        if (l.domanda == nullptr) continue;  // the warehouse sells nothing
+        const std::size_t negozio = i - 1;
+        if (dopo.estrazioni.quante > negozio) s.domanda = dopo.estrazioni.domande[negozio];
+        s.venduti = m.venduti;
+        if (s.domanda && s.venduti) s.perse = wrapSub(*s.domanda, *s.venduti);
+    }
+    if (e.esito != Esito::Riuscito) {
+        r.errore = g.messaggio(e);
+        return r;
+    }
+    const TTotali oggi(dopo.stato);
+    r.ricavi = meno(oggi.ricavi, prima.ricavi);
+    r.acquisti = meno(oggi.acquisti, prima.acquisti);
+    r.ordini = meno(oggi.ordini, prima.ordini);
+    r.mantenimento = meno(oggi.mantenimento, prima.mantenimento);
+    r.profitto = oggi.profitto();
+    r.profittoGiorno = meno(r.profitto, prima.profitto());
+    return r;
+}
+
+std::vector<TColonnaRegistro> elencaColonne() {
+    using T = TColonnaRegistro::Tipo;
+    std::vector<TColonnaRegistro> c;
+    c.push_back({"Giorno", T::Conteggio, [](const TGiornoRegistro& g) { return std::optional<std::int64_t>(g.giorno); }});
+    struct CampoSito {
+        const char* titolo;
+        std::optional<std::int32_t> TSitoGiorno::*campo;
+        bool soloNegozi;
+    };
+    const CampoSito campi[] = {
+        {"Ordine", &TSitoGiorno::ordinati, false}, {"Arrivi", &TSitoGiorno::arrivati, false},
+        {"Domanda", &TSitoGiorno::domanda, true},  {"Venduti", &TSitoGiorno::venduti, true},
+        {"Persi", &TSitoGiorno::perse, true},      {"Scorta", &TSitoGiorno::scorta, false},
+        {"In viaggio", &TSitoGiorno::inViaggio, false},
+    };
+    for (const CampoSito& campo : campi) {
+        for (std::size_t i = 0; i < collegamenti.size(); ++i) {
+            if (campo.soloNegozi && collegamenti[i].domanda == nullptr) continue;
+            c.push_back({std::string(campo.titolo) + " " + std::string(collegamenti[i].nomeSito), T::Conteggio,
+                         [i, membro = campo.campo](const TGiornoRegistro& g) -> std::optional<std::int64_t> {
+                             const auto v = g.siti[i].*membro;
+                             if (!v) return std::nullopt;
+                             return *v;
+                         }});
+        }
+    }
+    struct CampoImporto {
+        const char* titolo;
+        std::optional<Currency> TGiornoRegistro::*campo;
+    };
+    const CampoImporto importi[] = {
+        {"Ricavi", &TGiornoRegistro::ricavi},
+        {"Costo acquisto", &TGiornoRegistro::acquisti},
+        {"Costo ordini", &TGiornoRegistro::ordini},
+        {"Costo mantenimento", &TGiornoRegistro::mantenimento},
+        {"Profitto del giorno", &TGiornoRegistro::profittoGiorno},
+        {"Profitto cumulato", &TGiornoRegistro::profitto},
+    };
+    for (const CampoImporto& campo : importi) {
+        c.push_back({campo.titolo, T::Importo,
+                     [membro = campo.campo](const TGiornoRegistro& g) -> std::optional<std::int64_t> {
+                         const auto v = g.*membro;
+                         if (!v) return std::nullopt;
+                         return v->conteggio;
+                     }});
+    }
+    c.push_back({"Errore", T::Testo, [](const TGiornoRegistro&) { return std::optional<std::int64_t>(); }});
+    return c;
+}
+
+/// A CSV field, quoted when it holds the separator, a quote or a line end.
+void campoCsv(std::string& out, const std::string& campo) {
+    if (campo.find_first_of(";\"\r\n") == std::string::npos) {
+        out += campo;
+        return;
+    }
+    out += '"';
+    for (const char c : campo) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+}  // namespace
+
+void TRegistro::aggiorna(const TGiornale& giornale, std::uint64_t generazione) {
+    if (!ripetizione_ || generazione != generazione_ || giornale.troncature() != troncature_ ||
+        giornale.size() < eventi_) {
+        ripetizione_ = std::make_unique<TRipetizione>(giornale);
+        generazione_ = generazione;
+        troncature_ = giornale.troncature();
+        eventi_ = 0;
+        giorni_.clear();
+    }
+    for (; eventi_ < giornale.size(); ++eventi_) {
+        const TEvento& e = giornale[eventi_];
+        if (e.tipo != TipoEvento::Giorno || e.esito == Esito::Terminata) {
+            ripetizione_->gioca(eventi_);
+            continue;
+        }
+        const TTotali prima(ripetizione_->stato().sim.stato);
+        ripetizione_->gioca(eventi_);
+        giorni_.push_back(riga(giornale, e, prima, ripetizione_->stato().sim));
+    }
+}
+
+std::string TColonnaRegistro::testo(const TGiornoRegistro& g) const {
+    if (tipo == Tipo::Testo) return g.errore;
+    const auto n = numero(g);
+    if (!n) return {};
+    return tipo == Tipo::Conteggio ? TestoIntero(static_cast<std::int32_t>(*n)) : TestoImporto(Currency{*n});
+}
+
+const std::vector<TColonnaRegistro>& colonneRegistro() {
+    static const std::vector<TColonnaRegistro> colonne = elencaColonne();
+    return colonne;
+}
+
+std::string registroCsv(const std::vector<TGiornoRegistro>& giorni) {
+    std::string out;
+    const auto& colonne = colonneRegistro();
+    for (std::size_t c = 0; c < colonne.size(); ++c) {
+        if (c > 0) out += ';';
+        campoCsv(out, colonne[c].titolo);
+    }
+    out += "\r\n";
+    for (const TGiornoRegistro& g : giorni) {
+        for (std::size_t c = 0; c < colonne.size(); ++c) {
+            if (c > 0) out += ';';
+            campoCsv(out, colonne[c].testo(g));
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace sim

@@ -1,0 +1,81 @@
+#pragma once
+// The day ledger of a run: one row per played day (the orders placed, the
+// arrivals, the demands, the pieces sold and lost, the stocks, what is in
+// transit, the day's revenue and costs, its profit and the running profit),
+// computed by replaying the run's journal. Its columns, written once here,
+// serve the window's table and the CSV alike.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Giornale.h"
+#include "Numeri.h"
+#include "Ripetizione.h"
+
+namespace sim {
+
+/// One site's day, the warehouse's or a shop's; a value the day did not
+/// reach (a step stopped by an error) or whose text is not a number is
+/// unset.
+struct TSitoGiorno {
+    std::optional<std::int32_t> ordinati;   ///< the order placed, 0 for none
+    std::optional<std::int32_t> arrivati;   ///< pieces that arrived
+    std::optional<std::int32_t> domanda;    ///< a shop's demand
+    std::optional<std::int32_t> venduti;    ///< a shop's pieces sold
+    std::optional<std::int32_t> perse;      ///< a shop's demand not served
+    std::optional<std::int32_t> scorta;     ///< the stock at the end of the day
+    std::optional<std::int32_t> inViaggio;  ///< on its way to the site at the end of the day
+};
+
+struct TGiornoRegistro {
+    std::int32_t giorno = 0;
+    std::array<TSitoGiorno, 4> siti;  ///< in the order of collegamenti: warehouse, shops 1 to 3
+    std::optional<Currency> ricavi, acquisti, ordini, mantenimento;  ///< the day's
+    std::optional<Currency> profittoGiorno;  ///< the day's profit
+    std::optional<Currency> profitto;        ///< the running profit, exact
+    std::string errore;                      ///< the message of a step that stopped part-way
+};
+
+class TRegistro {
+public:
+    /// Brings the ledger up to date with the journal: the events not yet seen
+    /// are replayed; all of them when the journal began again (a new
+    /// `generazione`) or lost events.
+    void aggiorna(const TGiornale& giornale, std::uint64_t generazione);
+
+    const std::vector<TGiornoRegistro>& giorni() const { return giorni_; }
+
+private:
+    std::unique_ptr<TRipetizione> ripetizione_;
+    std::uint64_t generazione_ = 0, troncature_ = 0;
+    std::size_t eventi_ = 0;
+    std::vector<TGiornoRegistro> giorni_;
+};
+
+/// A column of the ledger: its heading, and a day's value, a count, an
+/// amount (in ten-thousandths) or the error's text.
+struct TColonnaRegistro {
+    enum class Tipo { Conteggio, Importo, Testo };
+    std::string titolo;
+    Tipo tipo;
+    std::function<std::optional<std::int64_t>(const TGiornoRegistro&)> numero;
+
+    /// The cell's text: the number as the run writes it ("," decimals), the
+    /// error's message, or "" when the value is not known.
+    std::string testo(const TGiornoRegistro& g) const;
+};
+
+const std::vector<TColonnaRegistro>& colonneRegistro();
+
+/// The ledger as CSV for an Italian spreadsheet: UTF-8, ";" between fields,
+/// "," decimals, one header row, fields quoted as RFC 4180 says, CRLF
+/// line ends.
+std::string registroCsv(const std::vector<TGiornoRegistro>& giorni);
+
+}  // namespace sim

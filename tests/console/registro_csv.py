@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""The ledger's CSV, read back by Python's csv module as a spreadsheet would:
+a run played and saved by the console, then `--registro` on its file; and
+the errors of `--registro` on a bad file and of a bad command line."""
+
+import csv
+import io
+import os
+import subprocess
+import sys
+import tempfile
+
+console = sys.argv[1]
+
+
+def esegui(*argomenti, ingresso=b""):
+    return subprocess.run([console, *argomenti], input=ingresso, capture_output=True)
+
+
+with tempfile.TemporaryDirectory() as cartella:
+    corsa = os.path.join(cartella, "corsa.simcorsa")
+    script = (
+        "set Seme=0\nclick conferma\n"
+        'set ordine_N1=x;"y"\nclick calcolo\n'  # fails: the message holds ; and "
+        "set ordine_N1=14\nclick calcolo\nclick calcolo\n"
+        f"save {corsa}\n"
+    )
+    esegui(ingresso=script.encode())
+    uscita = esegui("--registro", corsa)
+    assert uscita.returncode == 0, uscita.stderr
+    righe = list(csv.reader(io.StringIO(uscita.stdout.decode("utf-8"), newline=""), delimiter=";"))
+    intestazione, giorni = righe[0], righe[1:]
+    colonna = {nome: i for i, nome in enumerate(intestazione)}
+    assert len(intestazione) == 33 and intestazione[0] == "Giorno", intestazione
+    assert [g[0] for g in giorni] == ["1", "2", "3"], giorni
+    assert all(len(g) == len(intestazione) for g in giorni)
+    assert giorni[0][colonna["Errore"]] == "''x;\"y\"'' is not a valid integer value", giorni[0]
+    assert giorni[0][colonna["Ricavi"]] == ""  # the step stopped before its accounting
+    assert giorni[1][colonna["Ordine negozio 1"]] == "14"
+    assert giorni[1][colonna["In viaggio negozio 1"]] == "14"
+    assert giorni[1][colonna["Costo ordini"]] == "2,5"
+    assert giorni[2][colonna["Domanda negozio 3"]] == "3"  # the first draws came on day 2: 0, 0, 4
+
+    # A file that is not a run: the error on standard error, exit status 1.
+    diario = os.path.join(cartella, "diario.txt")
+    with open(diario, "w") as f:
+        f.write("Caro diario,\n")
+    uscita = esegui("--registro", diario)
+    assert uscita.returncode == 1 and uscita.stdout == b"", uscita
+    assert b"riga 1: non \xc3\xa8 un file di corsa" in uscita.stderr, uscita.stderr
+    assert esegui("--registro").returncode == 2
+    assert esegui("--sconosciuta").returncode == 2
+print("ok")

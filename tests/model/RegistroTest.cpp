@@ -1,0 +1,164 @@
+// The day ledger and the indicators, on a short run checked by hand: a
+// stock-out, a partial shipment and an order still in transit at the end.
+
+#include <gtest/gtest.h>
+
+#include "FinestreFinte.h"
+#include "model/Corsa.h"
+#include "model/Errori.h"
+#include "model/Indicatori.h"
+#include "model/Registro.h"
+
+namespace sim {
+namespace {
+
+/// Defaults, Seme 0: demands 0,0,4 then 1,1,3 then 1,0,1.
+/// Day 1: shop 1 orders 14. Day 2: shop 3 holds only 2 (it runs out), the
+/// warehouse 10, and shop 2 orders 15 (10 leave). Day 3: the warehouse
+/// orders 50, still on its way at the end.
+class RegistroBreve : public testing::Test {
+protected:
+    TCorsa corsa;
+    FinestreFinte finestre;
+    TRegistro registro;
+
+    void SetUp() override {
+        corsa.sim.generatore.Seme = 0;
+        corsa.conferma();
+        corsa.sim.stato.ordine_N1 = "14";
+        corsa.passo(finestre);
+        corsa.sim.stato.Pos_N3 = "2";
+        corsa.sim.stato.Pos_M = "10";
+        corsa.sim.stato.ordine_N2 = "15";
+        corsa.passo(finestre);
+        corsa.sim.stato.ordine_M = "50";
+        corsa.passo(finestre);
+        registro.aggiorna(corsa.giornale(), corsa.generazione());
+    }
+
+    std::vector<std::string> colonna(const std::string& titolo) const {
+        for (const TColonnaRegistro& c : colonneRegistro()) {
+            if (c.titolo != titolo) continue;
+            std::vector<std::string> t;
+            for (const TGiornoRegistro& g : registro.giorni()) t.push_back(c.testo(g));
+            return t;
+        }
+        return {"no such column"};
+    }
+};
+
+struct CasoColonna {
+    const char* titolo;
+    std::vector<std::string> giorni;
+};
+
+class ColonnaBreve : public RegistroBreve, public testing::WithParamInterface<CasoColonna> {};
+
+TEST_P(ColonnaBreve, ComeContataAMano) { EXPECT_EQ(colonna(GetParam().titolo), GetParam().giorni); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Giorni, ColonnaBreve,
+    testing::Values(CasoColonna{"Giorno", {"1", "2", "3"}},
+                    CasoColonna{"Ordine magazzino", {"0", "0", "50"}},
+                    CasoColonna{"Ordine negozio 1", {"14", "0", "0"}},
+                    CasoColonna{"Ordine negozio 2", {"0", "15", "0"}},
+                    CasoColonna{"Domanda negozio 3", {"4", "3", "1"}},
+                    CasoColonna{"Venduti negozio 3", {"4", "2", "0"}},
+                    CasoColonna{"Persi negozio 3", {"0", "1", "1"}},
+                    CasoColonna{"Venduti negozio 1", {"0", "1", "1"}},
+                    CasoColonna{"Scorta magazzino", {"106", "0", "0"}},
+                    CasoColonna{"Scorta negozio 3", {"16", "0", "0"}},
+                    CasoColonna{"In viaggio negozio 2", {"0", "10", "10"}},  // 10 of the 15 ordered
+                    CasoColonna{"In viaggio magazzino", {"0", "0", "50"}},
+                    CasoColonna{"Arrivi negozio 1", {"0", "0", "0"}},
+                    CasoColonna{"Ricavi", {"400", "400", "100"}},
+                    CasoColonna{"Costo acquisto", {"280", "280", "70"}},
+                    CasoColonna{"Costo ordini", {"2,5", "2,5", "160"}},
+                    // held x rate x value / 365: (34 x 0,25 + ... + 106 x 0,21) x 70 / 365...
+                    CasoColonna{"Costo mantenimento", {"7,6251", "2,9726", "4,9383"}},
+                    CasoColonna{"Profitto del giorno", {"109,8749", "114,5274", "-134,9383"}},
+                    CasoColonna{"Profitto cumulato", {"109,8749", "224,4023", "89,464"}},
+                    CasoColonna{"Errore", {"", "", ""}}),
+    [](const auto& i) {
+        std::string n = i.param.titolo;
+        std::erase(n, ' ');
+        return n;
+    });
+
+TEST_F(RegistroBreve, Indicatori) {
+    const TIndicatori i = calcolaIndicatori(registro.giorni());
+    EXPECT_DOUBLE_EQ(*i.livelloServizio[0], 1.0);
+    EXPECT_DOUBLE_EQ(*i.livelloServizio[2], 6.0 / 8);
+    EXPECT_DOUBLE_EQ(*i.livelloServizioTotale, 9.0 / 11);
+    EXPECT_EQ(i.venditePerse, (std::array<std::int64_t, 3>{0, 0, 2}));
+    EXPECT_EQ(i.venditePerseTotali, 2);
+    EXPECT_EQ(i.giorniSenzaScorta, (std::array<int, 3>{0, 0, 2}));
+    EXPECT_EQ(i.giorniConUnNegozioVuoto, 2);
+    EXPECT_DOUBLE_EQ(*i.scortaMedia[0], 106.0 / 3);
+    EXPECT_DOUBLE_EQ(*i.scortaMedia[3], 16.0 / 3);
+    EXPECT_DOUBLE_EQ(*i.rotazioneNegozi, 9.0 / ((57 + 58 + 16) / 3.0));
+    // Warehouse orders 0, 0, 50 (variance 2500/3) against total demand 4, 5, 2 (variance 7/3).
+    EXPECT_DOUBLE_EQ(*i.effettoFrusta, (2500.0 / 3) / (7.0 / 3));
+    EXPECT_DOUBLE_EQ(*i.effettoFrustaNegozi[0], (196.0 / 3) / (1.0 / 3));
+    EXPECT_DOUBLE_EQ(*i.effettoFrustaNegozi[2], 0.0);
+    EXPECT_NEAR(*i.profittoAlGiorno, 89.464 / 3, 1e-9);
+    EXPECT_NEAR(*i.quotaOrdini, 165 / 810.536, 1e-9);
+}
+
+TEST(Indicatori, SenzaGiorniNienteEDefinito) {
+    const std::vector<TRigaIndicatore> righe = righeIndicatori(calcolaIndicatori({}));
+    for (const TRigaIndicatore& r : righe) {
+        EXPECT_TRUE(r.valore == "-" || r.valore == "0" || r.valore.empty()) << r.nome << ": " << r.valore;
+    }
+}
+
+TEST(Indicatori, UnGiornoSoloNonDaVarianze) {
+    TCorsa corsa;
+    FinestreFinte finestre;
+    corsa.sim.generatore.Seme = 0;
+    corsa.conferma();
+    corsa.passo(finestre);
+    TRegistro registro;
+    registro.aggiorna(corsa.giornale(), corsa.generazione());
+    const TIndicatori i = calcolaIndicatori(registro.giorni());
+    EXPECT_FALSE(i.effettoFrusta.has_value());
+    EXPECT_FALSE(i.livelloServizio[0].has_value());  // shop 1 had no demand
+    EXPECT_TRUE(i.livelloServizio[2].has_value());
+}
+
+TEST_F(RegistroBreve, UnGiornoInterrottoHaLErroreEIlResto) {
+    corsa.sim.stato.ordine_N1 = "5";
+    corsa.sim.stato.ordine_N2 = "1,5";
+    try {
+        corsa.passo(finestre);
+    } catch (const ErroreSimulazione&) {
+    }
+    registro.aggiorna(corsa.giornale(), corsa.generazione());
+    ASSERT_EQ(registro.giorni().size(), 4u);
+    EXPECT_EQ(colonna("Errore").back(), "''1,5'' is not a valid integer value");
+    EXPECT_EQ(colonna("Ordine negozio 1").back(), "5");
+    EXPECT_EQ(colonna("Ordine negozio 2").back(), "");  // not reached
+    EXPECT_EQ(colonna("Domanda negozio 1").back(), "");
+    EXPECT_EQ(colonna("Ricavi").back(), "");
+}
+
+TEST_F(RegistroBreve, SiAggiornaComeSeRifattoDaCapo) {
+    for (int i = 0; i < 4; ++i) corsa.passo(finestre);
+    corsa.annullaUltimoGiorno();
+    corsa.passo(finestre);
+    registro.aggiorna(corsa.giornale(), corsa.generazione());  // after new days and an undo
+    TRegistro daCapo;
+    daCapo.aggiorna(corsa.giornale(), corsa.generazione());
+    EXPECT_EQ(registroCsv(registro.giorni()), registroCsv(daCapo.giorni()));
+    EXPECT_EQ(registro.giorni().size(), 7u);
+}
+
+TEST_F(RegistroBreve, CsvPerUnFoglioItaliano) {
+    const std::string csv = registroCsv(registro.giorni());
+    EXPECT_EQ(csv.substr(0, 32), "Giorno;Ordine magazzino;Ordine n");
+    EXPECT_NE(csv.find("\r\n3;50;0;0;0;"), std::string::npos);
+    EXPECT_NE(csv.find(";89,464;\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sim
