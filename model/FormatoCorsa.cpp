@@ -1,62 +1,14 @@
 #include "FormatoCorsa.h"
 
-#include <charconv>
 #include <deque>
 #include <optional>
 #include <vector>
-
-#include "Utf8.h"
 
 namespace sim {
 
 namespace {
 
 // --- writing ------------------------------------------------------------------
-
-constexpr char esadecimali[] = "0123456789ABCDEF";
-
-void scriviTesto(std::string& out, std::string_view t) {
-    out += '"';
-    for (std::size_t i = 0; i < t.size();) {
-        const auto c = static_cast<unsigned char>(t[i]);
-        std::size_t utf8 = 0;
-        if (c == '"') {
-            out += "\\\"";
-        } else if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c >= 0x20 && c != 0x7F && (c < 0x80 || (utf8 = sequenzaUtf8(t.substr(i))) != 0)) {
-            const std::size_t n = utf8 ? utf8 : 1;
-            out.append(t.substr(i, n));
-            i += n;
-            continue;
-        } else {
-            out += "\\x";
-            out += esadecimali[c >> 4];
-            out += esadecimali[c & 0xF];
-        }
-        ++i;
-    }
-    out += '"';
-}
-
-void scriviVoce(std::string& out, const TVoce& v, std::string_view testo, std::uint32_t numero) {
-    out += ' ';
-    out += v.nome;
-    out += '=';
-    if (v.testuale()) {
-        scriviTesto(out, testo);
-    } else if (v.tipo == TipoVoce::Seme) {
-        out += std::to_string(numero);
-    } else {
-        out += std::to_string(static_cast<std::int32_t>(numero));
-    }
-}
 
 constexpr std::string_view verbi[] = {"testo", "seme",       "conferma",  "nuova",
                                       "vista", "automatica", "consiglio", "giorno"};
@@ -96,154 +48,6 @@ void scriviEvento(std::string& out, const TGiornale& g, const TEvento& e) {
 }
 
 // --- reading ------------------------------------------------------------------
-
-/// A text quoted in an error message: short, its odd bytes escaped.
-std::string citato(std::string_view t) {
-    std::string c;
-    scriviTesto(c, t.substr(0, 40));
-    if (t.size() > 40) c.insert(c.size() - 1, "...");
-    return c;
-}
-
-/// One `key=value`, `key="text"` or bare word of a line.
-struct TElemento {
-    std::string_view chiave;
-    bool conValore = false;
-    bool virgolettato = false;
-    std::string valore;  ///< the text, escapes undone, or the bare value
-};
-
-class TLettoreRiga {
-public:
-    TLettoreRiga(std::string_view riga, std::size_t numero) : r_(riga), numero_(numero) {}
-
-    [[noreturn]] void errore(const std::string& motivo) const { throw ErroreFormato(numero_, motivo); }
-
-    std::string_view verbo() {
-        const std::size_t fine = std::min(r_.find(' '), r_.size());
-        const std::string_view v = r_.substr(0, fine);
-        pos_ = fine;
-        return v;
-    }
-
-    std::optional<TElemento> prossimo() {
-        if (pos_ == r_.size()) return std::nullopt;
-        if (r_[pos_] != ' ' || pos_ + 1 == r_.size() || r_[pos_ + 1] == ' ') {
-            errore("uno spazio in più alla fine della riga o tra due elementi");
-        }
-        ++pos_;
-        TElemento e;
-        const std::size_t inizio = pos_;
-        while (pos_ < r_.size() && r_[pos_] != ' ' && r_[pos_] != '=') ++pos_;
-        e.chiave = r_.substr(inizio, pos_ - inizio);
-        if (pos_ == r_.size() || r_[pos_] != '=') return e;
-        if (e.chiave.empty()) {
-            // "=>" is a word of its own.
-            if (r_.substr(pos_, 2) == "=>" && (pos_ + 2 == r_.size() || r_[pos_ + 2] == ' ')) {
-                pos_ += 2;
-                e.chiave = "=>";
-                return e;
-            }
-            errore("un valore senza nome");
-        }
-        ++pos_;
-        e.conValore = true;
-        if (pos_ < r_.size() && r_[pos_] == '"') {
-            e.virgolettato = true;
-            e.valore = leggiVirgolettato();
-        } else {
-            const std::size_t v = pos_;
-            while (pos_ < r_.size() && r_[pos_] != ' ') ++pos_;
-            e.valore = r_.substr(v, pos_ - v);
-        }
-        return e;
-    }
-
-private:
-    std::string leggiVirgolettato() {
-        std::string t;
-        ++pos_;
-        while (true) {
-            if (pos_ == r_.size()) errore("un testo tra virgolette non è chiuso");
-            const auto c = static_cast<unsigned char>(r_[pos_]);
-            if (c == '"') break;
-            if (c == '\\') {
-                t += escape();
-            } else if (c < 0x20 || c == 0x7F) {
-                errore("un carattere di controllo non scritto come sequenza di escape");
-            } else if (c < 0x80) {
-                t += static_cast<char>(c);
-                ++pos_;
-            } else {
-                const std::size_t n = sequenzaUtf8(r_.substr(pos_));
-                if (n == 0) errore("byte che non sono testo UTF-8");
-                t.append(r_.substr(pos_, n));
-                pos_ += n;
-            }
-        }
-        ++pos_;
-        return t;
-    }
-
-    char escape() {
-        if (pos_ + 1 >= r_.size()) errore("una sequenza di escape interrotta");
-        const char c = r_[pos_ + 1];
-        pos_ += 2;
-        switch (c) {
-            case '"': return '"';
-            case '\\': return '\\';
-            case 'n': return '\n';
-            case 'r': return '\r';
-            case 't': return '\t';
-            case 'x': {
-                const auto cifra = [this](std::size_t i) {
-                    const char h = i < r_.size() ? r_[i] : '\0';
-                    if (h >= '0' && h <= '9') return h - '0';
-                    if (h >= 'A' && h <= 'F') return h - 'A' + 10;
-                    if (h >= 'a' && h <= 'f') return h - 'a' + 10;
-                    errore("una sequenza \\x senza due cifre esadecimali");
-                };
-                const int alto = cifra(pos_), basso = cifra(pos_ + 1);
-                pos_ += 2;
-                return static_cast<char>(alto * 16 + basso);
-            }
-            default: errore("una sequenza di escape sconosciuta " + citato(std::string("\\") + c));
-        }
-    }
-
-    std::string_view r_;
-    std::size_t numero_;
-    std::size_t pos_ = 0;
-};
-
-template <class Intero>
-Intero leggiIntero(const TLettoreRiga& r, const TElemento& e) {
-    Intero n{};
-    const char* fine = e.valore.data() + e.valore.size();
-    const auto [p, err] = std::from_chars(e.valore.data(), fine, n);
-    if (e.virgolettato || e.valore.empty() || err != std::errc() || p != fine) {
-        r.errore("il valore di " + std::string(e.chiave) + " non è un numero valido: " + citato(e.valore));
-    }
-    return n;
-}
-
-/// Reads a value written by the run: a text for a text, a number otherwise.
-TModifica leggiVoce(const TLettoreRiga& r, const TElemento& e, std::deque<std::string>& testi) {
-    const auto indice = cercaVoce(e.chiave);
-    if (!indice || !e.conValore) r.errore("nome sconosciuto " + citato(e.chiave));
-    const TVoce& v = voci()[*indice];
-    TModifica m{*indice, {}, 0};
-    if (v.testuale()) {
-        if (!e.virgolettato) r.errore("il valore di " + std::string(v.nome) + " non sta tra virgolette");
-        testi.push_back(e.valore);
-        m.testo = testi.back();
-    } else if (v.tipo == TipoVoce::Seme) {
-        m.numero = leggiIntero<std::uint32_t>(r, e);
-    } else {
-        m.numero = static_cast<std::uint32_t>(leggiIntero<std::int32_t>(r, e));
-    }
-    return m;
-}
 
 TIstantanea leggiInizio(TLettoreRiga& r) {
     TIstantanea inizio;
@@ -341,31 +145,12 @@ void leggiEvento(TLettoreRiga& r, TGiornale& g) {
     g.aggiungi(e, messaggio, modifiche);
 }
 
-void leggiIntestazione(std::string_view riga) {
-    const auto errore = [](const std::string& m) { throw ErroreFormato(1, m); };
-    const std::string prefisso = std::string(formatoCorsa) + " ";
-    if (riga.substr(0, prefisso.size()) != prefisso) errore("non è un file di corsa della simulazione");
-    const std::string_view versione = riga.substr(prefisso.size());
-    int n = 0;
-    const auto [p, err] = std::from_chars(versione.data(), versione.data() + versione.size(), n);
-    if (err != std::errc() || p != versione.data() + versione.size() || n < 1) {
-        errore("versione del formato non valida " + citato(versione));
-    }
-    if (n > versioneCorsa) {
-        errore("il file viene da una versione più recente del programma (formato " + std::to_string(n) +
-               "; questa versione legge fino al formato " + std::to_string(versioneCorsa) + ")");
-    }
-}
-
 }  // namespace
 
 std::string scriviCorsa(const TGiornale& giornale) {
     std::string out;
     out.reserve(4096 + giornale.memoria() * 2);
-    out += formatoCorsa;
-    out += ' ';
-    out += std::to_string(versioneCorsa);
-    out += '\n';
+    out += intestazione(formatoCorsa);
     scriviInizio(out, giornale.inizio());
     out += scriviEventi(giornale, 0);
     return out;
@@ -378,23 +163,10 @@ std::string scriviEventi(const TGiornale& giornale, std::size_t da) {
 }
 
 TGiornale leggiCorsa(std::string_view testo, bool troncaturaAmmessa) {
-    if (testo.empty()) throw ErroreFormato(1, "il file è vuoto");
+    const auto righe = righeDi(testo, formatoCorsa, troncaturaAmmessa);
+    if (righe.empty()) throw ErroreFormato(2, "manca l'istantanea iniziale: il file è troncato");
     TGiornale g;
-    std::size_t numero = 0;
-    while (!testo.empty()) {
-        ++numero;
-        const std::size_t a = testo.find('\n');
-        if (a == std::string_view::npos) {
-            if (troncaturaAmmessa && numero > 2) break;
-            throw ErroreFormato(numero, "la riga non finisce: il file è troncato");
-        }
-        std::string_view riga = testo.substr(0, a);
-        testo.remove_prefix(a + 1);
-        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-        if (numero == 1) {
-            leggiIntestazione(riga);
-            continue;
-        }
+    for (const auto& [numero, riga] : righe) {
         TLettoreRiga r(riga, numero);
         if (numero == 2) {
             if (r.verbo() != "inizio") r.errore("la seconda riga deve essere l'istantanea iniziale (inizio)");
@@ -404,7 +176,6 @@ TGiornale leggiCorsa(std::string_view testo, bool troncaturaAmmessa) {
         }
         leggiEvento(r, g);
     }
-    if (numero < 2) throw ErroreFormato(2, "manca l'istantanea iniziale: il file è troncato");
     return g;
 }
 

@@ -16,36 +16,21 @@
 // written as an escape (\" \\ \n \r \t \xHH), so that any typed text fits.
 
 #include <cstddef>
-#include <exception>
 #include <string>
 #include <string_view>
 
 #include "Giornale.h"
+#include "Righe.h"
 
 namespace sim {
 
-inline constexpr std::string_view formatoCorsa = "simulazione-corsa";
-inline constexpr int versioneCorsa = 1;
+inline constexpr TFormatoFile formatoCorsa{"simulazione-corsa", 1, "un file di corsa della simulazione"};
 
 /// The journal as a run file's text.
 std::string scriviCorsa(const TGiornale& giornale);
 /// The lines of the journal's events from event `da` on, to add to a run
 /// file that holds the ones before.
 std::string scriviEventi(const TGiornale& giornale, std::size_t da);
-
-/// A run file's text that cannot be read: the line (from 1) and why, in
-/// Italian.
-class ErroreFormato : public std::exception {
-public:
-    ErroreFormato(std::size_t riga, std::string motivo) : riga_(riga), motivo_(std::move(motivo)) {}
-    std::size_t riga() const { return riga_; }
-    const std::string& motivo() const { return motivo_; }
-    const char* what() const noexcept override { return motivo_.c_str(); }
-
-private:
-    std::size_t riga_;
-    std::string motivo_;
-};
 
 /// Reads a run file's text into a journal, checking its form (not yet its
 /// replay: see Ripetizione.h). With `troncaturaAmmessa`, a last line left

@@ -1,0 +1,106 @@
+#pragma once
+// The lines of the program's text files (runs, exercises): texts between
+// double quotes with escapes for any byte, named values, a first line that
+// names the format and its version, and a reader that reports the line and
+// the reason, in Italian, of the first thing it cannot read.
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Giornale.h"
+#include "Voci.h"
+
+namespace sim {
+
+/// A file's text that cannot be read: the line (from 1) and why.
+class ErroreFormato : public std::exception {
+public:
+    ErroreFormato(std::size_t riga, std::string motivo) : riga_(riga), motivo_(std::move(motivo)) {}
+    std::size_t riga() const { return riga_; }
+    const std::string& motivo() const { return motivo_; }
+    const char* what() const noexcept override { return motivo_.c_str(); }
+
+private:
+    std::size_t riga_;
+    std::string motivo_;
+};
+
+/// A format of ours: the word on the first line, its version, and what a
+/// file of it is, in words ("un file di corsa della simulazione").
+struct TFormatoFile {
+    std::string_view nome;
+    int versione;
+    std::string_view descrizione;
+};
+
+/// The first line of a file of the format, with its line feed.
+std::string intestazione(const TFormatoFile& formato);
+
+/// The lines of a file's text after its first, which must name the format
+/// in a version this program reads; each with its number. Every line ends
+/// with a line feed (a carriage return before it is dropped); with
+/// `troncaturaAmmessa`, a last line without one (a write cut short) is
+/// left out instead of refused.
+std::vector<std::pair<std::size_t, std::string_view>> righeDi(std::string_view testo, const TFormatoFile& formato,
+                                                              bool troncaturaAmmessa);
+
+/// Appends the text between double quotes: a quote, a backslash, a control
+/// character or a byte that is not UTF-8 as an escape (\" \\ \n \r \t \xHH).
+void scriviTesto(std::string& out, std::string_view t);
+
+/// Appends " name=value": a text quoted, a number in decimal.
+void scriviVoce(std::string& out, const TVoce& v, std::string_view testo, std::uint32_t numero);
+
+/// A text quoted in an error message: short, its odd bytes escaped.
+std::string citato(std::string_view t);
+
+/// One `key=value`, `key="text"` or bare word of a line.
+struct TElemento {
+    std::string_view chiave;
+    bool conValore = false;
+    bool virgolettato = false;
+    std::string valore;  ///< the text, escapes undone, or the bare value
+};
+
+/// Reads one line: a first word, then elements separated by one blank.
+class TLettoreRiga {
+public:
+    TLettoreRiga(std::string_view riga, std::size_t numero) : r_(riga), numero_(numero) {}
+
+    [[noreturn]] void errore(const std::string& motivo) const { throw ErroreFormato(numero_, motivo); }
+
+    std::string_view verbo();
+    std::optional<TElemento> prossimo();
+
+private:
+    std::string leggiVirgolettato();
+    char escape();
+
+    std::string_view r_;
+    std::size_t numero_;
+    std::size_t pos_ = 0;
+};
+
+template <class Intero>
+Intero leggiIntero(const TLettoreRiga& r, const TElemento& e) {
+    Intero n{};
+    const char* fine = e.valore.data() + e.valore.size();
+    const auto [p, err] = std::from_chars(e.valore.data(), fine, n);
+    if (e.virgolettato || e.valore.empty() || err != std::errc() || p != fine) {
+        r.errore("il valore di " + std::string(e.chiave) + " non è un numero valido: " + citato(e.valore));
+    }
+    return n;
+}
+
+/// Reads a named value of the run: a text for a text, a number otherwise;
+/// a text's bytes are kept in `testi`, which the result points into.
+TModifica leggiVoce(const TLettoreRiga& r, const TElemento& e, std::deque<std::string>& testi);
+
+}  // namespace sim
