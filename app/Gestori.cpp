@@ -4,7 +4,10 @@
 #include <string>
 
 #include "FileCorsa.h"
+#include "FileEsercizio.h"
 #include "model/Errori.h"
+#include "model/Numeri.h"
+#include "model/Passo.h"
 
 namespace sim {
 
@@ -32,7 +35,9 @@ bool TGestori::gestisci(Operazione&& operazione) {
 void TGestori::attivazione(const std::string& fileDaAprire) {
     if (attivato_) return;
     attivato_ = true;
-    if (fileDaAprire.empty() || !apriCorsa(fileDaAprire)) FormActivate();
+    if (fileDaAprire.empty()) return FormActivate();
+    if (sembraUnEsercizio(fileDaAprire)) return apriEsercizio(fileDaAprire);
+    if (!apriCorsa(fileDaAprire)) FormActivate();
 }
 
 void TGestori::FormActivate() {
@@ -130,5 +135,25 @@ void TGestori::segnaSalvata(const std::string& percorso) {
 }
 
 bool TGestori::modificata() const { return salvata_ != std::pair{corsa_.generazione(), corsa_.giornale().revisione()}; }
+
+bool TGestori::salvaEsercizio(const std::string& percorso) {
+    return gestisci([&] { salvaFileEsercizio(percorso, {corsa_.sim.parametri, corsa_.sim.generatore.Seme}); });
+}
+
+void TGestori::apriEsercizio(const std::string& percorso) {
+    TEsercizio esercizio;
+    if (!gestisci([&] { esercizio = apriFileEsercizio(percorso); })) return;
+    corsa_.sim.parametri = esercizio.parametri;
+    corsa_.sim.generatore.Seme = esercizio.seme;
+    fileCorsa_.clear();  // a new run, not saved yet
+    NuovaClick();
+}
+
+bool TGestori::confrontoDisponibile() const {
+    if (finestre_.modoNascosto()) return true;
+    const auto giorno = interoSeValido(corsa_.sim.stato.giorno);
+    const auto durata = interoSeValido(corsa_.sim.parametri.durata);
+    return giorno && (*giorno >= ultimoGiorno || (durata && *giorno >= *durata));
+}
 
 }  // namespace sim

@@ -17,9 +17,9 @@ public:
 
     /// To be called whenever the main window is shown or becomes active:
     /// runs FormActivate the first time only, never again (not on return
-    /// from a modal window nor from another program). With a run file named
-    /// when the program started, it opens that file instead, and runs
-    /// FormActivate only when the file cannot be opened.
+    /// from a modal window nor from another program). With a run or an
+    /// exercise file named when the program started, it opens that file
+    /// instead, and runs FormActivate only when the file cannot be opened.
     void attivazione(const std::string& fileDaAprire = {});
     void FormActivate();
 
@@ -47,6 +47,19 @@ public:
     bool recuperaCorsa(const std::string& percorso);
     /// "Annulla ultimo giorno".
     bool annullaGiorno();
+
+    // Exercises.
+    /// Writes every parameter's text and the generator's state.
+    bool salvaEsercizio(const std::string& percorso);
+    /// Sets the exercise's parameters and generator state, then starts a new
+    /// run from them as "Nuova" does: the parameters window opens in confirm
+    /// mode for the student to see them and confirm. Changes nothing when the
+    /// file cannot be read.
+    void apriEsercizio(const std::string& percorso);
+
+    /// "Confronta con il consigliere" is available: the run has ended (day
+    /// Dati.durata or 200), or the hidden mode is on.
+    bool confrontoDisponibile() const;
 
     /// The run file last opened or saved; empty before.
     const std::string& fileCorsa() const { return fileCorsa_; }

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/Classe.h"
 #include "app/FileCorsa.h"
 #include "model/Errori.h"
 #include "model/Registro.h"
@@ -10,16 +11,19 @@ namespace sim {
 
 int scriviRegistro(const std::string& file, std::ostream& uscita, std::ostream& errori) {
     try {
-        const TCorsaLetta corsa = apriFileCorsa(file);
-        TRegistro registro;
-        registro.aggiorna(corsa.giornale, 0);
-        uscita << registroCsv(registro.giorni());
+        uscita << registroCsv(apriFileCorsa(file).giorni);
         uscita.flush();
         return 0;
     } catch (const ErroreSimulazione& e) {
         errori << "simulazione-console: " << e.messaggio() << ".\n";
         return 1;
     }
+}
+
+int scriviRisultatiClasse(const std::vector<std::string>& file, std::ostream& uscita) {
+    uscita << risultatiCsv(risultatiClasse(file));
+    uscita.flush();
+    return 0;
 }
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 // simulazione-console: with no argument, the windows' handlers driven by
 // text commands on standard input. With --registro FILE, the day ledger of a
-// run file as CSV on standard output.
+// run file as CSV on standard output; with --classe FILE..., a class's
+// results.
 
 #include <cstring>
 #include <iostream>
@@ -12,8 +13,9 @@
 namespace {
 
 constexpr const char* uso =
-    "Uso: simulazione-console                 comandi dallo standard input\n"
-    "     simulazione-console --registro FILE il registro dei giorni di una corsa, in CSV\n";
+    "Uso: simulazione-console                     comandi dallo standard input\n"
+    "     simulazione-console --registro FILE     il registro dei giorni di una corsa, in CSV\n"
+    "     simulazione-console --classe FILE...    i risultati di una classe (file di corsa o cartelle), in CSV\n";
 
 }  // namespace
 
@@ -30,8 +32,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (opzione == "--registro" && argc == 3) return sim::scriviRegistro(argv[2], std::cout, std::cerr);
-    std::cerr << "simulazione-console: " << (opzione == "--registro" ? "serve un file, uno solo" : "opzione sconosciuta \"" + opzione + "\"")
-              << "\n"
-              << uso;
+    if (opzione == "--classe" && argc > 2) return sim::scriviRisultatiClasse({argv + 2, argv + argc}, std::cout);
+    std::string errore = "opzione sconosciuta \"" + opzione + "\"";
+    if (opzione == "--registro") errore = "--registro vuole un file, uno solo";
+    if (opzione == "--classe") errore = "--classe vuole almeno un file o una cartella";
+    std::cerr << "simulazione-console: " << errore << "\n" << uso;
     return 2;
 }

@@ -46,7 +46,7 @@ struct TCollegamento {
     // The transit display, in the main window's pixels.
     TPosizioneTrasporto TTransito::*posizione;
     std::string_view nomeBarra, nomeVeicolo;
-    std::string_view nomeSito;  ///< the site it delivers to, in words: "magazzino", "negozio 1"...
+    std::string_view nomeSito;      ///< the site it delivers to, in words: "magazzino", "negozio 1"...
     std::int32_t massimoBarra;      ///< the bar's range is 0..massimoBarra
     std::int32_t larghezzaBarra;    ///< the bar's width
     std::int32_t bordoIniziale;     ///< left edge of the bar, and of the vehicle at position 0

@@ -164,7 +164,9 @@ std::string scriviEventi(const TGiornale& giornale, std::size_t da) {
 
 TGiornale leggiCorsa(std::string_view testo, bool troncaturaAmmessa) {
     const auto righe = righeDi(testo, formatoCorsa, troncaturaAmmessa);
-    if (righe.empty()) throw ErroreFormato(2, "manca l'istantanea iniziale: il file è troncato");
+    if (righe.empty()) {
+        throw ErroreFormato(2, "manca l'istantanea iniziale: il file è troncato", ErroreFormato::Tipo::Troncato);
+    }
     TGiornale g;
     for (const auto& [numero, riga] : righe) {
         TLettoreRiga r(riga, numero);

@@ -201,23 +201,31 @@ std::string_view TGiornale::messaggio(const TEvento& e) const {
     return leggiTesto(dati_.vista(), i);
 }
 
-std::vector<TModifica> TGiornale::modifiche(const TEvento& e) const {
-    std::vector<TModifica> m;
+std::size_t TGiornale::inizioModifiche(const TEvento& e) const {
     std::size_t i = e.inizio;
     if (e.esito == Esito::Errore) {
         ++i;
         leggiTesto(dati_.vista(), i);
     }
-    const auto tutte = voci();
-    while (i < e.fine) {
-        const std::string_view dati = dati_.vista();
-        const auto voce = static_cast<std::uint8_t>(dati[i++]);
-        if (tutte[voce].testuale()) {
-            m.push_back({voce, leggiTesto(dati, i), 0});
-        } else {
-            m.push_back({voce, {}, leggiQuattroByte(dati, i)});
-        }
+    return i;
+}
+
+std::size_t TGiornale::leggiModifica(std::size_t i, TModifica& m) const {
+    const std::string_view dati = dati_.vista();
+    m.voce = static_cast<std::uint8_t>(dati[i++]);
+    if (voci()[m.voce].testuale()) {
+        m.testo = leggiTesto(dati, i);
+        m.numero = 0;
+    } else {
+        m.testo = {};
+        m.numero = leggiQuattroByte(dati, i);
     }
+    return i;
+}
+
+std::vector<TModifica> TGiornale::modifiche(const TEvento& e) const {
+    std::vector<TModifica> m;
+    perOgniModifica(e, [&m](const TModifica& x) { m.push_back(x); });
     return m;
 }
 

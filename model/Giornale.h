@@ -83,6 +83,15 @@ public:
     const TEvento& operator[](std::size_t i) const { return eventi_[i]; }
     std::string_view messaggio(const TEvento& e) const;
     std::vector<TModifica> modifiche(const TEvento& e) const;
+    /// Calls f on each value the event changed, in order, without a vector.
+    template <class F>
+    void perOgniModifica(const TEvento& e, F&& f) const {
+        TModifica m{};
+        for (std::size_t i = inizioModifiche(e); i < e.fine;) {
+            i = leggiModifica(i, m);
+            f(m);
+        }
+    }
     /// The event's recorded bytes: equal bytes, equal event.
     std::string_view byte(const TEvento& e) const { return dati_.vista().substr(e.inizio, e.fine - e.inizio); }
 
@@ -108,6 +117,10 @@ private:
     void aggiungiTesto(std::uint8_t voce, std::string_view testo);
     void aggiungiNumero(std::uint8_t voce, std::uint32_t numero);
     void chiudi(TEvento& e);
+    /// Where the event's changed values start in the arena: after its message.
+    std::size_t inizioModifiche(const TEvento& e) const;
+    /// Reads the changed value at i into m; returns where the next starts.
+    std::size_t leggiModifica(std::size_t i, TModifica& m) const;
     void registraTestiScritti(TSimulazione& sim);
     /// A Testo event for the text, if it was written.
     void registraImpostazione(std::size_t voce, TTesto& t);

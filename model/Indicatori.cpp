@@ -37,9 +37,7 @@ std::string testo(const std::optional<double>& x, int decimali, const char* unit
     return x ? testoDecimale(*x, decimali) + unita : "-";
 }
 
-std::string percento(const std::optional<double>& x) {
-    return x ? testoDecimale(*x * 100, 1) + " %" : "-";
-}
+std::string percento(const std::optional<double>& x) { return x ? testoDecimale(*x * 100, 1) + " %" : "-"; }
 
 }  // namespace
 

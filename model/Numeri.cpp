@@ -213,6 +213,22 @@ Currency LeggiImporto(std::string_view t) {
     return Currency{static_cast<std::int64_t>(*modulo)};
 }
 
+std::optional<std::int32_t> interoSeValido(std::string_view testo) {
+    try {
+        return LeggiIntero(testo);
+    } catch (const ErroreConversione&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Currency> importoSeValido(std::string_view testo) {
+    try {
+        return LeggiImporto(testo);
+    } catch (const ErroreConversione&) {
+        return std::nullopt;
+    }
+}
+
 namespace {
 
 /// Writes the decimal digits of v at p and returns the end.

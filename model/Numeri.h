@@ -10,6 +10,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,12 @@ std::int32_t LeggiIntero(std::string_view testo);
 /// an optional exponent, blanks; rounded to ten-thousandths, ties to even.
 /// Throws ErroreConversione ("'text' is not a valid floating point value").
 Currency LeggiImporto(std::string_view testo);
+
+/// The same two reads, giving nothing instead of throwing, for figures
+/// computed from a run's texts, where a text that is not a number is simply
+/// not known.
+std::optional<std::int32_t> interoSeValido(std::string_view testo);
+std::optional<Currency> importoSeValido(std::string_view testo);
 
 /// "-" for a negative number, then the digits without leading zeros.
 std::string TestoIntero(std::int32_t n);

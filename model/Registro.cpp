@@ -3,27 +3,12 @@
 #include <algorithm>
 
 #include "Collegamenti.h"
+#include "Csv.h"
 #include "Errori.h"
 
 namespace sim {
 
 namespace {
-
-std::optional<std::int32_t> conteggio(const TTesto& t) {
-    try {
-        return LeggiIntero(t);
-    } catch (const ErroreConversione&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<Currency> importo(const TTesto& t) {
-    try {
-        return LeggiImporto(t);
-    } catch (const ErroreConversione&) {
-        return std::nullopt;
-    }
-}
 
 /// a - b, exact, or nothing when either is unknown or the result leaves the
 /// Currency range.
@@ -40,7 +25,10 @@ struct TTotali {
     std::optional<Currency> ricavi, acquisti, ordini, mantenimento;
 
     explicit TTotali(const TStatoSimulazione& s)
-        : ricavi(importo(s.Ric_TN)), acquisti(importo(s.Acq_TN)), ordini(importo(s.Ord_TN)), mantenimento(importo(s.Mant_TN)) {}
+        : ricavi(importoSeValido(s.Ric_TN)),
+          acquisti(importoSeValido(s.Acq_TN)),
+          ordini(importoSeValido(s.Ord_TN)),
+          mantenimento(importoSeValido(s.Mant_TN)) {}
 
     /// Revenues less every cost.
     std::optional<Currency> profitto() const { return meno(meno(meno(ricavi, acquisti), ordini), mantenimento); }
@@ -49,15 +37,15 @@ struct TTotali {
 /// A played day: what the step did, and the run as it left it.
 TGiornoRegistro riga(const TGiornale& g, const TEvento& e, const TTotali& prima, const TSimulazione& dopo) {
     TGiornoRegistro r;
-    r.giorno = conteggio(dopo.stato.giorno).value_or(0);
+    r.giorno = interoSeValido(dopo.stato.giorno).value_or(0);
     for (std::size_t i = 0; i < collegamenti.size(); ++i) {
         const TCollegamento& l = collegamenti[i];
         const TMovimenti& m = dopo.resoconto.*l.movimenti;
         TSitoGiorno& s = r.siti[i];
         if (m.ordinati) s.ordinati = std::max(*m.ordinati, 0);
         s.arrivati = m.arrivati;
-        s.scorta = conteggio(dopo.stato.*l.destinazione);
-        s.inViaggio = conteggio(dopo.stato.*l.inViaggio);
+        s.scorta = interoSeValido(dopo.stato.*l.destinazione);
+        s.inViaggio = interoSeValido(dopo.stato.*l.inViaggio);
         if (l.domanda == nullptr) continue;  // the warehouse sells nothing
         const std::size_t negozio = i - 1;
         if (dopo.estrazioni.quante > negozio) s.domanda = dopo.estrazioni.domande[negozio];
@@ -81,16 +69,17 @@ TGiornoRegistro riga(const TGiornale& g, const TEvento& e, const TTotali& prima,
 std::vector<TColonnaRegistro> elencaColonne() {
     using T = TColonnaRegistro::Tipo;
     std::vector<TColonnaRegistro> c;
-    c.push_back({"Giorno", T::Conteggio, [](const TGiornoRegistro& g) { return std::optional<std::int64_t>(g.giorno); }});
+    c.push_back(
+        {"Giorno", T::Conteggio, [](const TGiornoRegistro& g) { return std::optional<std::int64_t>(g.giorno); }});
     struct CampoSito {
         const char* titolo;
         std::optional<std::int32_t> TSitoGiorno::*campo;
         bool soloNegozi;
     };
     const CampoSito campi[] = {
-        {"Ordine", &TSitoGiorno::ordinati, false}, {"Arrivi", &TSitoGiorno::arrivati, false},
-        {"Domanda", &TSitoGiorno::domanda, true},  {"Venduti", &TSitoGiorno::venduti, true},
-        {"Persi", &TSitoGiorno::perse, true},      {"Scorta", &TSitoGiorno::scorta, false},
+        {"Ordine", &TSitoGiorno::ordinati, false},      {"Arrivi", &TSitoGiorno::arrivati, false},
+        {"Domanda", &TSitoGiorno::domanda, true},       {"Venduti", &TSitoGiorno::venduti, true},
+        {"Persi", &TSitoGiorno::perse, true},           {"Scorta", &TSitoGiorno::scorta, false},
         {"In viaggio", &TSitoGiorno::inViaggio, false},
     };
     for (const CampoSito& campo : campi) {
@@ -117,37 +106,25 @@ std::vector<TColonnaRegistro> elencaColonne() {
         {"Profitto cumulato", &TGiornoRegistro::profitto},
     };
     for (const CampoImporto& campo : importi) {
-        c.push_back({campo.titolo, T::Importo,
-                     [membro = campo.campo](const TGiornoRegistro& g) -> std::optional<std::int64_t> {
-                         const auto v = g.*membro;
-                         if (!v) return std::nullopt;
-                         return v->conteggio;
-                     }});
+        c.push_back(
+            {campo.titolo, T::Importo, [membro = campo.campo](const TGiornoRegistro& g) -> std::optional<std::int64_t> {
+                 const auto v = g.*membro;
+                 if (!v) return std::nullopt;
+                 return v->conteggio;
+             }});
     }
     c.push_back({"Errore", T::Testo, [](const TGiornoRegistro&) { return std::optional<std::int64_t>(); }});
     return c;
 }
 
-/// A CSV field, quoted when it holds the separator, a quote or a line end.
-void campoCsv(std::string& out, const std::string& campo) {
-    if (campo.find_first_of(";\"\r\n") == std::string::npos) {
-        out += campo;
-        return;
-    }
-    out += '"';
-    for (const char c : campo) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 }  // namespace
 
-void TRegistro::aggiorna(const TGiornale& giornale, std::uint64_t generazione) {
+std::optional<Currency> profittoEsatto(const TStatoSimulazione& s) { return TTotali(s).profitto(); }
+
+std::optional<std::size_t> TRegistro::aggiorna(const TGiornale& giornale, std::uint64_t generazione) {
     if (!ripetizione_ || generazione != generazione_ || giornale.troncature() != troncature_ ||
         giornale.size() < eventi_) {
-        ripetizione_ = std::make_unique<TRipetizione>(giornale);
+        ripetizione_ = std::make_unique<TRipetizione>(giornale, verifica_);
         generazione_ = generazione;
         troncature_ = giornale.troncature();
         eventi_ = 0;
@@ -155,14 +132,13 @@ void TRegistro::aggiorna(const TGiornale& giornale, std::uint64_t generazione) {
     }
     for (; eventi_ < giornale.size(); ++eventi_) {
         const TEvento& e = giornale[eventi_];
-        if (e.tipo != TipoEvento::Giorno || e.esito == Esito::Terminata) {
-            ripetizione_->gioca(eventi_);
-            continue;
-        }
-        const TTotali prima(ripetizione_->stato().sim.stato);
-        ripetizione_->gioca(eventi_);
-        giorni_.push_back(riga(giornale, e, prima, ripetizione_->stato().sim));
+        const bool giocato = e.tipo == TipoEvento::Giorno && e.esito != Esito::Terminata;
+        const std::optional<TTotali> prima =
+            giocato ? std::optional<TTotali>(ripetizione_->stato().sim.stato) : std::nullopt;
+        if (!ripetizione_->gioca(eventi_)) return eventi_;
+        if (giocato) giorni_.push_back(riga(giornale, e, *prima, ripetizione_->stato().sim));
     }
+    return std::nullopt;
 }
 
 std::string TColonnaRegistro::testo(const TGiornoRegistro& g) const {
@@ -178,19 +154,18 @@ const std::vector<TColonnaRegistro>& colonneRegistro() {
 }
 
 std::string registroCsv(const std::vector<TGiornoRegistro>& giorni) {
-    std::string out;
     const auto& colonne = colonneRegistro();
-    for (std::size_t c = 0; c < colonne.size(); ++c) {
-        if (c > 0) out += ';';
-        campoCsv(out, colonne[c].titolo);
-    }
-    out += "\r\n";
+    std::string out;
+    std::vector<std::string_view> campi;
+    for (const TColonnaRegistro& c : colonne) campi.push_back(c.titolo);
+    rigaCsv(out, campi);
+    std::vector<std::string> testi(colonne.size());
     for (const TGiornoRegistro& g : giorni) {
         for (std::size_t c = 0; c < colonne.size(); ++c) {
-            if (c > 0) out += ';';
-            campoCsv(out, colonne[c].testo(g));
+            testi[c] = colonne[c].testo(g);
+            campi[c] = testi[c];
         }
-        out += "\r\n";
+        rigaCsv(out, campi);
     }
     return out;
 }

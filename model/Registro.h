@@ -37,21 +37,33 @@ struct TGiornoRegistro {
     std::int32_t giorno = 0;
     std::array<TSitoGiorno, 4> siti;  ///< in the order of collegamenti: warehouse, shops 1 to 3
     std::optional<Currency> ricavi, acquisti, ordini, mantenimento;  ///< the day's
-    std::optional<Currency> profittoGiorno;  ///< the day's profit
-    std::optional<Currency> profitto;        ///< the running profit, exact
-    std::string errore;                      ///< the message of a step that stopped part-way
+    std::optional<Currency> profittoGiorno;                          ///< the day's profit
+    std::optional<Currency> profitto;                                ///< the running profit, exact
+    std::string errore;                                              ///< the message of a step that stopped part-way
 };
+
+/// The run's revenues less every cost, exact: the running profit that
+/// Profitto shows rounded. Nothing when a total is not an amount.
+std::optional<Currency> profittoEsatto(const TStatoSimulazione& s);
 
 class TRegistro {
 public:
+    /// With `verifica`, every event replayed is also checked against what
+    /// the journal records (see TRipetizione).
+    explicit TRegistro(bool verifica = false) : verifica_(verifica) {}
+
     /// Brings the ledger up to date with the journal: the events not yet seen
     /// are replayed; all of them when the journal began again (a new
-    /// `generazione`) or lost events.
-    void aggiorna(const TGiornale& giornale, std::uint64_t generazione);
+    /// `generazione`) or lost events. When checking, it stops at the first
+    /// event that does not agree and returns it.
+    std::optional<std::size_t> aggiorna(const TGiornale& giornale, std::uint64_t generazione);
 
     const std::vector<TGiornoRegistro>& giorni() const { return giorni_; }
+    /// The run as the events replayed so far leave it.
+    TIstantanea fine() const { return ripetizione_ ? ripetizione_->fine() : TIstantanea{}; }
 
 private:
+    bool verifica_;
     std::unique_ptr<TRipetizione> ripetizione_;
     std::uint64_t generazione_ = 0, troncature_ = 0;
     std::size_t eventi_ = 0;

@@ -10,9 +10,10 @@ constexpr char esadecimali[] = "0123456789ABCDEF";
 
 /// The first line: the format's name, a blank and a version this program reads.
 void leggiIntestazione(std::string_view riga, const TFormatoFile& formato) {
-    const auto errore = [](const std::string& m) { throw ErroreFormato(1, m); };
+    using T = ErroreFormato::Tipo;
+    const auto errore = [](const std::string& m, T tipo = T::Malformato) { throw ErroreFormato(1, m, tipo); };
     const std::string prefisso = std::string(formato.nome) + " ";
-    if (riga.substr(0, prefisso.size()) != prefisso) errore("non è " + std::string(formato.descrizione));
+    if (riga.substr(0, prefisso.size()) != prefisso) errore("non è " + std::string(formato.descrizione), T::Estraneo);
     const std::string_view versione = riga.substr(prefisso.size());
     int n = 0;
     const auto [p, err] = std::from_chars(versione.data(), versione.data() + versione.size(), n);
@@ -21,7 +22,8 @@ void leggiIntestazione(std::string_view riga, const TFormatoFile& formato) {
     }
     if (n > formato.versione) {
         errore("il file viene da una versione più recente del programma (formato " + std::to_string(n) +
-               "; questa versione legge fino al formato " + std::to_string(formato.versione) + ")");
+                   "; questa versione legge fino al formato " + std::to_string(formato.versione) + ")",
+               T::Recente);
     }
 }
 
@@ -193,13 +195,13 @@ std::string intestazione(const TFormatoFile& formato) {
 
 std::vector<std::pair<std::size_t, std::string_view>> righeDi(std::string_view testo, const TFormatoFile& formato,
                                                               bool troncaturaAmmessa) {
-    if (testo.empty()) throw ErroreFormato(1, "il file è vuoto");
+    if (testo.empty()) throw ErroreFormato(1, "il file è vuoto", ErroreFormato::Tipo::Vuoto);
     std::vector<std::pair<std::size_t, std::string_view>> righe;
     for (std::size_t numero = 1; !testo.empty(); ++numero) {
         const std::size_t a = testo.find('\n');
         if (a == std::string_view::npos) {
             if (troncaturaAmmessa && numero > 1) break;
-            throw ErroreFormato(numero, "la riga non finisce: il file è troncato");
+            throw ErroreFormato(numero, "la riga non finisce: il file è troncato", ErroreFormato::Tipo::Troncato);
         }
         std::string_view riga = testo.substr(0, a);
         testo.remove_prefix(a + 1);

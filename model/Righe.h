@@ -19,17 +19,29 @@
 
 namespace sim {
 
-/// A file's text that cannot be read: the line (from 1) and why.
+/// A file's text that cannot be read: the line (from 1), why in words, and
+/// what kind of trouble it is.
 class ErroreFormato : public std::exception {
 public:
-    ErroreFormato(std::size_t riga, std::string motivo) : riga_(riga), motivo_(std::move(motivo)) {}
+    enum class Tipo {
+        Vuoto,       ///< nothing in the file
+        Estraneo,    ///< not a file of this format
+        Recente,     ///< a version of the format newer than this program's
+        Troncato,    ///< a write cut short
+        Malformato,  ///< a line this format does not allow
+    };
+
+    ErroreFormato(std::size_t riga, std::string motivo, Tipo tipo = Tipo::Malformato)
+        : riga_(riga), motivo_(std::move(motivo)), tipo_(tipo) {}
     std::size_t riga() const { return riga_; }
     const std::string& motivo() const { return motivo_; }
+    Tipo tipo() const { return tipo_; }
     const char* what() const noexcept override { return motivo_.c_str(); }
 
 private:
     std::size_t riga_;
     std::string motivo_;
+    Tipo tipo_;
 };
 
 /// A format of ours: the word on the first line, its version, and what a

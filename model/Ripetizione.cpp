@@ -5,17 +5,18 @@
 
 namespace sim {
 
-TRipetizione::TRipetizione(const TGiornale& originale)
-    : originale_(originale), stato_(originale.inizio()), atteso_(originale.inizio().sim) {}
+TRipetizione::TRipetizione(const TGiornale& originale, bool verifica)
+    : originale_(originale), verifica_(verifica), stato_(originale.inizio()), atteso_(originale.inizio().sim) {}
 
 bool TRipetizione::gioca(std::size_t i) {
     const TEvento& e = originale_[i];
-    applica(e, atteso_);
+    if (verifica_) applica(e, atteso_);
     if (e.tipo == TipoEvento::Testo || e.tipo == TipoEvento::Seme) {
         applica(e, stato_.sim);
         return true;
     }
-    return opera(e) && stessiValori();
+    const bool comeRegistrato = opera(e);
+    return !verifica_ || (comeRegistrato && stessiValori());
 }
 
 TIstantanea TRipetizione::fine() const {
@@ -25,14 +26,14 @@ TIstantanea TRipetizione::fine() const {
 }
 
 void TRipetizione::applica(const TEvento& e, TSimulazione& sim) const {
-    for (const TModifica& m : originale_.modifiche(e)) {
+    originale_.perOgniModifica(e, [&sim](const TModifica& m) {
         const TVoce& v = voci()[m.voce];
         if (v.testuale()) {
             testoDi(sim, v) = m.testo;
         } else {
             scriviNumero(sim, v, m.numero);
         }
-    }
+    });
 }
 
 bool TRipetizione::opera(const TEvento& e) {
@@ -62,7 +63,7 @@ bool TRipetizione::stessiValori() const {
 }
 
 TIstantanea ripeti(const TGiornale& giornale, std::size_t n) {
-    TRipetizione r(giornale);
+    TRipetizione r(giornale, false);
     for (std::size_t i = 0; i < n && i < giornale.size(); ++i) r.gioca(i);
     return r.fine();
 }

@@ -18,10 +18,11 @@ namespace sim {
 class TRipetizione {
 public:
     /// Starts from the journal's snapshot; the journal must outlive it.
-    explicit TRipetizione(const TGiornale& originale);
+    /// Without `verifica` the events are only played, not checked.
+    explicit TRipetizione(const TGiornale& originale, bool verifica = true);
 
     /// Plays event i (the events before it played already, in order); true
-    /// when it agrees with the journal.
+    /// when it agrees with the journal (always, without checking).
     bool gioca(std::size_t i);
 
     /// The run as the events played so far leave it.
@@ -36,6 +37,7 @@ private:
     bool stessiValori() const;
 
     const TGiornale& originale_;
+    bool verifica_;
     TIstantanea stato_;
     TSimulazione atteso_;
 };

@@ -1,5 +1,6 @@
 #include "Voci.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace sim {
@@ -24,11 +25,15 @@ std::span<const TVoce> voci() {
 }
 
 std::optional<std::uint8_t> cercaVoce(std::string_view nome) {
-    const auto tutte = voci();
-    for (std::size_t i = 0; i < tutte.size(); ++i) {
-        if (tutte[i].nome == nome) return static_cast<std::uint8_t>(i);
-    }
-    return std::nullopt;
+    static const std::unordered_map<std::string_view, std::uint8_t> indici = [] {
+        std::unordered_map<std::string_view, std::uint8_t> m;
+        const auto tutte = voci();
+        for (std::size_t i = 0; i < tutte.size(); ++i) m.emplace(tutte[i].nome, static_cast<std::uint8_t>(i));
+        return m;
+    }();
+    const auto i = indici.find(nome);
+    if (i == indici.end()) return std::nullopt;
+    return i->second;
 }
 
 std::uint32_t leggiNumero(const TSimulazione& sim, const TVoce& v) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The ledger's CSV, read back by Python's csv module as a spreadsheet would:
-a run played and saved by the console, then `--registro` on its file; and
-the errors of `--registro` on a bad file and of a bad command line."""
+"""The CSV the console writes, read back by Python's csv module as a
+spreadsheet would: the ledger of a run played and saved by the console
+(`--registro`), and a class's results (`--classe`); and the errors of a bad
+file and of a bad command line."""
 
 import csv
 import io
@@ -50,4 +51,16 @@ with tempfile.TemporaryDirectory() as cartella:
     assert b"riga 1: non \xc3\xa8 un file di corsa" in uscita.stderr, uscita.stderr
     assert esegui("--registro").returncode == 2
     assert esegui("--sconosciuta").returncode == 2
+
+    # The class: the good run, then the file that is not one.
+    uscita = esegui("--classe", cartella)
+    assert uscita.returncode == 0, uscita.stderr
+    righe = list(csv.reader(io.StringIO(uscita.stdout.decode("utf-8"), newline=""), delimiter=";"))
+    assert righe[0][:3] == ["File", "Esercizio", "Posizione"] and righe[0][-1] == "Stato", righe[0]
+    assert [(r[0], r[-1]) for r in righe[1:]] == [(corsa, "verificata")], righe
+    assert righe[1][2] == "1" and righe[1][3] == "3", righe[1]
+    uscita = esegui("--classe", corsa, diario)
+    stati = [r[-1] for r in csv.reader(io.StringIO(uscita.stdout.decode("utf-8"), newline=""), delimiter=";")]
+    assert stati == ["Stato", "verificata", "non è un file di corsa"], stati
+    assert esegui("--classe").returncode == 2
 print("ok")

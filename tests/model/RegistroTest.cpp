@@ -58,27 +58,20 @@ TEST_P(ColonnaBreve, ComeContataAMano) { EXPECT_EQ(colonna(GetParam().titolo), G
 
 INSTANTIATE_TEST_SUITE_P(
     Giorni, ColonnaBreve,
-    testing::Values(CasoColonna{"Giorno", {"1", "2", "3"}},
-                    CasoColonna{"Ordine magazzino", {"0", "0", "50"}},
-                    CasoColonna{"Ordine negozio 1", {"14", "0", "0"}},
-                    CasoColonna{"Ordine negozio 2", {"0", "15", "0"}},
-                    CasoColonna{"Domanda negozio 3", {"4", "3", "1"}},
-                    CasoColonna{"Venduti negozio 3", {"4", "2", "0"}},
-                    CasoColonna{"Persi negozio 3", {"0", "1", "1"}},
-                    CasoColonna{"Venduti negozio 1", {"0", "1", "1"}},
-                    CasoColonna{"Scorta magazzino", {"106", "0", "0"}},
-                    CasoColonna{"Scorta negozio 3", {"16", "0", "0"}},
-                    CasoColonna{"In viaggio negozio 2", {"0", "10", "10"}},  // 10 of the 15 ordered
-                    CasoColonna{"In viaggio magazzino", {"0", "0", "50"}},
-                    CasoColonna{"Arrivi negozio 1", {"0", "0", "0"}},
-                    CasoColonna{"Ricavi", {"400", "400", "100"}},
-                    CasoColonna{"Costo acquisto", {"280", "280", "70"}},
-                    CasoColonna{"Costo ordini", {"2,5", "2,5", "160"}},
-                    // held x rate x value / 365: (34 x 0,25 + ... + 106 x 0,21) x 70 / 365...
-                    CasoColonna{"Costo mantenimento", {"7,6251", "2,9726", "4,9383"}},
-                    CasoColonna{"Profitto del giorno", {"109,8749", "114,5274", "-134,9383"}},
-                    CasoColonna{"Profitto cumulato", {"109,8749", "224,4023", "89,464"}},
-                    CasoColonna{"Errore", {"", "", ""}}),
+    testing::Values(
+        CasoColonna{"Giorno", {"1", "2", "3"}}, CasoColonna{"Ordine magazzino", {"0", "0", "50"}},
+        CasoColonna{"Ordine negozio 1", {"14", "0", "0"}}, CasoColonna{"Ordine negozio 2", {"0", "15", "0"}},
+        CasoColonna{"Domanda negozio 3", {"4", "3", "1"}}, CasoColonna{"Venduti negozio 3", {"4", "2", "0"}},
+        CasoColonna{"Persi negozio 3", {"0", "1", "1"}}, CasoColonna{"Venduti negozio 1", {"0", "1", "1"}},
+        CasoColonna{"Scorta magazzino", {"106", "0", "0"}}, CasoColonna{"Scorta negozio 3", {"16", "0", "0"}},
+        CasoColonna{"In viaggio negozio 2", {"0", "10", "10"}},  // 10 of the 15 ordered
+        CasoColonna{"In viaggio magazzino", {"0", "0", "50"}}, CasoColonna{"Arrivi negozio 1", {"0", "0", "0"}},
+        CasoColonna{"Ricavi", {"400", "400", "100"}}, CasoColonna{"Costo acquisto", {"280", "280", "70"}},
+        CasoColonna{"Costo ordini", {"2,5", "2,5", "160"}},
+        // held x rate x value / 365: (34 x 0,25 + ... + 106 x 0,21) x 70 / 365...
+        CasoColonna{"Costo mantenimento", {"7,6251", "2,9726", "4,9383"}},
+        CasoColonna{"Profitto del giorno", {"109,8749", "114,5274", "-134,9383"}},
+        CasoColonna{"Profitto cumulato", {"109,8749", "224,4023", "89,464"}}, CasoColonna{"Errore", {"", "", ""}}),
     [](const auto& i) {
         std::string n = i.param.titolo;
         std::erase(n, ' ');

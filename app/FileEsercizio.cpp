@@ -1,0 +1,37 @@
+#include "FileEsercizio.h"
+
+#include <fstream>
+
+#include "File.h"
+
+namespace sim {
+
+namespace {
+
+/// An exercise file is one line after its first: a few KB, more for long texts.
+constexpr std::size_t limiteFileEsercizio = 16 * 1024 * 1024;
+
+}  // namespace
+
+TEsercizio apriFileEsercizio(const std::string& percorso) {
+    const std::string testo = leggiFile(percorso, limiteFileEsercizio);
+    try {
+        return leggiEsercizio(testo);
+    } catch (const ErroreFormato& e) {
+        throw ErroreFile::apertura(percorso, "riga " + std::to_string(e.riga()) + ": " + e.motivo());
+    }
+}
+
+void salvaFileEsercizio(const std::string& percorso, const TEsercizio& esercizio) {
+    scriviFileAtomico(percorso, scriviEsercizio(esercizio));
+}
+
+bool sembraUnEsercizio(const std::string& percorso) {
+    const std::string atteso = std::string(formatoEsercizio.nome) + " ";
+    std::string inizio(atteso.size(), '\0');
+    std::ifstream f(percorso, std::ios::binary);
+    f.read(inizio.data(), static_cast<std::streamsize>(inizio.size()));
+    return f && inizio == atteso;
+}
+
+}  // namespace sim

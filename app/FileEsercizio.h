@@ -1,0 +1,20 @@
+#pragma once
+// Exercise files on disk: written whole or not at all, read back only when
+// every line is well formed.
+
+#include <string>
+
+#include "model/Esercizio.h"
+
+namespace sim {
+
+/// Reads an exercise file; throws ErroreFile naming the file and, for a
+/// file that is not a good exercise, the line and why.
+TEsercizio apriFileEsercizio(const std::string& percorso);
+
+void salvaFileEsercizio(const std::string& percorso, const TEsercizio& esercizio);
+
+/// The file starts as an exercise file does (it may still be a bad one).
+bool sembraUnEsercizio(const std::string& percorso);
+
+}  // namespace sim

@@ -1,0 +1,122 @@
+#include "Confronto.h"
+
+#include <functional>
+#include <optional>
+
+#include "Corsa.h"
+#include "Errori.h"
+#include "Indicatori.h"
+
+namespace sim {
+
+namespace {
+
+/// Runs an operation of the advisor's run; its errors end only that
+/// operation, as in the run.
+template <class Operazione>
+void prova(Operazione&& operazione) {
+    try {
+        operazione();
+    } catch (const ErroreSimulazione&) {
+    }
+}
+
+/// The generator's state that the run's recorded changes give it.
+void seguiSeme(const TGiornale& g, const TEvento& e, std::uint32_t& seme) {
+    g.perOgniModifica(e, [&seme](const TModifica& m) {
+        if (voci()[m.voce].tipo == TipoVoce::Seme) seme = m.numero;
+    });
+}
+
+struct TSomme {
+    std::optional<Currency> profitto;
+    double acquisti = 0, ordini = 0, mantenimento = 0;
+};
+
+TSomme somme(const std::vector<TGiornoRegistro>& giorni) {
+    TSomme s;
+    const auto euro = [](const std::optional<Currency>& c) {
+        return c ? static_cast<double>(c->conteggio) / Currency::scala : 0.0;
+    };
+    for (const TGiornoRegistro& g : giorni) {
+        s.acquisti += euro(g.acquisti);
+        s.ordini += euro(g.ordini);
+        s.mantenimento += euro(g.mantenimento);
+    }
+    if (!giorni.empty()) s.profitto = giorni.back().profitto;
+    return s;
+}
+
+/// A figure of both runs: how each shows, and their difference.
+TRigaConfronto riga(std::string nome, const std::optional<double>& u, const std::optional<double>& c,
+                    const std::function<std::string(double)>& testo) {
+    const auto t = [&](const std::optional<double>& x) { return x ? testo(*x) : std::string("-"); };
+    return {std::move(nome), t(u), t(c), u && c ? testo(*u - *c) : "-"};
+}
+
+std::string euro(double x) { return testoDecimale(x, 2) + " \u20AC"; }
+std::string punti(double x) { return testoDecimale(x * 100, 1) + " %"; }
+std::string pezzi(double x) { return testoDecimale(x, 0); }
+std::string rapporto(double x) { return testoDecimale(x, 2); }
+
+std::optional<double> inEuro(const std::optional<Currency>& c) {
+    if (!c) return std::nullopt;
+    return static_cast<double>(c->conteggio) / Currency::scala;
+}
+
+}  // namespace
+
+TCorsa corsaDelConsigliere(const TGiornale& corsa) {
+    TCorsa consigliere;
+    TGiornale soloInizio;
+    TIstantanea inizio = corsa.inizio();
+    soloInizio.inizia(inizio.sim, inizio.confermaVisibile);
+    consigliere.sostituisci(std::move(soloInizio), std::move(inizio));
+    TNessunaFinestra finestre;
+    std::uint32_t semeDellaCorsa = corsa.inizio().sim.generatore.Seme;
+    for (std::size_t i = 0; i < corsa.size(); ++i) {
+        const TEvento& e = corsa[i];
+        switch (e.tipo) {
+            case TipoEvento::Testo:  // the parameters it changed; its orders are the advisor's own
+                corsa.perOgniModifica(e, [&](const TModifica& m) {
+                    if (voci()[m.voce].tipo == TipoVoce::Parametro) testoDi(consigliere.sim, voci()[m.voce]) = m.testo;
+                });
+                break;
+            case TipoEvento::Conferma: prova([&] { consigliere.conferma(); }); break;
+            case TipoEvento::Nuova: consigliere.nuova(); break;
+            case TipoEvento::Giorno:
+                if (e.esito == Esito::Terminata) break;
+                prova([&] { consigliere.suggerimento(); });
+                {
+                    // The day's demands: the run's draws, or, when its step stopped before
+                    // them, its generator as it stood.
+                    const std::uint32_t seme = e.estrazioni.avvenute ? e.estrazioni.semePrima : semeDellaCorsa;
+                    consigliere.sim.generatore.Seme = seme;
+                    consigliere.sim.generatore.orologio = [seme] { return seme; };
+                    prova([&] { consigliere.passo(finestre); });
+                }
+                break;
+            default: break;  // Seme, Vista, Automatica, Consiglio: the advisor's run has its own
+        }
+        seguiSeme(corsa, e, semeDellaCorsa);
+    }
+    return consigliere;
+}
+
+std::vector<TRigaConfronto> confronta(const std::vector<TGiornoRegistro>& utente,
+                                      const std::vector<TGiornoRegistro>& consigliere) {
+    const TIndicatori iu = calcolaIndicatori(utente), ic = calcolaIndicatori(consigliere);
+    const TSomme su = somme(utente), sc = somme(consigliere);
+    return {
+        riga("Profitto", inEuro(su.profitto), inEuro(sc.profitto), euro),
+        riga("Livello di servizio", iu.livelloServizioTotale, ic.livelloServizioTotale, punti),
+        riga("Vendite perse (pezzi)", static_cast<double>(iu.venditePerseTotali),
+             static_cast<double>(ic.venditePerseTotali), pezzi),
+        riga("Costo di acquisto", su.acquisti, sc.acquisti, euro),
+        riga("Costo degli ordini", su.ordini, sc.ordini, euro),
+        riga("Costo di mantenimento", su.mantenimento, sc.mantenimento, euro),
+        riga("Effetto frusta del magazzino", iu.effettoFrusta, ic.effettoFrusta, rapporto),
+    };
+}
+
+}  // namespace sim
