@@ -15,7 +15,8 @@ namespace {
 constexpr const char* uso =
     "Uso: simulazione-console                     comandi dallo standard input\n"
     "     simulazione-console --registro FILE     il registro dei giorni di una corsa, in CSV\n"
-    "     simulazione-console --classe FILE...    i risultati di una classe (file di corsa o cartelle), in CSV\n";
+    "     simulazione-console --classe FILE...    i risultati di una classe (file di corsa o cartelle), in CSV\n"
+    "     simulazione-console --version           la versione\n";
 
 }  // namespace
 
@@ -29,6 +30,10 @@ int main(int argc, char* argv[]) {
     const std::string opzione = argv[1];
     if (opzione == "--help" || opzione == "-h") {
         std::cout << uso;
+        return 0;
+    }
+    if (opzione == "--version" && argc == 2) {
+        std::cout << "simulazione-console " SIM_VERSIONE "\n";
         return 0;
     }
     if (opzione == "--registro" && argc == 3) return sim::scriviRegistro(argv[2], std::cout, std::cerr);
