@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/Informazioni.h"
 #include "Console.h"
 #include "Registri.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (opzione == "--version" && argc == 2) {
-        std::cout << "simulazione-console " SIM_VERSIONE "\n";
+        std::cout << "simulazione-console " << sim::versioneProgramma << "\n";
         return 0;
     }
     if (opzione == "--registro" && argc == 3) return sim::scriviRegistro(argv[2], std::cout, std::cerr);

@@ -1,44 +1,42 @@
 // Start-up of the windowed program: the demand generator is seeded before
 // any window exists, the main window is created, then the parameters
 // window; the event loop shows the main window, whose first activation opens
-// the parameters window in confirm mode, or the run file named on the
-// command line.
+// the parameters window in confirm mode, or the file named on the command
+// line.
 
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/Avvio.h"
 #include "app/Titolo.h"
 #include "ui/Programma.h"
 
 namespace {
 
-constexpr const char* uso = "Uso: simulazione [FILE.simcorsa]\n";
+/// The command line once Qt has taken its own options (-platform, -style...).
+sim::TAvvio leggiArgomenti() {
+    std::vector<std::string> argomenti;
+    for (const QString& a : QCoreApplication::arguments().mid(1)) argomenti.push_back(a.toLocal8Bit().toStdString());
+    return sim::leggiAvvio({argomenti.begin(), argomenti.end()});
+}
 
-/// The run file named on the command line, empty for none; nothing when the
-/// command line is not one the program takes.
-std::optional<QString> fileDaAprire(const QStringList& argomenti) {
-    QString file;
-    for (qsizetype i = 1; i < argomenti.size(); ++i) {
-        const QString& a = argomenti[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            std::fputs(uso, stdout);
-            std::exit(0);
-        }
-        if (a.startsWith(QLatin1Char('-')) || !file.isEmpty()) {
-            std::fprintf(stderr, "simulazione: %s \"%s\"\n%s",
-                         a.startsWith(QLatin1Char('-')) ? "opzione sconosciuta" : "un solo file alla volta, non anche",
-                         qPrintable(a), uso);
-            return std::nullopt;
-        }
-        file = a;
-    }
-    return file;
+/// Writes what the command line asked for, or its error; the exit status.
+int scrivi(const sim::TAvvio& avvio) {
+    const bool errore = avvio.azione == sim::TAvvio::Azione::Errore;
+    std::fputs(avvio.testo.c_str(), errore ? stderr : stdout);
+    return errore ? 2 : 0;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer before Qt, which needs a display.
+    if (const sim::TAvvio prima = sim::leggiAvvio({argv + 1, argv + argc}); prima.azione == sim::TAvvio::Azione::Scrivi)
+        return scrivi(prima);
+
     sim::TCorsa corsa;
     corsa.sim.generatore.Semina();
 
@@ -46,13 +44,13 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("simulazione"));
     QGuiApplication::setDesktopFileName(QStringLiteral(SIM_ID_APPLICAZIONE));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/immagini/icona.svg")));
-    const std::optional<QString> file = fileDaAprire(QCoreApplication::arguments());
-    if (!file) return 2;
+    const sim::TAvvio avvio = leggiArgomenti();
+    if (avvio.azione != sim::TAvvio::Azione::Avvia) return scrivi(avvio);
     if (!sim::preparaAspetto())
         std::fprintf(stderr, "simulazione: carattere Tahoma non trovato, ne uso uno più largo\n");
 
     sim::TProgramma programma(corsa, QString::fromStdString(sim::titoloProgramma(argv[0])),
                               sim::cartellaRecuperoPredefinita());
-    programma.avvia(*file);
+    programma.avvia(QString::fromLocal8Bit(avvio.file));
     return QApplication::exec();
 }

@@ -1,0 +1,33 @@
+#include "app/Avvio.h"
+
+#include "app/Informazioni.h"
+
+namespace sim {
+
+namespace {
+
+constexpr std::string_view uso =
+    "Uso: simulazione [FILE]      FILE: una corsa (.simcorsa) o un esercizio (.simesercizio)\n"
+    "     simulazione --version   la versione\n";
+
+TAvvio errore(std::string_view perche, std::string_view argomento) {
+    std::string testo = "simulazione: ";
+    testo.append(perche).append(" \"").append(argomento).append("\"\n").append(uso);
+    return {TAvvio::Azione::Errore, {}, std::move(testo)};
+}
+
+}  // namespace
+
+TAvvio leggiAvvio(const std::vector<std::string_view>& argomenti) {
+    TAvvio avvio;
+    for (const std::string_view a : argomenti) {
+        if (a == "--help" || a == "-h") return {TAvvio::Azione::Scrivi, {}, std::string(uso)};
+        if (a == "--version") return {TAvvio::Azione::Scrivi, {}, "simulazione " + std::string(versioneProgramma) + "\n"};
+        if (a.starts_with('-')) return errore("opzione sconosciuta", a);
+        if (!avvio.file.empty()) return errore("un solo file alla volta, non anche", a);
+        avvio.file = a;
+    }
+    return avvio;
+}
+
+}  // namespace sim

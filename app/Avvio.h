@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+/// What the windowed program's command line asks for.
+struct TAvvio {
+    enum class Azione {
+        Avvia,   ///< open the windows, with `file` when it is not empty
+        Scrivi,  ///< write `testo` on the standard output and stop
+        Errore,  ///< write `testo` on the standard error and stop with status 2
+    };
+    Azione azione = Azione::Avvia;
+    std::string file;   ///< the run or exercise file to open
+    std::string testo;
+};
+
+/// Reads the arguments after the program's name: at most one file, or
+/// --help, or --version.
+TAvvio leggiAvvio(const std::vector<std::string_view>& argomenti);
+
+}  // namespace sim
