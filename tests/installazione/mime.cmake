@@ -1,5 +1,5 @@
 # Builds a MIME database from the package's definition alone, as the desktop
-# does once it is installed, and checks that run files get their type.
+# does once it is installed, and checks that run and exercise files get their types.
 set(base ${CARTELLA}/mime)
 file(REMOVE_RECURSE ${base})
 file(MAKE_DIRECTORY ${base}/packages)
@@ -8,10 +8,15 @@ execute_process(COMMAND update-mime-database -V ${base} RESULT_VARIABLE esito OU
 if(NOT esito EQUAL 0 OR uscita MATCHES "[Ww]arning|[Ee]rror")
   message(FATAL_ERROR "update-mime-database: ${uscita}")
 endif()
-if(NOT EXISTS ${base}/application/x-simulazione-corsa.xml)
-  message(FATAL_ERROR "the type application/x-simulazione-corsa is missing")
-endif()
 file(READ ${base}/globs2 globs)
-if(NOT globs MATCHES "application/x-simulazione-corsa:\\*\\.simcorsa")
-  message(FATAL_ERROR "no glob for *.simcorsa: ${globs}")
-endif()
+foreach(tipo_estensione corsa:simcorsa esercizio:simesercizio)
+  string(REPLACE ":" ";" coppia ${tipo_estensione})
+  list(GET coppia 0 tipo)
+  list(GET coppia 1 estensione)
+  if(NOT EXISTS ${base}/application/x-simulazione-${tipo}.xml)
+    message(FATAL_ERROR "the type application/x-simulazione-${tipo} is missing")
+  endif()
+  if(NOT globs MATCHES "application/x-simulazione-${tipo}:\\*\\.${estensione}")
+    message(FATAL_ERROR "no glob for *.${estensione}: ${globs}")
+  endif()
+endforeach()
