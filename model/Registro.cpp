@@ -152,6 +152,7 @@ void TRegistro::aggiorna(const TGiornale& giornale, std::uint64_t generazione) {
         troncature_ = giornale.troncature();
         eventi_ = 0;
         giorni_.clear();
+        ++edizione_;
     }
     for (; eventi_ < giornale.size(); ++eventi_) {
         const TEvento& e = giornale[eventi_];
