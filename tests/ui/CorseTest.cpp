@@ -81,6 +81,8 @@ private slots:
         QTest::newRow("recupera") << "Recupera corsa..." << QKeySequence();
         QTest::newRow("esci") << "Esci" << QKeySequence(QStringLiteral("Ctrl+Q"));
         QTest::newRow("annulla") << "Annulla ultimo giorno" << QKeySequence(QStringLiteral("Ctrl+Z"));
+        QTest::newRow("esporta registro") << "Esporta registro..." << QKeySequence();
+        QTest::newRow("andamento") << "Andamento" << QKeySequence(QStringLiteral("Ctrl+G"));
     }
 
     void vociDeiMenu() {
