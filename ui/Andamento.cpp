@@ -23,7 +23,6 @@ TAndamento::TAndamento(QWidget* principale)
                                           {new TGraficoDomanda, QStringLiteral("Domanda e vendite")},
                                           {new TGraficoOrdini, QStringLiteral("Ordini")},
                                           {new TGraficoDenaro, QStringLiteral("Denaro")}}) {
-        grafici_.push_back(grafico);
         schede_->addTab(grafico, titolo);
     }
     schede_->addTab(registro_, QStringLiteral("Registro"));
@@ -59,6 +58,7 @@ void TAndamento::creaAzioni() {
     }
     connect(schede_, &QTabWidget::currentChanged, this, [this] {
         for (QAction* a : azioniGrafico_) a->setEnabled(graficoMostrato() != nullptr);
+        emit schedaCambiata();
     });
 }
 
@@ -67,7 +67,7 @@ QWidget* TAndamento::creaIndicatori() {
     auto* strati = new QVBoxLayout(pannello);
     strati->setContentsMargins(4, 0, 0, 0);
     auto* titolo = new QLabel(QStringLiteral("Indicatori"), pannello);
-    titolo->setFont(carattere({15, true}));
+    titolo->setFont(carattere({16}));
     strati->addWidget(titolo);
     indicatori_ = new QTableWidget(0, 2, pannello);
     indicatori_->setObjectName(QStringLiteral("indicatori"));
@@ -77,9 +77,9 @@ QWidget* TAndamento::creaIndicatori() {
     indicatori_->setSelectionMode(QAbstractItemView::NoSelection);
     indicatori_->setFocusPolicy(Qt::NoFocus);
     indicatori_->setWordWrap(false);
+    indicatori_->setItemDelegate(new TCelleRapide(indicatori_));
     indicatori_->verticalHeader()->setDefaultSectionSize(indicatori_->fontMetrics().height() + 6);
     indicatori_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    indicatori_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     strati->addWidget(indicatori_);
     pannello->setMinimumWidth(330);
     return pannello;
@@ -87,13 +87,16 @@ QWidget* TAndamento::creaIndicatori() {
 
 void TAndamento::mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione,
                         const std::vector<TRigaIndicatore>& indicatori) {
-    for (TGrafico* g : grafici_) g->mostra(0, giorni, edizione);
+    if (TGrafico* g = graficoMostrato()) g->mostra(0, giorni, edizione);
     registro_->mostra(giorni, edizione);
     mostraIndicatori(indicatori);
 }
 
 void TAndamento::mostraIndicatori(const std::vector<TRigaIndicatore>& righe) {
     indicatori_->setRowCount(static_cast<int>(righe.size()));
+    // The values' column widens to its longest text, measured here: a
+    // column sized by the view measures every row at every change.
+    int larghezza = indicatori_->columnWidth(1);
     for (int r = 0; r < indicatori_->rowCount(); ++r) {
         const TRigaIndicatore& riga = righe[static_cast<std::size_t>(r)];
         for (const auto& [colonna, testo, allineamento] :
@@ -107,7 +110,10 @@ void TAndamento::mostraIndicatori(const std::vector<TRigaIndicatore>& righe) {
             }
             if (cella->text() != t) cella->setText(t);
         }
+        larghezza = std::max(larghezza, indicatori_->fontMetrics().horizontalAdvance(
+                                            QString::fromStdString(riga.valore)) + 2 * indicatori_->fontMetrics().averageCharWidth());
     }
+    if (larghezza != indicatori_->columnWidth(1)) indicatori_->setColumnWidth(1, larghezza);
 }
 
 int TAndamento::scheda() const { return schede_->currentIndex(); }

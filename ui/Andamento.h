@@ -28,9 +28,10 @@ public:
     /// A window of its own over the main window `principale`, hidden.
     explicit TAndamento(QWidget* principale);
 
-    /// Shows the ledger's days in the charts and the table, the days not
-    /// shown yet or all of them again when the ledger's edition changed,
-    /// and the indicators.
+    /// Shows the ledger's days in the table and in the chart of the tab
+    /// shown, the days not shown yet or all of them again when the ledger's
+    /// edition changed, and the indicators. The other charts catch up when
+    /// their tab is shown: the window tells when that happens.
     void mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione,
                 const std::vector<TRigaIndicatore>& indicatori);
 
@@ -43,6 +44,8 @@ public:
 signals:
     void richiestaEsportaRegistro();
     void richiestaEsportaGrafico(sim::FormatoImmagine formato);
+    /// Another tab is shown.
+    void schedaCambiata();
     /// The window was closed or hidden.
     void nascosta();
 
@@ -54,7 +57,6 @@ private:
     QWidget* creaIndicatori();
     void mostraIndicatori(const std::vector<TRigaIndicatore>& righe);
 
-    std::vector<TGrafico*> grafici_;
     TTabellaRegistro* registro_;
     QTabWidget* schede_;
     QTableWidget* indicatori_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QAreaSeries>
 #include <QBuffer>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -21,7 +23,6 @@ namespace sim {
 namespace {
 
 // The Okabe-Ito palette, which colour-blind eyes tell apart.
-const QColor arancio(0xE69F00);
 const QColor azzurro(0x56B4E9);
 const QColor verdeAzzurro(0x009E73);
 const QColor blu(0x0072B2);
@@ -36,10 +37,10 @@ struct RigaSito {
 };
 
 const RigaSito siti[] = {
-    {collegamenti[0], {vermiglio, Qt::SolidLine, 2, QScatterSeries::MarkerShapeCircle}},
-    {collegamenti[1], {blu, Qt::DashLine, 2, QScatterSeries::MarkerShapeCircle}},
-    {collegamenti[2], {verdeAzzurro, Qt::DotLine, 2, QScatterSeries::MarkerShapeRectangle}},
-    {collegamenti[3], {porpora, Qt::DashDotLine, 2, QScatterSeries::MarkerShapeTriangle}},
+    {collegamenti[0], {vermiglio, Qt::SolidLine, 1, QScatterSeries::MarkerShapeCircle}},
+    {collegamenti[1], {blu, Qt::DashLine, 1, QScatterSeries::MarkerShapeCircle}},
+    {collegamenti[2], {verdeAzzurro, Qt::DotLine, 1, QScatterSeries::MarkerShapeRectangle}},
+    {collegamenti[3], {porpora, Qt::DashDotLine, 1, QScatterSeries::MarkerShapeTriangle}},
 };
 
 std::size_t indice(const TCollegamento& c) { return static_cast<std::size_t>(&c - collegamenti.data()); }
@@ -88,9 +89,31 @@ Valore soloSePositivo(Valore v) {
     };
 }
 
+/// The colour halfway to white, opaque: an opaque area fills faster than a
+/// translucent one, whose every pixel is blended.
+QColor chiaro(const QColor& c) {
+    return QColor::fromRgbF((c.redF() + 1) / 2, (c.greenF() + 1) / 2, (c.blueF() + 1) / 2);
+}
+
 QColor trasparente(QColor c, int alfa) {
     c.setAlpha(alfa);
     return c;
+}
+
+/// The pen of a line, its dashes long enough to tell apart. A line one
+/// pixel wide is drawn directly; a wider one is first cut into a shape,
+/// many times slower: too slow for the charts' lines, drawn again every
+/// day.
+QPen penna(const TAspetto& a) {
+    QPen p(a.colore, a.spessore, a.tratto, Qt::FlatCap, Qt::BevelJoin);
+    switch (a.tratto) {
+        case Qt::DashLine: p.setDashPattern({7, 4}); break;
+        case Qt::DotLine: p.setDashPattern({2, 3}); break;
+        case Qt::DashDotLine: p.setDashPattern({7, 3, 2, 3}); break;
+        case Qt::DashDotDotLine: p.setDashPattern({7, 3, 2, 3, 2, 3}); break;
+        default: break;
+    }
+    return p;
 }
 
 /// Italian numbers as the program writes them: "," for decimals, no
@@ -135,9 +158,13 @@ TGrafico::TGrafico(const char* nome, const QString& titolo, Unita unita, const Q
     sinistro_.passoMinimo = destro_.passoMinimo = unita == Unita::Euro ? 0.01 : 1;
     setObjectName(QLatin1String(nome));
     setRenderHint(QPainter::Antialiasing);
+    // Every day moves every series: the scene keeps no index of its items'
+    // places, and the view paints all of it at once.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     QChart* c = chart();
     c->setTitle(titolo);
-    c->setTitleFont(carattere({15, true}));
+    c->setTitleFont(carattere({16}));
     c->setLocale(italiano());
     c->setLocalizeNumbers(true);
     c->setBackgroundRoundness(0);
@@ -166,7 +193,7 @@ TGrafico::Tracciato TGrafico::traccia(TSerie serie) {
     switch (t.serie.tipo) {
         case TSerie::Tipo::Linea: {
             auto* linea = new QLineSeries(this);
-            linea->setPen(QPen(a.colore, a.spessore, a.tratto, Qt::FlatCap, Qt::RoundJoin));
+            linea->setPen(penna(a));
             t.punti = linea;
             t.nelGrafico = linea;
             break;
@@ -185,9 +212,8 @@ TGrafico::Tracciato TGrafico::traccia(TSerie serie) {
             t.punti = new QLineSeries(this);
             t.base = new QLineSeries(this);
             auto* area = new QAreaSeries(static_cast<QLineSeries*>(t.punti), t.base);
-            area->setPen(QPen(a.colore, 1));
-            area->setBrush(QBrush(a.riempimento == Qt::SolidPattern ? trasparente(a.colore, 140) : a.colore,
-                                  a.riempimento));
+            area->setPen(penna(a));
+            area->setBrush(chiaro(a.colore));
             t.nelGrafico = area;
             break;
         }
@@ -210,6 +236,7 @@ std::size_t TGrafico::aggiungiInsieme(std::vector<TSerie> serie) {
         insieme.tracciati.push_back(std::move(t));
     }
     insiemi_.push_back(std::move(insieme));
+    memorizzaFisse();  // the legend's new entries
     return insiemi_.size() - 1;
 }
 
@@ -288,21 +315,37 @@ void TGrafico::rimisura() {
 }
 
 void TGrafico::adattaAssi() {
+    bool cambiati = false;
     for (Asse* a : {&x_, &sinistro_, &destro_}) {
-        if (!a->asse) continue;
-        // Some room above the highest value, so that no marker is cut.
-        const double margine = a != &x_ && a->massimo > 0 ? (a->massimo - a->minimo) / 40 : 0;
-        const TScala s = scalaTonda(a->minimo, a->massimo + margine, a->tacche, a->passoMinimo);
-        if (a->scala == s) continue;
-        // The axis makes its ticks at each change: the step and the range
-        // change in the order that never asks for more ticks than before
-        // or after, as a small step on a wide range would.
-        const bool passoMaggiore = !a->scala || s.passo > a->scala->passo;
-        if (passoMaggiore) a->asse->setTickInterval(s.passo);
-        a->asse->setRange(s.minimo, s.massimo);
-        if (!passoMaggiore) a->asse->setTickInterval(s.passo);
-        a->asse->setLabelFormat(QStringLiteral("%.%1f").arg(s.decimali));
-        a->scala = s;
+        if (a->asse) cambiati = adattaAsse(*a) || cambiati;
+    }
+    if (cambiati) memorizzaFisse();
+}
+
+bool TGrafico::adattaAsse(Asse& a) {
+    // Some room above the highest value, so that no marker is cut.
+    const double margine = &a != &x_ && a.massimo > 0 ? (a.massimo - a.minimo) / 40 : 0;
+    const TScala s = scalaTonda(a.minimo, a.massimo + margine, a.tacche, a.passoMinimo);
+    if (a.scala == s) return false;
+    // The axis makes its ticks at each change: the step and the range
+    // change in the order that never asks for more ticks than before or
+    // after, as a small step on a wide range would.
+    const bool passoMaggiore = !a.scala || s.passo > a.scala->passo;
+    if (passoMaggiore) a.asse->setTickInterval(s.passo);
+    a.asse->setRange(s.minimo, s.massimo);
+    if (!passoMaggiore) a.asse->setTickInterval(s.passo);
+    a.asse->setLabelFormat(QStringLiteral("%.%1f").arg(s.decimali));
+    a.scala = s;
+    return true;
+}
+
+void TGrafico::memorizzaFisse(QGraphicsItem::CacheMode modo) {
+    for (QGraphicsItem* i : scene()->items()) {
+        switch (i->type()) {
+            case QGraphicsLineItem::Type:
+            case QGraphicsRectItem::Type: i->setCacheMode(modo); break;
+            default: break;  // the series, drawn again every day; texts, whose pictures do not follow their changes
+        }
     }
 }
 
@@ -382,9 +425,11 @@ QByteArray TGrafico::immagine(FormatoImmagine formato) {
     disegno.setSize(size());
     disegno.setViewBox(rect());
     disegno.setTitle(chart()->title());
+    memorizzaFisse(QGraphicsItem::NoCache);  // texts and lines in the drawing, not pictures of them
     QPainter pittore(&disegno);
     render(&pittore);
     pittore.end();
+    memorizzaFisse();
     return dati;
 }
 
@@ -398,8 +443,8 @@ TGraficoScorte::TGraficoScorte()
         serie.push_back({nome("Scorta", s), TSerie::Tipo::Linea, s.aspetto, delSito(s, &TSitoGiorno::scorta)});
     }
     serie.push_back({QStringLiteral("In viaggio verso il magazzino"), TSerie::Tipo::Linea,
-                     {nero, Qt::DashDotDotLine, 1.5}, delSito(siti[0], &TSitoGiorno::inViaggio)});
-    serie.push_back({QStringLiteral("In viaggio verso i negozi"), TSerie::Tipo::Linea, {azzurro, Qt::SolidLine, 1.5},
+                     {nero, Qt::DashDotDotLine}, delSito(siti[0], &TSitoGiorno::inViaggio)});
+    serie.push_back({QStringLiteral("In viaggio verso i negozi"), TSerie::Tipo::Linea, {azzurro, Qt::SolidLine},
                      deiNegozi(&TSitoGiorno::inViaggio)});
     aggiungiInsieme(std::move(serie));
 }
@@ -410,11 +455,10 @@ TGraficoDomanda::TGraficoDomanda()
     std::vector<TSerie> venduti, domanda, persi;
     for (const RigaSito& s : siti) {
         if (!negozio(s)) continue;
-        // The sales a wide pale band, the demand a line over it: they part
-        // where demand went unserved.
-        venduti.push_back({nome("Venduti", s), TSerie::Tipo::Linea,
-                           {trasparente(s.aspetto.colore, 90), Qt::SolidLine, 7}, delSito(s, &TSitoGiorno::venduti),
-                           false, true});
+        // The sales in a lighter shade of the demand's line, under it: they
+        // part where demand went unserved.
+        venduti.push_back({nome("Venduti", s), TSerie::Tipo::Linea, {chiaro(s.aspetto.colore), s.aspetto.tratto},
+                           delSito(s, &TSitoGiorno::venduti), false, true});
         domanda.push_back(
             {nome("Domanda", s), TSerie::Tipo::Linea, s.aspetto, delSito(s, &TSitoGiorno::domanda), false, true});
         persi.push_back({nome("Persi", s), TSerie::Tipo::Punti, s.aspetto,
@@ -428,11 +472,11 @@ TGraficoDomanda::TGraficoDomanda()
 TGraficoOrdini::TGraficoOrdini()
     : TGrafico("ordini", QStringLiteral("Ordini e domanda: l'effetto frusta"), Unita::Pezzi, QStringLiteral("Pezzi")) {
     aggiungiInsieme({
-        {QStringLiteral("Domanda dei negozi"), TSerie::Tipo::Linea, {nero, Qt::SolidLine, 1.5},
+        {QStringLiteral("Domanda dei negozi"), TSerie::Tipo::Linea, {nero, Qt::SolidLine},
          deiNegozi(&TSitoGiorno::domanda)},
-        {QStringLiteral("Ordini dei negozi"), TSerie::Tipo::Linea, {blu, Qt::DashLine, 2},
+        {QStringLiteral("Ordini dei negozi"), TSerie::Tipo::Linea, {blu, Qt::DashLine},
          deiNegozi(&TSitoGiorno::ordinati)},
-        {QStringLiteral("Ordine del magazzino"), TSerie::Tipo::Linea, {vermiglio, Qt::DashDotLine, 2},
+        {QStringLiteral("Ordine del magazzino"), TSerie::Tipo::Linea, {vermiglio, Qt::DashDotLine},
          delSito(siti[0], &TSitoGiorno::ordinati)},
     });
 }
@@ -443,15 +487,15 @@ TGraficoDenaro::TGraficoDenaro()
     // The revenue over the costs stacked: the gap between them is the profit.
     using T = TSerie::Tipo;
     aggiungiInsieme({
-        {QStringLiteral("Costo acquisto"), T::Pila, {vermiglio, Qt::SolidLine, 1, {}, Qt::SolidPattern},
+        {QStringLiteral("Costo acquisto"), T::Pila, {vermiglio, Qt::SolidLine},
          inEuro(&TGiornoRegistro::acquisti), false, true},
-        {QStringLiteral("Costo ordini"), T::Pila, {arancio, Qt::SolidLine, 1, {}, Qt::BDiagPattern},
+        {QStringLiteral("Costo ordini"), T::Pila, {azzurro, Qt::DashLine},
          inEuro(&TGiornoRegistro::ordini), false, true},
-        {QStringLiteral("Costo mantenimento"), T::Pila, {porpora, Qt::SolidLine, 1, {}, Qt::DiagCrossPattern},
+        {QStringLiteral("Costo mantenimento"), T::Pila, {porpora, Qt::DotLine},
          inEuro(&TGiornoRegistro::mantenimento), false, true},
-        {QStringLiteral("Ricavi"), T::Linea, {verdeAzzurro, Qt::SolidLine, 2.5}, inEuro(&TGiornoRegistro::ricavi), false,
+        {QStringLiteral("Ricavi"), T::Linea, {verdeAzzurro, Qt::SolidLine}, inEuro(&TGiornoRegistro::ricavi), false,
          true},
-        {QStringLiteral("Profitto cumulato"), T::Linea, {blu, Qt::DashLine, 2.5}, inEuro(&TGiornoRegistro::profitto)},
+        {QStringLiteral("Profitto cumulato"), T::Linea, {blu, Qt::DashDotLine}, inEuro(&TGiornoRegistro::profitto)},
     });
 }
 

@@ -28,14 +28,13 @@ class QXYSeries;
 
 namespace sim {
 
-/// How a series is drawn: its colour, and its line, the shape of its
-/// markers or the pattern of its area, as its kind needs.
+/// How a series is drawn: its colour, and its line (an area's edge) or the
+/// shape of its markers.
 struct TAspetto {
     QColor colore;
     Qt::PenStyle tratto = Qt::SolidLine;
-    qreal spessore = 2;
+    qreal spessore = 1;  ///< of a line: one pixel is drawn fastest (see penna in Grafici.cpp)
     QScatterSeries::MarkerShape forma = QScatterSeries::MarkerShapeCircle;
-    Qt::BrushStyle riempimento = Qt::SolidPattern;
 };
 
 /// A series of a chart: its name in the legend, how it is drawn, and its
@@ -128,6 +127,13 @@ private:
     /// The extents of every axis, read again from every point.
     void rimisura();
     void adattaAssi();
+    /// True when the axis changed its scale.
+    bool adattaAsse(Asse& a);
+    /// The chart's lines and rectangles that change only with its axes or
+    /// its legend (the grid, the ticks, the backgrounds) are painted once
+    /// into pictures of their own; painting the chart every day then draws
+    /// them no more. NoCache draws them again as themselves.
+    void memorizzaFisse(QGraphicsItem::CacheMode modo = QGraphicsItem::DeviceCoordinateCache);
     void alterna(QLegendMarker* voce);
     /// A series' own value at one of its points: above its base, for an area.
     static double valore(const Tracciato& t, qsizetype punto);

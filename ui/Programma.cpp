@@ -259,6 +259,9 @@ void TProgramma::collegaAndamento() {
     QObject::connect(&andamento, &TAndamento::richiestaEsportaGrafico, &andamento,
                      [this](FormatoImmagine formato) { scegliEEsportaGrafico(formato); });
     QObject::connect(&andamento, &TAndamento::nascosta, &andamento, [this] { ricordaAndamento(); });
+    QObject::connect(&andamento, &TAndamento::schedaCambiata, &andamento, [this] {
+        if (andamento.isVisible()) mostraAndamento();
+    });
 }
 
 void TProgramma::apriAndamento() {

@@ -1,7 +1,9 @@
 #include "TabellaRegistro.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSortFilterProxyModel>
@@ -36,6 +38,42 @@ QString campoTsv(QString testo) {
 }
 
 }  // namespace
+
+void TCelleRapide::paint(QPainter* pittore, const QStyleOptionViewItem& opzione, const QModelIndex& indice) const {
+    const bool scelta = opzione.state & QStyle::State_Selected;
+    if (scelta) pittore->fillRect(opzione.rect, opzione.palette.brush(QPalette::Highlight));
+    if (opzione.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect fuoco;
+        fuoco.QStyleOption::operator=(opzione);
+        QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fuoco, pittore, opzione.widget);
+    }
+    QString testo = indice.data().toString();
+    if (testo.isEmpty()) return;
+    auto t = testi_.find(testo);
+    if (t == testi_.end()) {
+        if (testi_.size() > 100000) testi_.clear();  // a bound for very long runs
+        QStaticText s(QString(testo).replace(QLatin1Char('\n'), QLatin1Char(' ')));  // one line a cell
+        s.setTextFormat(Qt::PlainText);
+        s.prepare(QTransform(), opzione.font);
+        t = testi_.insert(testo, s);
+    }
+    const int margine = opzione.fontMetrics.averageCharWidth() / 2 + 2;
+    const QRect r = opzione.rect.adjusted(margine, 0, -margine, 0);
+    const auto allineamento = Qt::Alignment(indice.data(Qt::TextAlignmentRole).toInt());
+    const QSizeF misura = t->size();
+    const qreal x = allineamento & Qt::AlignRight ? r.right() + 1 - misura.width() : r.left();
+    // Only what the painter lacks is changed: changing it costs more than drawing the text.
+    const bool stretta = misura.width() > r.width();
+    if (stretta) {
+        pittore->save();
+        pittore->setClipRect(opzione.rect);
+    }
+    if (pittore->font() != opzione.font) pittore->setFont(opzione.font);
+    const QColor colore = opzione.palette.color(scelta ? QPalette::HighlightedText : QPalette::Text);
+    if (pittore->pen().color() != colore) pittore->setPen(colore);
+    pittore->drawStaticText(QPointF(x, r.top() + (r.height() - misura.height()) / 2), *t);
+    if (stretta) pittore->restore();
+}
 
 void TModelloRegistro::mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione) {
     const std::optional<std::size_t> primo = lettura_.avanza(edizione, giorni.size());
@@ -89,6 +127,7 @@ TTabellaRegistro::TTabellaRegistro(QWidget* padre)
     ordine_->setSortRole(TModelloRegistro::ruoloOrdine);
     
     setModel(ordine_);
+    setItemDelegate(new TCelleRapide(this));
     setSortingEnabled(true);
     sortByColumn(0, Qt::AscendingOrder);
     verticalHeader()->hide();
@@ -96,6 +135,7 @@ TTabellaRegistro::TTabellaRegistro(QWidget* padre)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setAlternatingRowColors(true);
+    setShowGrid(false);  // the rows' colours alternate; a grid drawn every day costs as much as the texts
     setWordWrap(false);
     horizontalHeader()->setStretchLastSection(true);
     resizeColumnsToContents();  // no rows yet: as wide as the headings

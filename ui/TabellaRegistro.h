@@ -4,6 +4,9 @@
 // spreadsheet.
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <cstdint>
 #include <vector>
@@ -37,6 +40,21 @@ public:
 private:
     std::vector<TGiornoRegistro> giorni_;
     TLettura lettura_;
+};
+
+/// Draws a cell's text, aligned as its model says, over the selection when
+/// selected; each text's layout is kept from one painting to the next. The
+/// tables are painted again every day: laying out every text shown anew,
+/// as the usual delegate does, is most of that painting.
+class TCelleRapide : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* pittore, const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override;
+
+private:
+    mutable QHash<QString, QStaticText> testi_;
 };
 
 class TTabellaRegistro : public QTableView {

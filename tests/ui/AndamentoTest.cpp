@@ -73,8 +73,12 @@ TRegistro registroDi(Banco& b) {
     return r;
 }
 
-/// The warehouse's stock as the chart draws it, and as the ledger has it.
-QList<QPointF> scorteDisegnate(Banco& b) { return serie(grafico(b, "scorte"), "Scorta magazzino")->points(); }
+/// The warehouse's stock as the chart draws it, its tab shown, and as the
+/// ledger has it.
+QList<QPointF> scorteDisegnate(Banco& b) {
+    b.programma->andamento.mostraScheda(0);
+    return serie(grafico(b, "scorte"), "Scorta magazzino")->points();
+}
 QList<QPointF> scorteDelRegistro(Banco& b) {
     QList<QPointF> p;
     const TRegistro r = registroDi(b);
@@ -104,11 +108,15 @@ void quandoCEUnDialogo(const QString& percorso, QString* cartellaProposta = null
                  });
 }
 
-/// Every point of every chart, an area's lower edge included.
-QList<QList<QPointF>> tuttiIPunti(TAndamento& a) {
+/// Every point of every chart, each tab shown in turn and `mostra` called
+/// then, an area's lower edge included.
+QList<QList<QPointF>> tuttiIPunti(TAndamento& a, const std::function<void()>& mostra = [] {}) {
     QList<QList<QPointF>> punti;
-    for (TGrafico* g : a.findChildren<TGrafico*>()) {
-        for (QAbstractSeries* s : g->chart()->series()) {
+    const int prima = a.scheda();
+    for (int scheda = 0; scheda < 4; ++scheda) {
+        a.mostraScheda(scheda);
+        mostra();
+        for (QAbstractSeries* s : a.graficoMostrato()->chart()->series()) {
             if (auto* area = qobject_cast<QAreaSeries*>(s)) {
                 punti << area->upperSeries()->points() << area->lowerSeries()->points();
             } else {
@@ -116,15 +124,17 @@ QList<QList<QPointF>> tuttiIPunti(TAndamento& a) {
             }
         }
     }
+    a.mostraScheda(prima);
     return punti;
 }
 
-/// The charts show what a new window shown the whole ledger at once shows.
+/// Each chart, once its tab is shown, shows what a new window shown the
+/// whole ledger at once shows.
 bool comeDaCapo(Banco& b) {
     const TRegistro r = registroDi(b);
     TAndamento daCapo(nullptr);
-    daCapo.mostra(r.giorni(), r.edizione(), {});
-    return tuttiIPunti(b.programma->andamento) == tuttiIPunti(daCapo);
+    return tuttiIPunti(b.programma->andamento) ==
+           tuttiIPunti(daCapo, [&] { daCapo.mostra(r.giorni(), r.edizione(), {}); });
 }
 
 QString cella(QTableView* t, int riga, int colonna) { return t->model()->index(riga, colonna).data().toString(); }
@@ -498,7 +508,8 @@ private slots:
             }
             QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
             QVERIFY(testi.contains(QStringLiteral("Domanda e vendite dei negozi, cumulate")));
-            QVERIFY(testi.contains(QStringLiteral("Giorno")));
+            for (const char* t : {"Giorno", "Pezzi persi nel giorno", "Domanda negozio 1", "4"})
+                QVERIFY2(testi.contains(QLatin1String(t)), t);  // texts, not pictures of them
         }
         QCOMPARE(QDir(dove).entryList(QDir::Files), QStringList{file});  // nothing else left behind
 
