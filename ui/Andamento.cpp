@@ -94,26 +94,28 @@ void TAndamento::mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_
 
 void TAndamento::mostraIndicatori(const std::vector<TRigaIndicatore>& righe) {
     indicatori_->setRowCount(static_cast<int>(righe.size()));
-    // The values' column widens to its longest text, measured here: a
-    // column sized by the view measures every row at every change.
+    const QFontMetrics& misure = indicatori_->fontMetrics();
     int larghezza = indicatori_->columnWidth(1);
     for (int r = 0; r < indicatori_->rowCount(); ++r) {
         const TRigaIndicatore& riga = righe[static_cast<std::size_t>(r)];
-        for (const auto& [colonna, testo, allineamento] :
-             {std::tuple{0, &riga.nome, Qt::AlignLeft}, std::tuple{1, &riga.valore, Qt::AlignRight}}) {
-            const QString t = QString::fromStdString(*testo);
-            QTableWidgetItem* cella = indicatori_->item(r, colonna);
-            if (!cella) {
-                cella = new QTableWidgetItem;
-                cella->setTextAlignment(allineamento | Qt::AlignVCenter);
-                indicatori_->setItem(r, colonna, cella);
-            }
-            if (cella->text() != t) cella->setText(t);
-        }
-        larghezza = std::max(larghezza, indicatori_->fontMetrics().horizontalAdvance(
-                                            QString::fromStdString(riga.valore)) + 2 * indicatori_->fontMetrics().averageCharWidth());
+        mostraCella(r, 0, QString::fromStdString(riga.nome), Qt::AlignLeft);
+        const QString valore = QString::fromStdString(riga.valore);
+        mostraCella(r, 1, valore, Qt::AlignRight);
+        larghezza = std::max(larghezza, misure.horizontalAdvance(valore) + 2 * misure.averageCharWidth());
     }
+    // The values' column widens to its longest text, measured here: a
+    // column sized by the view measures every row at every change.
     if (larghezza != indicatori_->columnWidth(1)) indicatori_->setColumnWidth(1, larghezza);
+}
+
+void TAndamento::mostraCella(int riga, int colonna, const QString& testo, Qt::Alignment allineamento) {
+    QTableWidgetItem* cella = indicatori_->item(riga, colonna);
+    if (!cella) {
+        cella = new QTableWidgetItem;
+        cella->setTextAlignment(allineamento | Qt::AlignVCenter);
+        indicatori_->setItem(riga, colonna, cella);
+    }
+    if (cella->text() != testo) cella->setText(testo);
 }
 
 int TAndamento::scheda() const { return schede_->currentIndex(); }

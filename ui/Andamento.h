@@ -56,6 +56,7 @@ private:
     void creaAzioni();
     QWidget* creaIndicatori();
     void mostraIndicatori(const std::vector<TRigaIndicatore>& righe);
+    void mostraCella(int riga, int colonna, const QString& testo, Qt::Alignment allineamento);
 
     TTabellaRegistro* registro_;
     QTabWidget* schede_;

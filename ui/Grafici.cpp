@@ -37,10 +37,10 @@ struct RigaSito {
 };
 
 const RigaSito siti[] = {
-    {collegamenti[0], {vermiglio, Qt::SolidLine, 1, QScatterSeries::MarkerShapeCircle}},
-    {collegamenti[1], {blu, Qt::DashLine, 1, QScatterSeries::MarkerShapeCircle}},
-    {collegamenti[2], {verdeAzzurro, Qt::DotLine, 1, QScatterSeries::MarkerShapeRectangle}},
-    {collegamenti[3], {porpora, Qt::DashDotLine, 1, QScatterSeries::MarkerShapeTriangle}},
+    {collegamenti[0], {vermiglio, Qt::SolidLine, QScatterSeries::MarkerShapeCircle}},
+    {collegamenti[1], {blu, Qt::DashLine, QScatterSeries::MarkerShapeCircle}},
+    {collegamenti[2], {verdeAzzurro, Qt::DotLine, QScatterSeries::MarkerShapeRectangle}},
+    {collegamenti[3], {porpora, Qt::DashDotLine, QScatterSeries::MarkerShapeTriangle}},
 };
 
 std::size_t indice(const TCollegamento& c) { return static_cast<std::size_t>(&c - collegamenti.data()); }
@@ -100,12 +100,12 @@ QColor trasparente(QColor c, int alfa) {
     return c;
 }
 
-/// The pen of a line, its dashes long enough to tell apart. A line one
-/// pixel wide is drawn directly; a wider one is first cut into a shape,
+/// The pen of a line: one pixel wide, its dashes long enough to tell apart.
+/// Such a line is drawn directly; a wider one is first cut into a shape,
 /// many times slower: too slow for the charts' lines, drawn again every
 /// day.
 QPen penna(const TAspetto& a) {
-    QPen p(a.colore, a.spessore, a.tratto, Qt::FlatCap, Qt::BevelJoin);
+    QPen p(a.colore, 1, a.tratto, Qt::FlatCap, Qt::BevelJoin);
     switch (a.tratto) {
         case Qt::DashLine: p.setDashPattern({7, 4}); break;
         case Qt::DotLine: p.setDashPattern({2, 3}); break;
@@ -188,8 +188,8 @@ TGrafico::TGrafico(const char* nome, const QString& titolo, Unita unita, const Q
 }
 
 TGrafico::Tracciato TGrafico::traccia(TSerie serie) {
-    const TAspetto& a = serie.aspetto;
     Tracciato t{std::move(serie), nullptr, nullptr, nullptr};
+    const TAspetto& a = t.serie.aspetto;
     switch (t.serie.tipo) {
         case TSerie::Tipo::Linea: {
             auto* linea = new QLineSeries(this);

@@ -28,12 +28,11 @@ class QXYSeries;
 
 namespace sim {
 
-/// How a series is drawn: its colour, and its line (an area's edge) or the
-/// shape of its markers.
+/// How a series is drawn: its colour, and its line (an area's edge), one
+/// pixel wide, or the shape of its markers.
 struct TAspetto {
     QColor colore;
     Qt::PenStyle tratto = Qt::SolidLine;
-    qreal spessore = 1;  ///< of a line: one pixel is drawn fastest (see penna in Grafici.cpp)
     QScatterSeries::MarkerShape forma = QScatterSeries::MarkerShapeCircle;
 };
 
@@ -151,7 +150,8 @@ public:
     TGraficoScorte();
 };
 
-/// Each shop's demand and its sales, and the demand it could not serve.
+/// Each shop's demand and its sales summed from the first day, and the
+/// demand it could not serve each day.
 class TGraficoDomanda final : public TGrafico {
 public:
     TGraficoDomanda();
@@ -164,7 +164,8 @@ public:
     TGraficoOrdini();
 };
 
-/// The day's revenue and its three costs stacked, and the running profit.
+/// The revenue and the three costs stacked, summed from the first day, and
+/// the running profit: the gap between them.
 class TGraficoDenaro final : public TGrafico {
 public:
     TGraficoDenaro();

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSortFilterProxyModel>
 #include <set>
 #include <utility>
@@ -125,7 +125,6 @@ TTabellaRegistro::TTabellaRegistro(QWidget* padre)
     setObjectName(QStringLiteral("registro"));
     ordine_->setSourceModel(modello_);
     ordine_->setSortRole(TModelloRegistro::ruoloOrdine);
-    
     setModel(ordine_);
     setItemDelegate(new TCelleRapide(this));
     setSortingEnabled(true);

@@ -3,7 +3,6 @@
 // charts, legend and hovering, its ledger table, copying and exports, and
 // its place and tab remembered.
 
-#include <QXYSeries>
 #include <QAction>
 #include <QAreaSeries>
 #include <QClipboard>
@@ -13,17 +12,15 @@
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QValueAxis>
+#include <QXYSeries>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Banco.h"
 #include "Cartella.h"
@@ -34,13 +31,6 @@
 namespace sim {
 
 namespace {
-
-QAction* azione(QWidget* finestra, const QString& testo) {
-    for (QAction* a : finestra->findChildren<QAction*>()) {
-        if (a->text().remove(QLatin1Char('&')) == testo) return a;
-    }
-    return nullptr;
-}
 
 /// Opens the progress window from its menu; returns once it is the active window.
 TAndamento& apri(Banco& b) {
@@ -86,21 +76,10 @@ QList<QPointF> scorteDelRegistro(Banco& b) {
     return p;
 }
 
-/// Queues a click on the OK of the next message box, keeping its text.
-void quandoCEUnMessaggio(QString* testo) {
-    quandoAperta([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
-                 [testo](QWidget* w) {
-                     auto* box = static_cast<QMessageBox*>(w);
-                     *testo = box->text();
-                     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-                 });
-}
-
 /// Queues typing a whole path into the next file dialog, and Return.
-void quandoCEUnDialogo(const QString& percorso, QString* cartellaProposta = nullptr) {
+void quandoCEUnDialogo(const QString& percorso) {
     quandoAperta([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
                  [=](QWidget* w) {
-                     if (cartellaProposta) *cartellaProposta = static_cast<QFileDialog*>(w)->directory().absolutePath();
                      auto* nome = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                      nome->selectAll();
                      QTest::keyClicks(nome, percorso);
@@ -464,7 +443,7 @@ private slots:
     }
 
     void esportazioni_data() {
-        QTest::addColumn<QString>("azione");  ///< of the progress window, or of the main window's menu
+        QTest::addColumn<QString>("voce");  ///< of the progress window, or of the main window's menu
         QTest::addColumn<int>("scheda");
         QTest::addColumn<QString>("scritto");  ///< typed into the dialog
         QTest::addColumn<QString>("file");
@@ -475,7 +454,7 @@ private slots:
     }
 
     void esportazioni() {
-        QFETCH(QString, azione);
+        QFETCH(QString, voce);
         QFETCH(int, scheda);
         QFETCH(QString, scritto);
         QFETCH(QString, file);
@@ -486,8 +465,8 @@ private slots:
         b.giocaGiorni(4);
         TAndamento& a = apri(b);
         a.mostraScheda(scheda);
-        QAction* comando = sim::azione(&a, azione);
-        if (!comando) comando = sim::azione(&b.menu(), azione);
+        QAction* comando = sim::azione(&a, voce);
+        if (!comando) comando = sim::azione(&b.menu(), voce);
         QVERIFY(comando && comando->isEnabled());
         quandoCEUnDialogo(dove + "/" + scritto);
         comando->trigger();
@@ -528,12 +507,12 @@ private slots:
         b.avviaEConferma();
         TAndamento& a = apri(b);
         a.mostraScheda(4);
-        QVERIFY(!sim::azione(&a, QStringLiteral("Esporta grafico PNG..."))->isEnabled());
-        QVERIFY(!sim::azione(&a, QStringLiteral("Esporta grafico SVG..."))->isEnabled());
-        QVERIFY(sim::azione(&a, QStringLiteral("Esporta registro CSV..."))->isEnabled());
+        QVERIFY(!azione(&a, QStringLiteral("Esporta grafico PNG..."))->isEnabled());
+        QVERIFY(!azione(&a, QStringLiteral("Esporta grafico SVG..."))->isEnabled());
+        QVERIFY(azione(&a, QStringLiteral("Esporta registro CSV..."))->isEnabled());
         QVERIFY(!b.programma->esportaGrafico(QStringLiteral("/tmp/mai.png"), FormatoImmagine::Png));
         a.mostraScheda(2);
-        QVERIFY(sim::azione(&a, QStringLiteral("Esporta grafico PNG..."))->isEnabled());
+        QVERIFY(azione(&a, QStringLiteral("Esporta grafico PNG..."))->isEnabled());
     }
 
     void unEsportazioneInUnaCartellaCheNonCeDaLErrore_data() {
