@@ -529,9 +529,17 @@ private slots:
         Banco b;
         b.avviaEConferma();
         b.giocaGiorni(2);
-        apri(b).mostraScheda(0);
+        TAndamento& a = apri(b);
+        a.mostraScheda(0);
         QString messaggio;
-        quandoCEUnMessaggio(&messaggio);
+        QWidget* sopra = nullptr;
+        quandoAperta([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                     [&](QWidget* w) {
+                         auto* box = static_cast<QMessageBox*>(w);
+                         messaggio = box->text();
+                         sopra = box->parentWidget();
+                         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                     });
         const bool riuscita =
             nome.endsWith(".csv") ? b.programma->esportaRegistro(percorso)
                                   : b.programma->esportaGrafico(percorso, nome.endsWith(".png") ? FormatoImmagine::Png
@@ -539,6 +547,7 @@ private slots:
         QVERIFY(!riuscita);
         QCOMPARE(messaggio,
                  QStringLiteral("Impossibile salvare \"%1\": il file o la cartella non esiste.").arg(percorso));
+        QCOMPARE(sopra, &a);  // over the window the export was asked from
         QVERIFY(std::filesystem::is_empty(cartella.percorso()));
         QCOMPARE(b.testo("giorno"), QStringLiteral("2"));
     }
