@@ -327,14 +327,15 @@ bool TGrafico::adattaAsse(Asse& a) {
     const double margine = &a != &x_ && a.massimo > 0 ? (a.massimo - a.minimo) / 40 : 0;
     const TScala s = scalaTonda(a.minimo, a.massimo + margine, a.tacche, a.passoMinimo);
     if (a.scala == s) return false;
-    // The axis makes its ticks at each change: the step and the range
-    // change in the order that never asks for more ticks than before or
-    // after, as a small step on a wide range would.
+    // The labels' format first: the axis takes its width from the labels
+    // when its range changes. Then the step and the range, in the order
+    // that never asks for more ticks than before or after, as a small step
+    // on a wide range would: the axis makes its ticks at each change.
+    a.asse->setLabelFormat(QStringLiteral("%.%1f").arg(s.decimali));
     const bool passoMaggiore = !a.scala || s.passo > a.scala->passo;
     if (passoMaggiore) a.asse->setTickInterval(s.passo);
     a.asse->setRange(s.minimo, s.massimo);
     if (!passoMaggiore) a.asse->setTickInterval(s.passo);
-    a.asse->setLabelFormat(QStringLiteral("%.%1f").arg(s.decimali));
     a.scala = s;
     return true;
 }

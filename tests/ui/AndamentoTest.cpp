@@ -341,6 +341,26 @@ private slots:
         QVERIFY(g->testoGiorno(2).contains(nome));
     }
 
+    void leScritteDeiGraficiSonoIntere() {
+        Banco b;
+        b.avviaEConferma();
+        TAndamento& a = apri(b);
+        a.mostraScheda(4);
+        b.giocaGiorni(30);  // the charts made at once when their tab is shown, their axes from 0..1 to the thousands
+        for (int scheda = 0; scheda < 4; ++scheda) {
+            a.mostraScheda(scheda);
+            TGrafico* g = a.graficoMostrato();
+            QTRY_VERIFY(g->isVisible());
+            QStringList scritte;
+            for (QGraphicsItem* i : g->scene()->items()) {
+                if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible()) scritte << t->toPlainText();
+            }
+            QVERIFY(scritte.contains(QStringLiteral("Giorno")));
+            QVERIFY(scritte.contains(QStringLiteral("30")));
+            for (const QString& s : scritte) QVERIFY2(!s.endsWith(QLatin1String("...")), qPrintable(s));  // cut short
+        }
+    }
+
     void passandoSulGraficoSiVedonoIValoriDelGiorno() {
         Banco b;
         b.avviaEConferma();
