@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "File.h"
 #include "FileCorsa.h"
 #include "FileEsercizio.h"
 #include "model/Errori.h"
@@ -127,6 +128,19 @@ bool TGestori::recuperaCorsa(const std::string& percorso) {
 
 bool TGestori::annullaGiorno() {
     return gestisci([&] { corsa_.annullaUltimoGiorno(); });
+}
+
+const TRegistro& TGestori::registro() {
+    registro_.aggiorna(corsa_.giornale(), corsa_.generazione());
+    return registro_;
+}
+
+bool TGestori::esportaRegistro(const std::string& percorso) {
+    return gestisci([&] { scriviFileAtomico(percorso, registroCsv(registro().giorni())); });
+}
+
+bool TGestori::esporta(const std::string& percorso, std::string_view contenuto) {
+    return gestisci([&] { scriviFileAtomico(percorso, contenuto); });
 }
 
 void TGestori::segnaSalvata(const std::string& percorso) {

@@ -5,9 +5,11 @@
 // program goes on; no exception leaves a handler.
 
 #include <string>
+#include <string_view>
 
 #include "model/Corsa.h"
 #include "model/LatoFinestre.h"
+#include "model/Registro.h"
 
 namespace sim {
 
@@ -61,6 +63,14 @@ public:
     /// Dati.durata or 200), or the hidden mode is on.
     bool confrontoDisponibile() const;
 
+    /// The run's day ledger, brought up to date with its journal.
+    const TRegistro& registro();
+    /// "Esporta registro...": the ledger as CSV, written whole or not at all.
+    bool esportaRegistro(const std::string& percorso);
+    /// Writes what was exported elsewhere (a chart's picture), whole or not
+    /// at all.
+    bool esporta(const std::string& percorso, std::string_view contenuto);
+
     /// The run file last opened or saved; empty before.
     const std::string& fileCorsa() const { return fileCorsa_; }
     /// The run changed since it was last opened or saved.
@@ -79,6 +89,7 @@ private:
     TLatoFinestre& finestre_;
     bool attivato_ = false;
     std::string fileCorsa_;
+    TRegistro registro_;
     std::pair<std::uint64_t, std::uint64_t> salvata_{0, 0};  ///< generation and revision when saved
 };
 

@@ -129,6 +129,7 @@ std::optional<std::size_t> TRegistro::aggiorna(const TGiornale& giornale, std::u
         troncature_ = giornale.troncature();
         eventi_ = 0;
         giorni_.clear();
+        ++edizione_;
     }
     for (; eventi_ < giornale.size(); ++eventi_) {
         const TEvento& e = giornale[eventi_];

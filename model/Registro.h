@@ -62,10 +62,15 @@ public:
     /// The run as the events replayed so far leave it.
     TIstantanea fine() const { return ripetizione_ ? ripetizione_->fine() : TIstantanea{}; }
 
+    /// Changes whenever the ledger starts over, so that whoever shows its
+    /// days knows to show them all again; within one edition days are only
+    /// added at the end.
+    std::uint64_t edizione() const { return edizione_; }
+
 private:
     bool verifica_;
     std::unique_ptr<TRipetizione> ripetizione_;
-    std::uint64_t generazione_ = 0, troncature_ = 0;
+    std::uint64_t generazione_ = 0, troncature_ = 0, edizione_ = 0;
     std::size_t eventi_ = 0;
     std::vector<TGiornoRegistro> giorni_;
 };

@@ -35,7 +35,10 @@ void TFinestreQt::mostraMessaggio(std::string_view testo) {
 
 void TFinestreQt::mostraErrore(std::string_view testo) {
     aggiorna_();
+    // Over the window the user was acting in: a modal one, the progress
+    // window, or the main window.
     QWidget* sopra = QApplication::activeModalWidget();
+    if (!sopra) sopra = QApplication::activeWindow();
     mostraScatola(QMessageBox::Critical, titolo_, testo, sopra ? sopra : &menu_);
 }
 

@@ -270,10 +270,14 @@ void TMenuGEN::creaMenu() {
     file->addSeparator();
     voce(file, QStringLiteral("&Recupera corsa..."), {}, &TMenuGEN::richiestaRecupero);
     file->addSeparator();
+    voce(file, QStringLiteral("Esporta &registro..."), {}, &TMenuGEN::richiestaEsportaRegistro);
+    file->addSeparator();
     file->addAction(QStringLiteral("&Esci"), this, [this] { close(); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     QMenu* corsa = menuBar()->addMenu(QStringLiteral("&Corsa"));
     annulla_ = voce(corsa, QStringLiteral("&Annulla ultimo giorno"), QKeySequence::Undo, &TMenuGEN::richiestaAnnulla);
+    QMenu* visualizza = menuBar()->addMenu(QStringLiteral("&Visualizza"));
+    voce(visualizza, QStringLiteral("&Andamento"), QKeySequence(QStringLiteral("Ctrl+G")), &TMenuGEN::richiestaAndamento);
 }
 
 void TMenuGEN::mostraStatoCorsa(const QString& file, bool modificata, bool annullabile) {

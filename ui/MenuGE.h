@@ -2,9 +2,9 @@
 // TMenuGEN, the main window: every quantity of the run in a field of the
 // same name, the four order fields, the buttons that drive the run and the
 // transit display, laid out in a client area of 964 x 462 pixels, with a
-// menu bar above it for the run's files and undo. It holds no state and runs
-// no handler: it shows what it is given and tells, by its signals, what the
-// user did.
+// menu bar above it for the run's files, undo and the window of its
+// progress. It holds no state and runs no handler: it shows what it is given
+// and tells, by its signals, what the user did.
 
 #include <QMainWindow>
 #include <string>
@@ -56,7 +56,9 @@ signals:
     void richiestaSalva();
     void richiestaSalvaConNome();
     void richiestaRecupero();
+    void richiestaEsportaRegistro();
     void richiestaAnnulla();
+    void richiestaAndamento();
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "Controlli.h"
 #include "Recupero.h"
@@ -30,18 +31,49 @@ namespace {
 const QString filtroCorse = QStringLiteral("Corse della simulazione (*.simcorsa);;Tutti i file (*)");
 const QString estensioneCorse = QStringLiteral("simcorsa");
 
+// What the program remembers between sessions.
+const QString cartellaCorse = QStringLiteral("cartellaCorse");                ///< of the last run file opened or saved
+const QString cartellaEsportazioni = QStringLiteral("cartellaEsportazioni");  ///< of the last export
+const QString geometriaAndamento = QStringLiteral("andamento/geometria");
+const QString schedaAndamento = QStringLiteral("andamento/scheda");
+
+/// How each format of a chart's picture is chosen and named.
+struct RigaFormato {
+    FormatoImmagine formato;
+    const char* titolo;
+    const char* filtro;
+    const char* estensione;
+};
+
+const RigaFormato formati[] = {
+    {FormatoImmagine::Png, "Esporta grafico PNG", "Immagini PNG (*.png);;Tutti i file (*)", "png"},
+    {FormatoImmagine::Svg, "Esporta grafico SVG", "Disegni SVG (*.svg);;Tutti i file (*)", "svg"},
+};
+
 QSettings impostazioni() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("simulazione"));
 }
 
-/// The folder of the last run file opened or saved.
-QString ultimaCartella() { return impostazioni().value(QStringLiteral("cartellaCorse"), QDir::homePath()).toString(); }
+QString ultimaCartella(const QString& chiave) { return impostazioni().value(chiave, QDir::homePath()).toString(); }
 
-void ricordaCartella(const QString& file) {
-    impostazioni().setValue(QStringLiteral("cartellaCorse"), QFileInfo(file).absolutePath());
+void ricordaCartella(const QString& chiave, const QString& file) {
+    impostazioni().setValue(chiave, QFileInfo(file).absolutePath());
 }
 
 std::string locale(const QString& percorso) { return QFile::encodeName(percorso).toStdString(); }
+
+/// The file chosen in a save dialog over `sopra`, which opens in the folder
+/// remembered under `chiave` and proposes `nome`; empty when none was.
+QString scegliFileDaSalvare(QWidget* sopra, const QString& titolo, const QString& chiave, const QString& filtro,
+                            const QString& estensione, const QString& nome) {
+    QFileDialog finestra(sopra, titolo, ultimaCartella(chiave), filtro);
+    finestra.setAcceptMode(QFileDialog::AcceptSave);
+    finestra.setDefaultSuffix(estensione);
+    finestra.selectFile(nome);
+    const bool scelto = finestra.exec() == QDialog::Accepted && !finestra.selectedFiles().isEmpty();
+    sopra->activateWindow();  // as after the parameters window
+    return scelto ? finestra.selectedFiles().constFirst() : QString();
+}
 
 }  // namespace
 
@@ -51,6 +83,7 @@ QString cartellaRecuperoPredefinita() {
 
 TProgramma::TProgramma(TCorsa& corsa, const QString& titolo, const QString& cartellaRecupero)
     : dati(&menu),
+      andamento(&menu),
       corsa_(corsa),
       finestre_(menu, dati, titolo, [this] { aggiorna(); }),
       gestori_(corsa_, finestre_),
@@ -59,6 +92,7 @@ TProgramma::TProgramma(TCorsa& corsa, const QString& titolo, const QString& cart
     collegaMenu();
     collegaMenuFile();
     collegaDati();
+    collegaAndamento();
     aggiorna();
 }
 
@@ -74,6 +108,7 @@ void TProgramma::aggiorna() {
     dati.aggiorna(corsa_.sim.parametri);
     const QString file = QFileInfo(QFile::decodeName(QByteArray::fromStdString(gestori_.fileCorsa()))).fileName();
     menu.mostraStatoCorsa(file, gestori_.modificata(), corsa_.annullabile());
+    if (andamento.isVisible()) mostraAndamento();
     aggiornaRecupero();
 }
 
@@ -121,29 +156,42 @@ void TProgramma::collegaMenuFile() {
                      [this] { gestisci([&] { gestori_.annullaGiorno(); }); });
 }
 
+template <class Gestore>
+bool TProgramma::suFile(const QString& percorso, const QString& chiave, Gestore&& gestore) {
+    bool riuscito = false;
+    gestisci([&] { riuscito = gestore(locale(percorso)); });
+    if (riuscito && !chiave.isEmpty()) ricordaCartella(chiave, percorso);
+    return riuscito;
+}
+
 bool TProgramma::apriCorsa(const QString& percorso) {
-    bool aperta = false;
-    gestisci([&] { aperta = gestori_.apriCorsa(locale(percorso)); });
-    if (aperta) ricordaCartella(percorso);
-    return aperta;
+    return suFile(percorso, cartellaCorse, [this](const std::string& p) { return gestori_.apriCorsa(p); });
 }
 
 bool TProgramma::salvaCorsa(const QString& percorso) {
-    bool salvata = false;
-    gestisci([&] { salvata = gestori_.salvaCorsa(locale(percorso)); });
-    if (salvata) ricordaCartella(percorso);
-    return salvata;
+    return suFile(percorso, cartellaCorse, [this](const std::string& p) { return gestori_.salvaCorsa(p); });
 }
 
 bool TProgramma::recuperaCorsa(const QString& percorso) {
-    bool recuperata = false;
-    gestisci([&] { recuperata = gestori_.recuperaCorsa(locale(percorso)); });
-    return recuperata;
+    return suFile(percorso, {}, [this](const std::string& p) { return gestori_.recuperaCorsa(p); });
+}
+
+bool TProgramma::esportaRegistro(const QString& percorso) {
+    return suFile(percorso, cartellaEsportazioni, [this](const std::string& p) { return gestori_.esportaRegistro(p); });
+}
+
+bool TProgramma::esportaGrafico(const QString& percorso, FormatoImmagine formato) {
+    TGrafico* grafico = andamento.graficoMostrato();
+    if (!grafico) return false;
+    const QByteArray immagine = grafico->immagine(formato);
+    return suFile(percorso, cartellaEsportazioni, [&](const std::string& p) {
+        return gestori_.esporta(p, std::string_view(immagine.constData(), static_cast<std::size_t>(immagine.size())));
+    });
 }
 
 void TProgramma::scegliEApri() {
     const QString file =
-        QFileDialog::getOpenFileName(&menu, QStringLiteral("Apri corsa"), ultimaCartella(), filtroCorse);
+        QFileDialog::getOpenFileName(&menu, QStringLiteral("Apri corsa"), ultimaCartella(cartellaCorse), filtroCorse);
     menu.activateWindow();  // as after the parameters window
     if (!file.isEmpty()) apriCorsa(file);
 }
@@ -154,14 +202,31 @@ void TProgramma::salva() {
 }
 
 void TProgramma::scegliESalva() {
-    QFileDialog finestra(&menu, QStringLiteral("Salva corsa con nome"), ultimaCartella(), filtroCorse);
-    finestra.setAcceptMode(QFileDialog::AcceptSave);
-    finestra.setDefaultSuffix(estensioneCorse);
     const QString attuale = QFile::decodeName(QByteArray::fromStdString(gestori_.fileCorsa()));
-    finestra.selectFile(attuale.isEmpty() ? QStringLiteral("corsa.simcorsa") : QFileInfo(attuale).fileName());
-    const bool scelto = finestra.exec() == QDialog::Accepted && !finestra.selectedFiles().isEmpty();
-    menu.activateWindow();
-    if (scelto) salvaCorsa(finestra.selectedFiles().constFirst());
+    const QString file = scegliFileDaSalvare(
+        &menu, QStringLiteral("Salva corsa con nome"), cartellaCorse, filtroCorse, estensioneCorse,
+        attuale.isEmpty() ? QStringLiteral("corsa.simcorsa") : QFileInfo(attuale).fileName());
+    if (!file.isEmpty()) salvaCorsa(file);
+}
+
+void TProgramma::scegliEEsportaRegistro(QWidget* sopra) {
+    const QString file =
+        scegliFileDaSalvare(sopra, QStringLiteral("Esporta registro"), cartellaEsportazioni,
+                            QStringLiteral("Registri CSV (*.csv);;Tutti i file (*)"), QStringLiteral("csv"),
+                            QStringLiteral("registro.csv"));
+    if (!file.isEmpty()) esportaRegistro(file);
+}
+
+void TProgramma::scegliEEsportaGrafico(FormatoImmagine formato) {
+    const TGrafico* grafico = andamento.graficoMostrato();
+    if (!grafico) return;
+    const RigaFormato& f = *std::find_if(std::begin(formati), std::end(formati),
+                                         [formato](const RigaFormato& r) { return r.formato == formato; });
+    const QString estensione = QLatin1String(f.estensione);
+    const QString file = scegliFileDaSalvare(&andamento, QString::fromUtf8(f.titolo), cartellaEsportazioni,
+                                             QString::fromUtf8(f.filtro), estensione,
+                                             QStringLiteral("grafico-%1.%2").arg(grafico->objectName(), estensione));
+    if (!file.isEmpty()) esportaGrafico(file, formato);
 }
 
 void TProgramma::scegliERecupera() {
@@ -181,6 +246,40 @@ void TProgramma::collegaDati() {
     QObject::connect(&dati, &TDati::parametroDigitato, &dati, [this](CampoParametro campo, const QString& testo) {
         gestori_.parametroDigitato(campo, testo.toStdString());
     });
+}
+
+void TProgramma::collegaAndamento() {
+    andamento.restoreGeometry(impostazioni().value(geometriaAndamento).toByteArray());
+    andamento.mostraScheda(impostazioni().value(schedaAndamento, 0).toInt());
+    QObject::connect(&menu, &TMenuGEN::richiestaAndamento, &menu, [this] { apriAndamento(); });
+    QObject::connect(&menu, &TMenuGEN::richiestaEsportaRegistro, &menu, [this] { scegliEEsportaRegistro(&menu); });
+    QObject::connect(&menu, &TMenuGEN::chiusa, &andamento, [this] { andamento.close(); });
+    QObject::connect(&andamento, &TAndamento::richiestaEsportaRegistro, &andamento,
+                     [this] { scegliEEsportaRegistro(&andamento); });
+    QObject::connect(&andamento, &TAndamento::richiestaEsportaGrafico, &andamento,
+                     [this](FormatoImmagine formato) { scegliEEsportaGrafico(formato); });
+    QObject::connect(&andamento, &TAndamento::nascosta, &andamento, [this] { ricordaAndamento(); });
+    QObject::connect(&andamento, &TAndamento::schedaCambiata, &andamento, [this] {
+        if (andamento.isVisible()) mostraAndamento();
+    });
+}
+
+void TProgramma::apriAndamento() {
+    mostraAndamento();
+    andamento.show();
+    andamento.raise();
+    andamento.activateWindow();
+}
+
+void TProgramma::mostraAndamento() {
+    const TRegistro& registro = gestori_.registro();
+    andamento.mostra(registro.giorni(), registro.edizione(), righeIndicatori(calcolaIndicatori(registro.giorni())));
+}
+
+void TProgramma::ricordaAndamento() {
+    QSettings s = impostazioni();
+    s.setValue(geometriaAndamento, andamento.saveGeometry());
+    s.setValue(schedaAndamento, andamento.scheda());
 }
 
 }  // namespace sim

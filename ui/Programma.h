@@ -1,12 +1,14 @@
 #pragma once
 // The windowed program put together: the main window, then the parameters
-// window, on one run. This is the one place where what the user does in the
-// windows meets the handlers, where the windows are refreshed, and where the
-// run's recovery copy is kept up to date.
+// window and the window of the run's progress, on one run. This is the one
+// place where what the user does in the windows meets the handlers, where
+// the windows are refreshed, and where the run's recovery copy is kept up to
+// date.
 
 #include <QString>
 #include <optional>
 
+#include "Andamento.h"
 #include "Dati_sim.h"
 #include "FinestreQt.h"
 #include "MenuGE.h"
@@ -37,26 +39,45 @@ public:
     bool apriCorsa(const QString& percorso);
     bool salvaCorsa(const QString& percorso);
     bool recuperaCorsa(const QString& percorso);
+    bool esportaRegistro(const QString& percorso);
+    /// The chart shown in the progress window; false when there is none.
+    bool esportaGrafico(const QString& percorso, FormatoImmagine formato);
 
     TMenuGEN menu;
     TDati dati;
+    TAndamento andamento;
 
 private:
     /// Shows the model's texts in both windows, the run's file and undo in
-    /// the main window, and brings the recovery copy up to date.
+    /// the main window, the run's progress while its window is open, and
+    /// brings the recovery copy up to date.
     void aggiorna();
     void aggiornaRecupero();
     /// Runs a handler, then shows what it changed.
     template <class Gestore>
     void gestisci(Gestore&& gestore);
+    /// Runs a handler on a file; when it succeeds, remembers the file's
+    /// folder under `chiave`, if one is given.
+    template <class Gestore>
+    bool suFile(const QString& percorso, const QString& chiave, Gestore&& gestore);
     void collegaMenu();
     void collegaMenuFile();
     void collegaDati();
+    void collegaAndamento();
 
     void scegliEApri();
     void salva();
     void scegliESalva();
     void scegliERecupera();
+    void scegliEEsportaRegistro(QWidget* sopra);
+    void scegliEEsportaGrafico(FormatoImmagine formato);
+
+    /// Opens the progress window where it was last, on the tab last shown,
+    /// and shows the whole run in it.
+    void apriAndamento();
+    void mostraAndamento();
+    /// Remembers the progress window's place, size and tab.
+    void ricordaAndamento();
 
     TCorsa& corsa_;
     TFinestreQt finestre_;

@@ -1,8 +1,9 @@
-// Takes pictures of both windows: the parameters window at start-up, the
+// Takes pictures of the windows: the parameters window at start-up, the
 // main window with the defaults confirmed, after a few played days and
-// after a whole automatic run, the parameters window in view mode with the
-// hidden mode on, the error box, the File menu, the recovery window and
-// the error box of a run file that is not one.
+// after a whole automatic run, the progress window's tabs after that run
+// and what hovering one of its charts shows, the parameters window in view
+// mode with the hidden mode on, the error box, the File menu, the recovery
+// window and the error box of a run file that is not one.
 // Usage: foto FOLDER
 
 #include <QApplication>
@@ -108,10 +109,35 @@ int main(int argc, char* argv[]) {
     quandoAperta(&p.dati, [](QWidget* dati) { clicca(dati, "conferma"); });
     clicca(&p.menu, "Nuova");
     p.dati.mostraIndicatore(true);
+    // The progress window open all along: each chart, the indicators and
+    // the ledger after the whole run, and what hovering a day shows.
+    for (QAction* a : p.menu.findChildren<QAction*>()) {
+        if (a->text() == QLatin1String("&Andamento")) a->trigger();
+    }
     auto* calcolo = p.menu.findChild<QPushButton*>(QStringLiteral("calcolo"));
     calcolo->setFocus();
     QTest::keyClick(calcolo, Qt::Key_A);
     salva(&p.menu, "menu-giorno-200");
+    const char* schede[] = {"andamento-scorte", "andamento-domanda", "andamento-ordini", "andamento-denaro",
+                            "andamento-registro"};
+    for (int i = 0; i < 5; ++i) {
+        p.andamento.mostraScheda(i);
+        salva(&p.andamento, schede[i]);
+    }
+    p.andamento.mostraScheda(3);
+    TGrafico* denaro = p.andamento.graficoMostrato();
+    const QRectF area = denaro->chart()->plotArea();
+    const QPoint centro = denaro->mapFromScene(denaro->chart()->mapToScene(area.center()));
+    QTest::mouseMove(p.andamento.windowHandle(), denaro->viewport()->mapTo(&p.andamento, centro));
+    QWidget* suggerimento = nullptr;
+    attendi([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->inherits("QTipLabel") && w->isVisible()) suggerimento = w;
+        }
+        return suggerimento != nullptr;
+    });
+    if (suggerimento) salva(suggerimento, "andamento-suggerimento");
+    p.andamento.close();
 
     // The run files: the File menu, the recent runs, a file that is not one.
     QMenu* file = p.menu.menuBar()->findChildren<QMenu*>().constFirst();

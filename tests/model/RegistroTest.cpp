@@ -8,6 +8,7 @@
 #include "model/Errori.h"
 #include "model/Indicatori.h"
 #include "model/Registro.h"
+#include "model/Ripetizione.h"
 
 namespace sim {
 namespace {
@@ -144,6 +145,31 @@ TEST_F(RegistroBreve, SiAggiornaComeSeRifattoDaCapo) {
     daCapo.aggiorna(corsa.giornale(), corsa.generazione());
     EXPECT_EQ(registroCsv(registro.giorni()), registroCsv(daCapo.giorni()));
     EXPECT_EQ(registro.giorni().size(), 7u);
+}
+
+TEST_F(RegistroBreve, LEdizioneCambiaSoloQuandoIlRegistroRicomincia) {
+    const std::uint64_t prima = registro.edizione();
+    corsa.suggerimento();
+    corsa.passo(finestre);
+    registro.aggiorna(corsa.giornale(), corsa.generazione());
+    registro.aggiorna(corsa.giornale(), corsa.generazione());
+    EXPECT_EQ(registro.edizione(), prima);  // days added at the end
+    ASSERT_EQ(registro.giorni().size(), 4u);
+
+    std::uint64_t vista = prima;
+    const auto ricomincia = [&](const char* come, std::size_t giorni) {
+        registro.aggiorna(corsa.giornale(), corsa.generazione());
+        EXPECT_NE(registro.edizione(), vista) << come;
+        EXPECT_EQ(registro.giorni().size(), giorni) << come;
+        vista = registro.edizione();
+    };
+    corsa.annullaUltimoGiorno();
+    ricomincia("undo", 3);
+    const TGiornale copia = corsa.giornale();
+    corsa.sostituisci(copia, ripeti(copia, copia.size()));
+    ricomincia("a run replaced, the same days", 3);
+    corsa.nuova();
+    ricomincia("Nuova", 0);
 }
 
 TEST_F(RegistroBreve, CsvPerUnFoglioItaliano) {

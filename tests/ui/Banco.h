@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 #include <QDebug>
@@ -17,6 +18,24 @@
 namespace sim {
 
 using prova::quandoAperta;
+
+/// A window's menu entry or tool by its text, without the "&" of its key.
+inline QAction* azione(QWidget* finestra, const QString& testo) {
+    for (QAction* a : finestra->findChildren<QAction*>()) {
+        if (a->text().remove(QLatin1Char('&')) == testo) return a;
+    }
+    return nullptr;
+}
+
+/// Queues a click on the OK of the next message box, keeping its text.
+inline void quandoCEUnMessaggio(QString* testo) {
+    quandoAperta([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                 [testo](QWidget* w) {
+                     auto* box = static_cast<QMessageBox*>(w);
+                     *testo = box->text();
+                     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                 });
+}
 
 /// A program on a fresh model with a known demand seed; a watchdog closes any
 /// modal window still open after a minute.

@@ -34,23 +34,6 @@ QStringList testi(Banco& b) {
     return t;
 }
 
-QAction* azione(Banco& b, const QString& testo) {
-    for (QAction* a : b.menu().findChildren<QAction*>()) {
-        if (a->text().remove(QLatin1Char('&')) == testo) return a;
-    }
-    return nullptr;
-}
-
-/// Queues a click on the OK of the next message box, keeping its text.
-void quandoCEUnMessaggio(QString* testo) {
-    quandoAperta([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
-                 [testo](QWidget* w) {
-                     auto* box = static_cast<QMessageBox*>(w);
-                     *testo = box->text();
-                     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-                 });
-}
-
 }  // namespace
 
 class CorseTest : public QObject {
@@ -81,13 +64,15 @@ private slots:
         QTest::newRow("recupera") << "Recupera corsa..." << QKeySequence();
         QTest::newRow("esci") << "Esci" << QKeySequence(QStringLiteral("Ctrl+Q"));
         QTest::newRow("annulla") << "Annulla ultimo giorno" << QKeySequence(QStringLiteral("Ctrl+Z"));
+        QTest::newRow("esporta registro") << "Esporta registro..." << QKeySequence();
+        QTest::newRow("andamento") << "Andamento" << QKeySequence(QStringLiteral("Ctrl+G"));
     }
 
     void vociDeiMenu() {
         QFETCH(QString, voce);
         QFETCH(QKeySequence, tasti);
         Banco b;
-        QAction* a = azione(b, voce);
+        QAction* a = azione(&b.menu(), voce);
         QVERIFY2(a, qPrintable(voce));
         QCOMPARE(a->shortcut(), tasti);
     }
@@ -142,16 +127,16 @@ private slots:
     void ctrlZAnnullaLUltimoGiorno() {
         Banco b;
         b.avviaEConferma();
-        QVERIFY(!azione(b, QStringLiteral("Annulla ultimo giorno"))->isEnabled());
+        QVERIFY(!azione(&b.menu(), QStringLiteral("Annulla ultimo giorno"))->isEnabled());
         b.scrivi(b.nelMenu<QLineEdit>("ordine_N1"), QStringLiteral("14"));
         b.giocaGiorni(1);
-        QVERIFY(azione(b, QStringLiteral("Annulla ultimo giorno"))->isEnabled());
+        QVERIFY(azione(&b.menu(), QStringLiteral("Annulla ultimo giorno"))->isEnabled());
         b.nelMenu("calcolo")->setFocus();
         QTest::keyClick(&b.menu(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(b.testo("giorno"), QStringLiteral("0"));
         QCOMPARE(b.testo("ordine_N1"), QStringLiteral("14"));  // what was typed for that day
         QCOMPARE(b.testo("Pos_M"), QStringLiteral("120"));
-        QVERIFY(!azione(b, QStringLiteral("Annulla ultimo giorno"))->isEnabled());
+        QVERIFY(!azione(&b.menu(), QStringLiteral("Annulla ultimo giorno"))->isEnabled());
     }
 
     void salvaConNomeDalDialogoRicordaLaCartella() {
@@ -203,7 +188,7 @@ private slots:
                          QCOMPARE(tabella->item(0, 1)->text(), QStringLiteral("3"));
                          static_cast<QDialog*>(w)->accept();
                      });
-        azione(b, QStringLiteral("Recupera corsa..."))->trigger();
+        azione(&b.menu(), QStringLiteral("Recupera corsa..."))->trigger();
         QCOMPARE(righe, 1);
         QCOMPARE(testi(b), prima);
         QCOMPARE(b.menu().windowTitle(), titolo);  // a recovered run has no file of its own yet

@@ -1,0 +1,67 @@
+#pragma once
+// The window "Andamento della simulazione": the run day by day in four
+// charts (stocks, demand and sales, orders, money) and in the ledger's
+// table, the indicators beside them, and the exports of the ledger and of
+// the chart shown. It is not modal. It holds no state of the run: it shows
+// what it is given and tells, by its signals, what the user asked for.
+
+#include <QMainWindow>
+#include <cstdint>
+#include <vector>
+
+#include "Grafici.h"
+#include "model/Indicatori.h"
+#include "model/Registro.h"
+
+class QAction;
+class QTabWidget;
+class QTableWidget;
+
+namespace sim {
+
+class TTabellaRegistro;
+
+class TAndamento : public QMainWindow {
+    Q_OBJECT
+
+public:
+    /// A window of its own over the main window `principale`, hidden.
+    explicit TAndamento(QWidget* principale);
+
+    /// Shows the ledger's days in the table and in the chart of the tab
+    /// shown, the days not shown yet or all of them again when the ledger's
+    /// edition changed, and the indicators. The other charts catch up when
+    /// their tab is shown: the window tells when that happens.
+    void mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione,
+                const std::vector<TRigaIndicatore>& indicatori);
+
+    /// The tab shown, by its place.
+    int scheda() const;
+    void mostraScheda(int scheda);
+    /// The chart on the tab shown; none on the ledger's tab.
+    TGrafico* graficoMostrato() const;
+
+signals:
+    void richiestaEsportaRegistro();
+    void richiestaEsportaGrafico(sim::FormatoImmagine formato);
+    /// Another tab is shown.
+    void schedaCambiata();
+    /// The window was closed or hidden.
+    void nascosta();
+
+protected:
+    void hideEvent(QHideEvent* evento) override;
+
+private:
+    void creaAzioni();
+    QWidget* creaIndicatori();
+    void mostraIndicatori(const std::vector<TRigaIndicatore>& righe);
+    void mostraCella(int riga, int colonna, const QString& testo, Qt::Alignment allineamento);
+
+    TTabellaRegistro* registro_;
+    QTabWidget* schede_;
+    QTableWidget* indicatori_ = nullptr;
+    std::vector<QAction*> azioniGrafico_;
+};
+
+}  // namespace sim

@@ -1,0 +1,172 @@
+#include "TabellaRegistro.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSortFilterProxyModel>
+#include <set>
+#include <utility>
+
+namespace sim {
+
+namespace {
+
+const TColonnaRegistro& colonna(int c) { return colonneRegistro()[static_cast<std::size_t>(c)]; }
+
+/// A heading on two lines, broken at the space nearest its middle.
+QString suDueRighe(QString titolo) {
+    qsizetype migliore = -1;
+    for (qsizetype i = 0; i < titolo.size(); ++i) {
+        if (titolo[i] != QLatin1Char(' ')) continue;
+        if (migliore < 0 || std::abs(2 * i - titolo.size()) < std::abs(2 * migliore - titolo.size())) migliore = i;
+    }
+    if (migliore >= 0) titolo[migliore] = QLatin1Char('\n');
+    return titolo;
+}
+
+/// A cell of tab-separated text: quoted, as spreadsheets read it, when it
+/// holds a tab, a line end or a quote.
+QString campoTsv(QString testo) {
+    if (!testo.contains(QLatin1Char('\t')) && !testo.contains(QLatin1Char('\n')) &&
+        !testo.contains(QLatin1Char('\r')) && !testo.contains(QLatin1Char('"')))
+        return testo;
+    testo.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + testo + QLatin1Char('"');
+}
+
+}  // namespace
+
+void TCelleRapide::paint(QPainter* pittore, const QStyleOptionViewItem& opzione, const QModelIndex& indice) const {
+    const bool scelta = opzione.state & QStyle::State_Selected;
+    if (scelta) pittore->fillRect(opzione.rect, opzione.palette.brush(QPalette::Highlight));
+    if (opzione.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect fuoco;
+        fuoco.QStyleOption::operator=(opzione);
+        QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fuoco, pittore, opzione.widget);
+    }
+    QString testo = indice.data().toString();
+    if (testo.isEmpty()) return;
+    auto t = testi_.find(testo);
+    if (t == testi_.end()) {
+        if (testi_.size() > 100000) testi_.clear();  // a bound for very long runs
+        QStaticText s(QString(testo).replace(QLatin1Char('\n'), QLatin1Char(' ')));  // one line a cell
+        s.setTextFormat(Qt::PlainText);
+        s.prepare(QTransform(), opzione.font);
+        t = testi_.insert(testo, s);
+    }
+    const int margine = opzione.fontMetrics.averageCharWidth() / 2 + 2;
+    const QRect r = opzione.rect.adjusted(margine, 0, -margine, 0);
+    const auto allineamento = Qt::Alignment(indice.data(Qt::TextAlignmentRole).toInt());
+    const QSizeF misura = t->size();
+    const qreal x = allineamento & Qt::AlignRight ? r.right() + 1 - misura.width() : r.left();
+    // Only what the painter lacks is changed: changing it costs more than drawing the text.
+    const bool stretta = misura.width() > r.width();
+    if (stretta) {
+        pittore->save();
+        pittore->setClipRect(opzione.rect);
+    }
+    if (pittore->font() != opzione.font) pittore->setFont(opzione.font);
+    const QColor colore = opzione.palette.color(scelta ? QPalette::HighlightedText : QPalette::Text);
+    if (pittore->pen().color() != colore) pittore->setPen(colore);
+    pittore->drawStaticText(QPointF(x, r.top() + (r.height() - misura.height()) / 2), *t);
+    if (stretta) pittore->restore();
+}
+
+void TModelloRegistro::mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione) {
+    const std::optional<std::size_t> primo = lettura_.avanza(edizione, giorni.size());
+    if (!primo) {
+        beginResetModel();
+        giorni_ = giorni;
+        endResetModel();
+        return;
+    }
+    if (*primo == giorni.size()) return;
+    beginInsertRows({}, static_cast<int>(*primo), static_cast<int>(giorni.size()) - 1);
+    giorni_.insert(giorni_.end(), giorni.begin() + static_cast<std::ptrdiff_t>(*primo), giorni.end());
+    endInsertRows();
+}
+
+int TModelloRegistro::rowCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : static_cast<int>(giorni_.size());
+}
+
+int TModelloRegistro::columnCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : static_cast<int>(colonneRegistro().size());
+}
+
+QVariant TModelloRegistro::data(const QModelIndex& indice, int ruolo) const {
+    const TGiornoRegistro& g = giorni_[static_cast<std::size_t>(indice.row())];
+    const TColonnaRegistro& c = colonna(indice.column());
+    const bool testuale = c.tipo == TColonnaRegistro::Tipo::Testo;
+    switch (ruolo) {
+        case Qt::DisplayRole: return QString::fromStdString(c.testo(g));
+        case Qt::TextAlignmentRole: return int((testuale ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        case ruoloOrdine:
+            if (testuale) return QString::fromStdString(c.testo(g));
+            if (const auto n = c.numero(g)) return static_cast<qlonglong>(*n);
+            return {};
+        default: return {};
+    }
+}
+
+QVariant TModelloRegistro::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const {
+    if (orientamento != Qt::Horizontal) return {};
+    const QString titolo = QString::fromStdString(colonna(sezione).titolo);
+    if (ruolo == Qt::DisplayRole) return suDueRighe(titolo);
+    if (ruolo == Qt::ToolTipRole) return titolo;
+    return {};
+}
+
+TTabellaRegistro::TTabellaRegistro(QWidget* padre)
+    : QTableView(padre), modello_(new TModelloRegistro(this)), ordine_(new QSortFilterProxyModel(this)) {
+    setObjectName(QStringLiteral("registro"));
+    ordine_->setSourceModel(modello_);
+    ordine_->setSortRole(TModelloRegistro::ruoloOrdine);
+    setModel(ordine_);
+    setItemDelegate(new TCelleRapide(this));
+    setSortingEnabled(true);
+    sortByColumn(0, Qt::AscendingOrder);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setAlternatingRowColors(true);
+    setShowGrid(false);  // the rows' colours alternate; a grid drawn every day costs as much as the texts
+    setWordWrap(false);
+    horizontalHeader()->setStretchLastSection(true);
+    resizeColumnsToContents();  // no rows yet: as wide as the headings
+}
+
+void TTabellaRegistro::mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione) {
+    modello_->mostra(giorni, edizione);
+}
+
+QString TTabellaRegistro::testoSelezionato() const {
+    std::set<int> righe, colonne;
+    std::set<std::pair<int, int>> scelte;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes()) {
+        righe.insert(i.row());
+        colonne.insert(i.column());
+        scelte.emplace(i.row(), i.column());
+    }
+    QString testo;
+    for (const int r : righe) {
+        QStringList celle;
+        for (const int c : colonne) {
+            celle << (scelte.count({r, c}) ? campoTsv(model()->index(r, c).data().toString()) : QString());
+        }
+        testo += celle.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return testo;
+}
+
+void TTabellaRegistro::keyPressEvent(QKeyEvent* evento) {
+    if (!evento->matches(QKeySequence::Copy)) return QTableView::keyPressEvent(evento);
+    QGuiApplication::clipboard()->setText(testoSelezionato());
+    evento->accept();
+}
+
+}  // namespace sim

@@ -1,0 +1,81 @@
+#pragma once
+// The day ledger as a table: one row per day, the ledger's columns, each
+// sorted by its numbers; Ctrl+C copies the selected cells for a
+// spreadsheet.
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <cstdint>
+#include <vector>
+
+#include "Lettura.h"
+#include "model/Registro.h"
+
+class QSortFilterProxyModel;
+
+namespace sim {
+
+/// The ledger's days as the table shows them; sorted by `ruoloOrdine`, the
+/// number behind each cell's text.
+class TModelloRegistro : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int ruoloOrdine = Qt::UserRole;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    /// Adds the days not shown yet, or shows them all again when the
+    /// ledger's edition changed or it has fewer days.
+    void mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione);
+
+    int rowCount(const QModelIndex& padre = {}) const override;
+    int columnCount(const QModelIndex& padre = {}) const override;
+    QVariant data(const QModelIndex& indice, int ruolo) const override;
+    QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo) const override;
+
+private:
+    std::vector<TGiornoRegistro> giorni_;
+    TLettura lettura_;
+};
+
+/// Draws a cell's text, aligned as its model says, over the selection when
+/// selected; each text's layout is kept from one painting to the next. The
+/// tables are painted again every day: laying out every text shown anew,
+/// as the usual delegate does, is most of that painting.
+class TCelleRapide : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* pittore, const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override;
+
+private:
+    mutable QHash<QString, QStaticText> testi_;
+};
+
+class TTabellaRegistro : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit TTabellaRegistro(QWidget* padre);
+
+    void mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione);
+
+    /// The selected cells as a spreadsheet pastes them: a line per row, a
+    /// tab between cells, the texts as shown; a cell not selected between
+    /// selected ones is empty.
+    QString testoSelezionato() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    TModelloRegistro* modello_;
+    QSortFilterProxyModel* ordine_;
+};
+
+}  // namespace sim
