@@ -170,4 +170,29 @@ bool TGestori::confrontoDisponibile() const {
     return giorno && (*giorno >= ultimoGiorno || (durata && *giorno >= *durata));
 }
 
+bool TGestori::confronta() {
+    if (!confrontoDisponibile()) return false;
+    return gestisci([&] { aggiornaConfronto(); });
+}
+
+const TConfronto* TGestori::confronto() {
+    if (!confronto_) return nullptr;
+    const std::pair attuale{corsa_.generazione(), corsa_.giornale().revisione()};
+    if (attuale.first != confrontata_.first || !confrontoDisponibile()) {
+        confronto_.reset();  // another run, or one that is not over any more
+        return nullptr;
+    }
+    if (attuale != confrontata_ && !gestisci([&] { aggiornaConfronto(); })) confronto_.reset();
+    return confronto_ ? &*confronto_ : nullptr;
+}
+
+void TGestori::aggiornaConfronto() {
+    TConfronto c;
+    c.consigliere = registroDelConsigliere(corsa_.giornale());
+    c.righe = sim::confronta(registro().giorni(), c.consigliere);
+    c.edizione = ++edizioniConfronto_;
+    confronto_ = std::move(c);
+    confrontata_ = {corsa_.generazione(), corsa_.giornale().revisione()};
+}
+
 }  // namespace sim

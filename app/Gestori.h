@@ -4,14 +4,25 @@
 // error box (a model error's message with a full stop added) and the
 // program goes on; no exception leaves a handler.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "model/Confronto.h"
 #include "model/Corsa.h"
 #include "model/LatoFinestre.h"
 #include "model/Registro.h"
 
 namespace sim {
+
+/// The run beside the advisor's on the same demands.
+struct TConfronto {
+    std::vector<TGiornoRegistro> consigliere;  ///< the advisor's day ledger
+    std::uint64_t edizione = 0;                ///< changes whenever the advisor's ledger is computed again
+    std::vector<TRigaConfronto> righe;         ///< the figures of both runs
+};
 
 class TGestori {
 public:
@@ -62,6 +73,14 @@ public:
     /// "Confronta con il consigliere" is available: the run has ended (day
     /// Dati.durata or 200), or the hidden mode is on.
     bool confrontoDisponibile() const;
+    /// "Confronta con il consigliere": compares the run with the advisor's
+    /// on the same demands, and keeps comparing while the run goes on and
+    /// the comparison stays available. False when it is not available or
+    /// showed an error.
+    bool confronta();
+    /// The comparison asked for in this run, brought up to date with it;
+    /// none when none was asked for or it is no longer available.
+    const TConfronto* confronto();
 
     /// The run's day ledger, brought up to date with its journal.
     const TRegistro& registro();
@@ -84,12 +103,17 @@ private:
     bool gestisci(Operazione&& operazione);
     /// The run as it stands is the one in `percorso`.
     void segnaSalvata(const std::string& percorso);
+    /// Computes the comparison again for the run as it stands.
+    void aggiornaConfronto();
 
     TCorsa& corsa_;
     TLatoFinestre& finestre_;
     bool attivato_ = false;
     std::string fileCorsa_;
     TRegistro registro_;
+    std::optional<TConfronto> confronto_;
+    std::pair<std::uint64_t, std::uint64_t> confrontata_{0, 0};  ///< generation and revision compared
+    std::uint64_t edizioniConfronto_ = 0;
     std::pair<std::uint64_t, std::uint64_t> salvata_{0, 0};  ///< generation and revision when saved
 };
 

@@ -37,9 +37,7 @@ void Confronto200Giorni(benchmark::State& stato) {
     TRegistro utente;
     utente.aggiorna(corsa.giornale(), 0);
     for (auto _ : stato) {
-        TRegistro consigliere;
-        consigliere.aggiorna(corsaDelConsigliere(corsa.giornale()).giornale(), 0);
-        benchmark::DoNotOptimize(confronta(utente.giorni(), consigliere.giorni()));
+        benchmark::DoNotOptimize(confronta(utente.giorni(), registroDelConsigliere(corsa.giornale())));
     }
 }
 BENCHMARK(Confronto200Giorni)->Unit(benchmark::kMicrosecond);

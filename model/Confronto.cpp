@@ -103,6 +103,13 @@ TCorsa corsaDelConsigliere(const TGiornale& corsa) {
     return consigliere;
 }
 
+std::vector<TGiornoRegistro> registroDelConsigliere(const TGiornale& corsa) {
+    const TCorsa consigliere = corsaDelConsigliere(corsa);
+    TRegistro registro;
+    registro.aggiorna(consigliere.giornale(), consigliere.generazione());
+    return registro.giorni();
+}
+
 std::vector<TRigaConfronto> confronta(const std::vector<TGiornoRegistro>& utente,
                                       const std::vector<TGiornoRegistro>& consigliere) {
     const TIndicatori iu = calcolaIndicatori(utente), ic = calcolaIndicatori(consigliere);

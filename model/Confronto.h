@@ -18,6 +18,9 @@ namespace sim {
 /// the run itself is not touched. The advisor's run, with its own journal.
 TCorsa corsaDelConsigliere(const TGiornale& corsa);
 
+/// The day ledger of the advisor's run on the demands of a run.
+std::vector<TGiornoRegistro> registroDelConsigliere(const TGiornale& corsa);
+
 /// One figure of the two runs, as texts: the run's, the advisor's, and the
 /// run's less the advisor's; "-" where not defined.
 struct TRigaConfronto {

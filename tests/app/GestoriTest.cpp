@@ -14,6 +14,7 @@
 #include "app/FileCorsa.h"
 #include "app/Gestori.h"
 #include "app/Titolo.h"
+#include "model/Indicatori.h"
 #include "model/Ripetizione.h"
 
 namespace sim {
@@ -357,6 +358,66 @@ TEST_F(ModoNascosto, UnEsportazioneFallitaMostraLErroreENonScriveNulla) {
               (Registro{"errore: Impossibile salvare \"" + registro + "\": il file o la cartella non esiste.",
                         "errore: Impossibile salvare \"" + grafico + "\": il file o la cartella non esiste."}));
     EXPECT_TRUE(std::filesystem::is_empty(cartella.percorso()));
+}
+
+class Confronto : public Gestori {
+protected:
+    void SetUp() override {
+        finestre.mentreDatiAperto = [&] { gestori.confermaClick(); };
+        gestori.attivazione();
+        sim.parametri.durata = "10";
+    }
+
+    void gioca(int giorni) {
+        for (int i = 0; i < giorni; ++i) gestori.calcoloClick();
+    }
+};
+
+TEST_F(Confronto, DisponibileAFineCorsaSeguitoFinCheLaCorsaNonCambia) {
+    gioca(9);
+    EXPECT_FALSE(gestori.confronta());
+    EXPECT_EQ(gestori.confronto(), nullptr);
+
+    gioca(1);
+    const TStatoSimulazione prima = sim.stato;
+    const std::uint32_t seme = sim.generatore.Seme;
+    ASSERT_TRUE(gestori.confronta());
+    const TConfronto* c = gestori.confronto();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->consigliere.size(), 10u);
+    EXPECT_EQ(c->righe.front().nome, "Profitto");
+    EXPECT_EQ(c->righe.front().utente, testoDecimale(static_cast<double>(profittoEsatto(sim.stato)->conteggio) /
+                                                         Currency::scala, 2) + " \u20AC");
+    for (const TCampoStato& campo : campiStato) EXPECT_EQ(sim.stato.*campo.testo, prima.*campo.testo) << campo.nome;
+    EXPECT_EQ(sim.generatore.Seme, seme);
+
+    // Past the run's length the run is still over: the comparison follows it.
+    const std::uint64_t edizione = c->edizione;
+    gioca(1);
+    c = gestori.confronto();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->consigliere.size(), 11u);
+    EXPECT_GT(c->edizione, edizione);
+
+    // Back before the end it is gone, and stays gone until asked for again.
+    ASSERT_TRUE(gestori.annullaGiorno());
+    ASSERT_TRUE(gestori.annullaGiorno());
+    EXPECT_EQ(gestori.confronto(), nullptr);
+    gioca(1);
+    EXPECT_EQ(gestori.confronto(), nullptr);
+    EXPECT_TRUE(std::none_of(finestre.registro.begin(), finestre.registro.end(),
+                             [](const std::string& r) { return r.starts_with("errore"); }));
+}
+
+TEST_F(Confronto, NelModoNascostoDuranteLaCorsaFinoAllaNuova) {
+    finestre.nascosto = true;
+    gioca(3);
+    ASSERT_TRUE(gestori.confronta());
+    gioca(2);
+    ASSERT_NE(gestori.confronto(), nullptr);
+    EXPECT_EQ(gestori.confronto()->consigliere.size(), 5u);
+    gestori.NuovaClick();
+    EXPECT_EQ(gestori.confronto(), nullptr);
 }
 
 }  // namespace

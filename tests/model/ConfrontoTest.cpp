@@ -79,7 +79,7 @@ TEST(Confronto, StesseDomandeAncheNelModoCasualeEConIParametriCambiati) {
         }
     }
     const auto giorniStudente = registroDi(studente.giornale());
-    const auto giorniConsigliere = registroDi(corsaDelConsigliere(studente.giornale()).giornale());
+    const auto giorniConsigliere = registroDelConsigliere(studente.giornale());
     ASSERT_EQ(giorniConsigliere.size(), giorniStudente.size());
     for (const char* c : {"Domanda negozio 1", "Domanda negozio 2", "Domanda negozio 3"}) {
         auto studenteC = colonna(giorniStudente, c), consigliereC = colonna(giorniConsigliere, c);
@@ -95,7 +95,7 @@ TEST(Confronto, LaTabellaDelleDueCorse) {
     studente.sim.generatore.Seme = 777;
     giocaDuecentoGiorni(studente, finestre);
     const auto righe =
-        confronta(registroDi(studente.giornale()), registroDi(corsaDelConsigliere(studente.giornale()).giornale()));
+        confronta(registroDi(studente.giornale()), registroDelConsigliere(studente.giornale()));
     std::vector<std::string> nomi;
     for (const TRigaConfronto& r : righe) nomi.push_back(r.nome);
     EXPECT_EQ(nomi, (std::vector<std::string>{"Profitto", "Livello di servizio", "Vendite perse (pezzi)",
