@@ -37,8 +37,8 @@ void TGestori::attivazione(const std::string& fileDaAprire) {
     if (attivato_) return;
     attivato_ = true;
     if (fileDaAprire.empty()) return FormActivate();
-    if (sembraUnEsercizio(fileDaAprire)) return apriEsercizio(fileDaAprire);
-    if (!apriCorsa(fileDaAprire)) FormActivate();
+    const bool aperto = sembraUnEsercizio(fileDaAprire) ? apriEsercizio(fileDaAprire) : apriCorsa(fileDaAprire);
+    if (!aperto) FormActivate();
 }
 
 void TGestori::FormActivate() {
@@ -154,13 +154,14 @@ bool TGestori::salvaEsercizio(const std::string& percorso) {
     return gestisci([&] { salvaFileEsercizio(percorso, {corsa_.sim.parametri, corsa_.sim.generatore.Seme}); });
 }
 
-void TGestori::apriEsercizio(const std::string& percorso) {
+bool TGestori::apriEsercizio(const std::string& percorso) {
     TEsercizio esercizio;
-    if (!gestisci([&] { esercizio = apriFileEsercizio(percorso); })) return;
+    if (!gestisci([&] { esercizio = apriFileEsercizio(percorso); })) return false;
     corsa_.sim.parametri = esercizio.parametri;
     corsa_.sim.generatore.Seme = esercizio.seme;
     fileCorsa_.clear();  // a new run, not saved yet
     NuovaClick();
+    return true;
 }
 
 bool TGestori::confrontoDisponibile() const {

@@ -66,9 +66,9 @@ public:
     bool salvaEsercizio(const std::string& percorso);
     /// Sets the exercise's parameters and generator state, then starts a new
     /// run from them as "Nuova" does: the parameters window opens in confirm
-    /// mode for the student to see them and confirm. Changes nothing when the
-    /// file cannot be read.
-    void apriEsercizio(const std::string& percorso);
+    /// mode for the student to see them and confirm. Changes nothing and
+    /// returns false when the file cannot be read.
+    bool apriEsercizio(const std::string& percorso);
 
     /// "Confronta con il consigliere" is available: the run has ended (day
     /// Dati.durata or 200), or the hidden mode is on.

@@ -76,7 +76,7 @@ TEST(Esercizio, ApertoDallInsegnanteIniziaUnaCorsaNuova) {
     FinestreFinte altre;
     TGestori studente{corsa, altre};
     corsa.sim.stato.giorno = "37";
-    studente.apriEsercizio(file);
+    EXPECT_TRUE(studente.apriEsercizio(file));
     EXPECT_EQ(altre.registro, (std::vector<std::string>{"nascosto spento", "apri Dati conferma"}));
     EXPECT_EQ(corsa.sim.parametri.venditemax, "7");
     EXPECT_EQ(corsa.sim.parametri.durata, "90");
@@ -85,10 +85,19 @@ TEST(Esercizio, ApertoDallInsegnanteIniziaUnaCorsaNuova) {
 
     scrivi(file, leggi(file).substr(0, 30));
     altre.registro.clear();
-    studente.apriEsercizio(file);  // a bad file: its error, and nothing else
+    EXPECT_FALSE(studente.apriEsercizio(file));  // a bad file: its error, and nothing else
     ASSERT_EQ(altre.registro.size(), 1u);
     EXPECT_EQ(altre.registro[0].rfind("errore: Impossibile aprire", 0), 0u) << altre.registro[0];
     EXPECT_EQ(corsa.sim.parametri.venditemax, "7");
+
+    // Named at start-up, a bad exercise leaves the parameters to confirm.
+    TCorsa avvio;
+    FinestreFinte finestreAvvio;
+    TGestori gestoriAvvio{avvio, finestreAvvio};
+    gestoriAvvio.attivazione(file);
+    ASSERT_EQ(finestreAvvio.registro.size(), 2u);
+    EXPECT_EQ(finestreAvvio.registro[0].rfind("errore: Impossibile aprire", 0), 0u);
+    EXPECT_EQ(finestreAvvio.registro[1], "apri Dati conferma");
 }
 
 TEST(Classe, TrentaCorseDueAlterateUnaTroncata) {
