@@ -14,6 +14,38 @@
 
 namespace sim {
 
+namespace {
+
+/// Puts a text in a table's cell, made when missing, changed only when it
+/// differs: the table lays out again only what changed.
+void mostraCella(QTableWidget* tabella, int riga, int colonna, const QString& testo, Qt::Alignment allineamento) {
+    QTableWidgetItem* cella = tabella->item(riga, colonna);
+    if (!cella) {
+        cella = new QTableWidgetItem;
+        cella->setTextAlignment(allineamento | Qt::AlignVCenter);
+        tabella->setItem(riga, colonna, cella);
+    }
+    if (cella->text() != testo) cella->setText(testo);
+}
+
+/// A table that shows figures: no editing, no selection, no grid of rows.
+QTableWidget* tabellaDiValori(QWidget* genitore, const char* nome, const QStringList& titoli) {
+    auto* t = new QTableWidget(0, static_cast<int>(titoli.size()), genitore);
+    t->setObjectName(QLatin1String(nome));
+    t->setHorizontalHeaderLabels(titoli);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setWordWrap(false);
+    t->setItemDelegate(new TCelleRapide(t));
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    return t;
+}
+
+}  // namespace
+
 TAndamento::TAndamento(QWidget* principale)
     : QMainWindow(principale), registro_(new TTabellaRegistro(this)), schede_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("Andamento"));
@@ -26,6 +58,7 @@ TAndamento::TAndamento(QWidget* principale)
         schede_->addTab(grafico, titolo);
     }
     schede_->addTab(registro_, QStringLiteral("Registro"));
+    schedaConfronto_ = creaConfronto();
 
     auto* divisore = new QSplitter(this);
     divisore->addWidget(schede_);
@@ -69,27 +102,67 @@ QWidget* TAndamento::creaIndicatori() {
     auto* titolo = new QLabel(QStringLiteral("Indicatori"), pannello);
     titolo->setFont(carattere({16}));
     strati->addWidget(titolo);
-    indicatori_ = new QTableWidget(0, 2, pannello);
-    indicatori_->setObjectName(QStringLiteral("indicatori"));
-    indicatori_->setHorizontalHeaderLabels({QStringLiteral("Indicatore"), QStringLiteral("Valore")});
-    indicatori_->verticalHeader()->hide();
-    indicatori_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    indicatori_->setSelectionMode(QAbstractItemView::NoSelection);
-    indicatori_->setFocusPolicy(Qt::NoFocus);
-    indicatori_->setWordWrap(false);
-    indicatori_->setItemDelegate(new TCelleRapide(indicatori_));
-    indicatori_->verticalHeader()->setDefaultSectionSize(indicatori_->fontMetrics().height() + 6);
-    indicatori_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    indicatori_ = tabellaDiValori(pannello, "indicatori", {QStringLiteral("Indicatore"), QStringLiteral("Valore")});
     strati->addWidget(indicatori_);
     pannello->setMinimumWidth(330);
     return pannello;
 }
 
+QWidget* TAndamento::creaConfronto() {
+    auto* scheda = new QWidget(this);
+    scheda->setObjectName(QStringLiteral("schedaConfronto"));
+    scheda->hide();  // a tab only once there is a comparison
+    auto* strati = new QVBoxLayout(scheda);
+    auto* spiegazione = new QLabel(
+        QStringLiteral("La tua corsa e quella del consigliere, che ordina come nella corsa automatica, "
+                       "con gli stessi parametri e la stessa domanda, giorno per giorno. "
+                       "La differenza è la tua corsa meno quella del consigliere. "
+                       "I grafici Scorte e Denaro mostrano anche la corsa del consigliere."),
+        scheda);
+    spiegazione->setWordWrap(true);
+    strati->addWidget(spiegazione);
+    confronto_ = tabellaDiValori(scheda, "confronto",
+                                 {QStringLiteral("Indicatore"), QStringLiteral("La tua corsa"),
+                                  QStringLiteral("Consigliere"), QStringLiteral("Differenza")});
+    for (int c = 1; c < 4; ++c) confronto_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    strati->addWidget(confronto_);
+    return scheda;
+}
+
 void TAndamento::mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione,
-                        const std::vector<TRigaIndicatore>& indicatori) {
-    if (TGrafico* g = graficoMostrato()) g->mostra(0, giorni, edizione);
+                        const std::vector<TRigaIndicatore>& indicatori, const TConfronto* confronto) {
+    mostraTabellaConfronto(confronto);
+    if (TGrafico* g = graficoMostrato()) {
+        g->mostra(0, giorni, edizione);
+        g->confronta(confronto ? &confronto->consigliere : nullptr, confronto ? confronto->edizione : 0);
+    }
     registro_->mostra(giorni, edizione);
     mostraIndicatori(indicatori);
+}
+
+void TAndamento::mostraTabellaConfronto(const TConfronto* confronto) {
+    // What is shown is being shown now: a tab that comes or goes asks for
+    // nothing more.
+    const QSignalBlocker senzaSegnali(this);
+    const int scheda = schede_->indexOf(schedaConfronto_);
+    if (!confronto) {
+        if (scheda >= 0) schede_->removeTab(scheda);
+        return;
+    }
+    if (scheda < 0) schede_->addTab(schedaConfronto_, QStringLiteral("Confronto"));
+    confronto_->setRowCount(static_cast<int>(confronto->righe.size()));
+    for (int r = 0; r < confronto_->rowCount(); ++r) {
+        const TRigaConfronto& riga = confronto->righe[static_cast<std::size_t>(r)];
+        int c = 0;
+        for (const std::string* testo : {&riga.nome, &riga.utente, &riga.consigliere, &riga.differenza}) {
+            mostraCella(confronto_, r, c, QString::fromStdString(*testo), c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+            ++c;
+        }
+    }
+}
+
+void TAndamento::mostraConfronto() {
+    if (schede_->indexOf(schedaConfronto_) >= 0) schede_->setCurrentWidget(schedaConfronto_);
 }
 
 void TAndamento::mostraIndicatori(const std::vector<TRigaIndicatore>& righe) {
@@ -98,24 +171,14 @@ void TAndamento::mostraIndicatori(const std::vector<TRigaIndicatore>& righe) {
     int larghezza = indicatori_->columnWidth(1);
     for (int r = 0; r < indicatori_->rowCount(); ++r) {
         const TRigaIndicatore& riga = righe[static_cast<std::size_t>(r)];
-        mostraCella(r, 0, QString::fromStdString(riga.nome), Qt::AlignLeft);
+        mostraCella(indicatori_, r, 0, QString::fromStdString(riga.nome), Qt::AlignLeft);
         const QString valore = QString::fromStdString(riga.valore);
-        mostraCella(r, 1, valore, Qt::AlignRight);
+        mostraCella(indicatori_, r, 1, valore, Qt::AlignRight);
         larghezza = std::max(larghezza, misure.horizontalAdvance(valore) + 2 * misure.averageCharWidth());
     }
     // The values' column widens to its longest text, measured here: a
     // column sized by the view measures every row at every change.
     if (larghezza != indicatori_->columnWidth(1)) indicatori_->setColumnWidth(1, larghezza);
-}
-
-void TAndamento::mostraCella(int riga, int colonna, const QString& testo, Qt::Alignment allineamento) {
-    QTableWidgetItem* cella = indicatori_->item(riga, colonna);
-    if (!cella) {
-        cella = new QTableWidgetItem;
-        cella->setTextAlignment(allineamento | Qt::AlignVCenter);
-        indicatori_->setItem(riga, colonna, cella);
-    }
-    if (cella->text() != testo) cella->setText(testo);
 }
 
 int TAndamento::scheda() const { return schede_->currentIndex(); }

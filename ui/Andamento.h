@@ -2,7 +2,8 @@
 // The window "Andamento della simulazione": the run day by day in four
 // charts (stocks, demand and sales, orders, money) and in the ledger's
 // table, the indicators beside them, and the exports of the ledger and of
-// the chart shown. It is not modal. It holds no state of the run: it shows
+// the chart shown. Once the run is compared with the advisor's, the charts
+// of stocks and money show both, and a tab the figures of both. It is not modal. It holds no state of the run: it shows
 // what it is given and tells, by its signals, what the user asked for.
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "Grafici.h"
+#include "app/Gestori.h"
 #include "model/Indicatori.h"
 #include "model/Registro.h"
 
@@ -31,9 +33,12 @@ public:
     /// Shows the ledger's days in the table and in the chart of the tab
     /// shown, the days not shown yet or all of them again when the ledger's
     /// edition changed, and the indicators. The other charts catch up when
-    /// their tab is shown: the window tells when that happens.
+    /// their tab is shown: the window tells when that happens. With a
+    /// comparison, the advisor's run beside the run; without, none.
     void mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione,
-                const std::vector<TRigaIndicatore>& indicatori);
+                const std::vector<TRigaIndicatore>& indicatori, const TConfronto* confronto = nullptr);
+    /// Shows the comparison's tab, when there is one.
+    void mostraConfronto();
 
     /// The tab shown, by its place.
     int scheda() const;
@@ -55,12 +60,16 @@ protected:
 private:
     void creaAzioni();
     QWidget* creaIndicatori();
+    QWidget* creaConfronto();
     void mostraIndicatori(const std::vector<TRigaIndicatore>& righe);
-    void mostraCella(int riga, int colonna, const QString& testo, Qt::Alignment allineamento);
+    /// The comparison's tab, there only while there is a comparison.
+    void mostraTabellaConfronto(const TConfronto* confronto);
 
     TTabellaRegistro* registro_;
     QTabWidget* schede_;
     QTableWidget* indicatori_ = nullptr;
+    QWidget* schedaConfronto_ = nullptr;
+    QTableWidget* confronto_ = nullptr;
     std::vector<QAction*> azioniGrafico_;
 };
 

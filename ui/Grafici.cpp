@@ -240,6 +240,29 @@ std::size_t TGrafico::aggiungiInsieme(std::vector<TSerie> serie) {
     return insiemi_.size() - 1;
 }
 
+void TGrafico::togliInsiemi(std::size_t quanti) {
+    if (insiemi_.size() <= quanti) return;
+    for (std::size_t i = quanti; i < insiemi_.size(); ++i) {
+        for (Tracciato& t : insiemi_[i].tracciati) {
+            chart()->removeSeries(t.nelGrafico);
+            // An area owns neither of its edges.
+            if (t.punti != t.nelGrafico) delete t.punti;
+            delete t.base;
+            delete t.nelGrafico;
+        }
+    }
+    insiemi_.resize(quanti);
+    rimisura();
+    adattaAssi();
+}
+
+void TGrafico::confronta(const std::vector<TGiornoRegistro>* consigliere, std::uint64_t edizione) {
+    if (serieConfronto_.empty()) return;
+    if (!consigliere) return togliInsiemi(1);
+    if (insiemi_.size() < 2) aggiungiInsieme(serieConfronto_);
+    mostra(1, *consigliere, edizione);
+}
+
 template <class Punto>
 void TGrafico::perOgniPunto(Insieme& insieme, const TGiornoRegistro& g, Punto&& punto) {
     double pila = 0;
@@ -448,6 +471,13 @@ TGraficoScorte::TGraficoScorte()
     serie.push_back({QStringLiteral("In viaggio verso i negozi"), TSerie::Tipo::Linea, {azzurro, Qt::SolidLine},
                      deiNegozi(&TSitoGiorno::inViaggio)});
     aggiungiInsieme(std::move(serie));
+    // The advisor's stocks in a lighter shade of the run's.
+    std::vector<TSerie> consigliere;
+    for (const RigaSito& s : siti) {
+        consigliere.push_back({QStringLiteral("%1 (consigliere)").arg(nome("Scorta", s)), TSerie::Tipo::Linea,
+                               {chiaro(s.aspetto.colore), s.aspetto.tratto}, delSito(s, &TSitoGiorno::scorta)});
+    }
+    impostaConfronto(std::move(consigliere));
 }
 
 TGraficoDomanda::TGraficoDomanda()
@@ -498,6 +528,8 @@ TGraficoDenaro::TGraficoDenaro()
          true},
         {QStringLiteral("Profitto cumulato"), T::Linea, {blu, Qt::DashDotLine}, inEuro(&TGiornoRegistro::profitto)},
     });
+    impostaConfronto({{QStringLiteral("Profitto cumulato del consigliere"), T::Linea, {nero, Qt::SolidLine},
+                       inEuro(&TGiornoRegistro::profitto)}});
 }
 
 }  // namespace sim

@@ -76,6 +76,10 @@ public:
     /// yet, or all of them when the ledger's edition changed or it has
     /// fewer days.
     void mostra(std::size_t insieme, const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione);
+    /// Shows the advisor's ledger beside the run, in the chart's series of
+    /// comparison, as set 1; none takes them away. A chart without such
+    /// series shows nothing of it.
+    void confronta(const std::vector<TGiornoRegistro>* consigliere, std::uint64_t edizione);
 
     /// The chart as it is on the screen, as a PNG picture or an SVG drawing.
     QByteArray immagine(FormatoImmagine formato);
@@ -87,6 +91,8 @@ protected:
     /// `nome` names the widget; the right axis exists when it has a title.
     TGrafico(const char* nome, const QString& titolo, Unita unita, const QString& asseSinistro,
              const QString& asseDestro = {});
+    /// The series that show the advisor's run when it is compared.
+    void impostaConfronto(std::vector<TSerie> serie) { serieConfronto_ = std::move(serie); }
 
     void mouseMoveEvent(QMouseEvent* evento) override;
     void leaveEvent(QEvent* evento) override;
@@ -115,6 +121,8 @@ private:
     };
 
     Tracciato traccia(TSerie serie);
+    /// Takes the sets after the first `quanti` out of the chart.
+    void togliInsiemi(std::size_t quanti);
     /// Calls `punto(i, y, base)` for each series i of the set with a point
     /// on the day after the points before; `base` is where an area starts,
     /// 0 for the others.
@@ -141,6 +149,7 @@ private:
     Unita unita_;
     Asse x_, sinistro_, destro_;
     std::vector<Insieme> insiemi_;
+    std::vector<TSerie> serieConfronto_;
 };
 
 /// The stock of the warehouse and of each shop at the end of the day, and

@@ -270,22 +270,30 @@ void TMenuGEN::creaMenu() {
     file->addSeparator();
     voce(file, QStringLiteral("&Recupera corsa..."), {}, &TMenuGEN::richiestaRecupero);
     file->addSeparator();
-    voce(file, QStringLiteral("Esporta &registro..."), {}, &TMenuGEN::richiestaEsportaRegistro);
+    voce(file, QStringLiteral("Apri eser&cizio..."), {}, &TMenuGEN::richiestaApriEsercizio);
+    voce(file, QStringLiteral("Salva esercizi&o..."), {}, &TMenuGEN::richiestaSalvaEsercizio);
+    file->addSeparator();
+    voce(file, QStringLiteral("Es&porta registro..."), {}, &TMenuGEN::richiestaEsportaRegistro);
     file->addSeparator();
     file->addAction(QStringLiteral("&Esci"), this, [this] { close(); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     QMenu* corsa = menuBar()->addMenu(QStringLiteral("&Corsa"));
     annulla_ = voce(corsa, QStringLiteral("&Annulla ultimo giorno"), QKeySequence::Undo, &TMenuGEN::richiestaAnnulla);
+    confronta_ = voce(corsa, QStringLiteral("&Confronta con il consigliere"), {}, &TMenuGEN::richiestaConfronto);
     QMenu* visualizza = menuBar()->addMenu(QStringLiteral("&Visualizza"));
     voce(visualizza, QStringLiteral("&Andamento"), QKeySequence(QStringLiteral("Ctrl+G")), &TMenuGEN::richiestaAndamento);
+    QMenu* aiuto = menuBar()->addMenu(QStringLiteral("A&iuto"));
+    voce(aiuto, QStringLiteral("&Guida"), QKeySequence::HelpContents, &TMenuGEN::richiestaGuida);
+    voce(aiuto, QStringLiteral("&Informazioni"), {}, &TMenuGEN::richiestaInformazioni);
 }
 
-void TMenuGEN::mostraStatoCorsa(const QString& file, bool modificata, bool annullabile) {
+void TMenuGEN::mostraStatoCorsa(const QString& file, bool modificata, bool annullabile, bool confrontabile) {
     setWindowTitle(
         file.isEmpty()
             ? titoloFinestra
             : QStringLiteral("%1%2 - %3").arg(file, modificata ? QStringLiteral("*") : QString(), titoloFinestra));
     annulla_->setEnabled(annullabile);
+    confronta_->setEnabled(confrontabile);
 }
 
 void TMenuGEN::collegaTesti() {

@@ -2,8 +2,9 @@
 // TMenuGEN, the main window: every quantity of the run in a field of the
 // same name, the four order fields, the buttons that drive the run and the
 // transit display, laid out in a client area of 964 x 462 pixels, with a
-// menu bar above it for the run's files, undo and the window of its
-// progress. It holds no state and runs no handler: it shows what it is given
+// menu bar above it for the run's files and exercises, undo, the
+// comparison with the advisor, the window of the run's progress and the
+// help. It holds no state and runs no handler: it shows what it is given
 // and tells, by its signals, what the user did.
 
 #include <QMainWindow>
@@ -31,8 +32,9 @@ public:
     void aggiorna(const TStatoSimulazione& stato, const TTransito& transito);
 
     /// The caption names the run's file, with "*" while the run has changes
-    /// not saved there; "Annulla ultimo giorno" is available or not.
-    void mostraStatoCorsa(const QString& file, bool modificata, bool annullabile);
+    /// not saved there; "Annulla ultimo giorno" and "Confronta con il
+    /// consigliere" are available or not.
+    void mostraStatoCorsa(const QString& file, bool modificata, bool annullabile, bool confrontabile);
 
     /// The client area, where every control of the window stands.
     QWidget* area() const { return area_; }
@@ -56,9 +58,14 @@ signals:
     void richiestaSalva();
     void richiestaSalvaConNome();
     void richiestaRecupero();
+    void richiestaApriEsercizio();
+    void richiestaSalvaEsercizio();
     void richiestaEsportaRegistro();
     void richiestaAnnulla();
+    void richiestaConfronto();
     void richiestaAndamento();
+    void richiestaGuida();
+    void richiestaInformazioni();
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -83,6 +90,7 @@ private:
 
     QWidget* area_;
     QAction* annulla_ = nullptr;
+    QAction* confronta_ = nullptr;
     std::vector<Legame> legami_;
     std::vector<TTrasporto> trasporti_;
     QPushButton* calcolo_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -12,6 +13,7 @@
 
 #include "Controlli.h"
 #include "Recupero.h"
+#include "app/Informazioni.h"
 
 namespace sim {
 
@@ -30,9 +32,12 @@ namespace {
 
 const QString filtroCorse = QStringLiteral("Corse della simulazione (*.simcorsa);;Tutti i file (*)");
 const QString estensioneCorse = QStringLiteral("simcorsa");
+const QString filtroEsercizi = QStringLiteral("Esercizi della simulazione (*.simesercizio);;Tutti i file (*)");
+const QString estensioneEsercizi = QStringLiteral("simesercizio");
 
 // What the program remembers between sessions.
 const QString cartellaCorse = QStringLiteral("cartellaCorse");                ///< of the last run file opened or saved
+const QString cartellaEsercizi = QStringLiteral("cartellaEsercizi");          ///< of the last exercise opened or saved
 const QString cartellaEsportazioni = QStringLiteral("cartellaEsportazioni");  ///< of the last export
 const QString geometriaAndamento = QStringLiteral("andamento/geometria");
 const QString schedaAndamento = QStringLiteral("andamento/scheda");
@@ -84,7 +89,9 @@ QString cartellaRecuperoPredefinita() {
 TProgramma::TProgramma(TCorsa& corsa, const QString& titolo, const QString& cartellaRecupero)
     : dati(&menu),
       andamento(&menu),
+      guida(&menu),
       corsa_(corsa),
+      titolo_(titolo),
       finestre_(menu, dati, titolo, [this] { aggiorna(); }),
       gestori_(corsa_, finestre_),
       cartellaRecupero_(cartellaRecupero) {
@@ -93,6 +100,7 @@ TProgramma::TProgramma(TCorsa& corsa, const QString& titolo, const QString& cart
     collegaMenuFile();
     collegaDati();
     collegaAndamento();
+    collegaAiuto();
     aggiorna();
 }
 
@@ -107,7 +115,7 @@ void TProgramma::aggiorna() {
     menu.aggiorna(corsa_.sim.stato, corsa_.sim.transito);
     dati.aggiorna(corsa_.sim.parametri);
     const QString file = QFileInfo(QFile::decodeName(QByteArray::fromStdString(gestori_.fileCorsa()))).fileName();
-    menu.mostraStatoCorsa(file, gestori_.modificata(), corsa_.annullabile());
+    menu.mostraStatoCorsa(file, gestori_.modificata(), corsa_.annullabile(), gestori_.confrontoDisponibile());
     if (andamento.isVisible()) mostraAndamento();
     aggiornaRecupero();
 }
@@ -154,6 +162,8 @@ void TProgramma::collegaMenuFile() {
     QObject::connect(&menu, &TMenuGEN::richiestaRecupero, &menu, [this] { scegliERecupera(); });
     QObject::connect(&menu, &TMenuGEN::richiestaAnnulla, &menu,
                      [this] { gestisci([&] { gestori_.annullaGiorno(); }); });
+    QObject::connect(&menu, &TMenuGEN::richiestaApriEsercizio, &menu, [this] { scegliEApriEsercizio(); });
+    QObject::connect(&menu, &TMenuGEN::richiestaSalvaEsercizio, &menu, [this] { scegliESalvaEsercizio(); });
 }
 
 template <class Gestore>
@@ -174,6 +184,14 @@ bool TProgramma::salvaCorsa(const QString& percorso) {
 
 bool TProgramma::recuperaCorsa(const QString& percorso) {
     return suFile(percorso, {}, [this](const std::string& p) { return gestori_.recuperaCorsa(p); });
+}
+
+bool TProgramma::apriEsercizio(const QString& percorso) {
+    return suFile(percorso, cartellaEsercizi, [this](const std::string& p) { return gestori_.apriEsercizio(p); });
+}
+
+bool TProgramma::salvaEsercizio(const QString& percorso) {
+    return suFile(percorso, cartellaEsercizi, [this](const std::string& p) { return gestori_.salvaEsercizio(p); });
 }
 
 bool TProgramma::esportaRegistro(const QString& percorso) {
@@ -207,6 +225,20 @@ void TProgramma::scegliESalva() {
         &menu, QStringLiteral("Salva corsa con nome"), cartellaCorse, filtroCorse, estensioneCorse,
         attuale.isEmpty() ? QStringLiteral("corsa.simcorsa") : QFileInfo(attuale).fileName());
     if (!file.isEmpty()) salvaCorsa(file);
+}
+
+void TProgramma::scegliEApriEsercizio() {
+    const QString file = QFileDialog::getOpenFileName(&menu, QStringLiteral("Apri esercizio"),
+                                                      ultimaCartella(cartellaEsercizi), filtroEsercizi);
+    menu.activateWindow();  // as after the parameters window
+    if (!file.isEmpty()) apriEsercizio(file);
+}
+
+void TProgramma::scegliESalvaEsercizio() {
+    const QString file = scegliFileDaSalvare(&menu, QStringLiteral("Salva esercizio"), cartellaEsercizi,
+                                             filtroEsercizi, estensioneEsercizi,
+                                             QStringLiteral("esercizio.simesercizio"));
+    if (!file.isEmpty()) salvaEsercizio(file);
 }
 
 void TProgramma::scegliEEsportaRegistro(QWidget* sopra) {
@@ -252,6 +284,7 @@ void TProgramma::collegaAndamento() {
     andamento.restoreGeometry(impostazioni().value(geometriaAndamento).toByteArray());
     andamento.mostraScheda(impostazioni().value(schedaAndamento, 0).toInt());
     QObject::connect(&menu, &TMenuGEN::richiestaAndamento, &menu, [this] { apriAndamento(); });
+    QObject::connect(&menu, &TMenuGEN::richiestaConfronto, &menu, [this] { confronta(); });
     QObject::connect(&menu, &TMenuGEN::richiestaEsportaRegistro, &menu, [this] { scegliEEsportaRegistro(&menu); });
     QObject::connect(&menu, &TMenuGEN::chiusa, &andamento, [this] { andamento.close(); });
     QObject::connect(&andamento, &TAndamento::richiestaEsportaRegistro, &andamento,
@@ -273,7 +306,31 @@ void TProgramma::apriAndamento() {
 
 void TProgramma::mostraAndamento() {
     const TRegistro& registro = gestori_.registro();
-    andamento.mostra(registro.giorni(), registro.edizione(), righeIndicatori(calcolaIndicatori(registro.giorni())));
+    andamento.mostra(registro.giorni(), registro.edizione(), righeIndicatori(calcolaIndicatori(registro.giorni())),
+                     gestori_.confronto());
+}
+
+void TProgramma::confronta() {
+    bool riuscito = false;
+    gestisci([&] { riuscito = gestori_.confronta(); });
+    if (!riuscito) return;
+    apriAndamento();
+    andamento.mostraConfronto();
+}
+
+void TProgramma::collegaAiuto() {
+    QObject::connect(&menu, &TMenuGEN::richiestaGuida, &menu, [this] { guida.apri(); });
+    QObject::connect(&menu, &TMenuGEN::richiestaInformazioni, &menu, [this] { mostraInformazioni(); });
+}
+
+void TProgramma::mostraInformazioni() {
+    QMessageBox finestra(&menu);
+    finestra.setWindowTitle(QStringLiteral("Informazioni su %1").arg(titolo_));
+    finestra.setIconPixmap(QApplication::windowIcon().pixmap(64));
+    finestra.setTextFormat(Qt::PlainText);  // a folder's name is shown as it is
+    finestra.setText(QString::fromStdString(testoInformazioni(titolo_.toStdString(), locale(cartellaRecupero_))));
+    finestra.exec();
+    menu.activateWindow();
 }
 
 void TProgramma::ricordaAndamento() {

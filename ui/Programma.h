@@ -1,6 +1,6 @@
 #pragma once
 // The windowed program put together: the main window, then the parameters
-// window and the window of the run's progress, on one run. This is the one
+// window, the window of the run's progress and the guide, on one run. This is the one
 // place where what the user does in the windows meets the handlers, where
 // the windows are refreshed, and where the run's recovery copy is kept up to
 // date.
@@ -11,6 +11,7 @@
 #include "Andamento.h"
 #include "Dati_sim.h"
 #include "FinestreQt.h"
+#include "Guida.h"
 #include "MenuGE.h"
 #include "app/Gestori.h"
 #include "app/Recupero.h"
@@ -39,13 +40,20 @@ public:
     bool apriCorsa(const QString& percorso);
     bool salvaCorsa(const QString& percorso);
     bool recuperaCorsa(const QString& percorso);
+    bool apriEsercizio(const QString& percorso);
+    bool salvaEsercizio(const QString& percorso);
     bool esportaRegistro(const QString& percorso);
     /// The chart shown in the progress window; false when there is none.
     bool esportaGrafico(const QString& percorso, FormatoImmagine formato);
 
+    /// "Confronta con il consigliere": the comparison, shown in the progress
+    /// window.
+    void confronta();
+
     TMenuGEN menu;
     TDati dati;
     TAndamento andamento;
+    TGuida guida;
 
 private:
     /// Shows the model's texts in both windows, the run's file and undo in
@@ -64,11 +72,15 @@ private:
     void collegaMenuFile();
     void collegaDati();
     void collegaAndamento();
+    void collegaAiuto();
 
     void scegliEApri();
     void salva();
     void scegliESalva();
     void scegliERecupera();
+    void scegliEApriEsercizio();
+    void scegliESalvaEsercizio();
+    void mostraInformazioni();
     void scegliEEsportaRegistro(QWidget* sopra);
     void scegliEEsportaGrafico(FormatoImmagine formato);
 
@@ -80,6 +92,7 @@ private:
     void ricordaAndamento();
 
     TCorsa& corsa_;
+    QString titolo_;
     TFinestreQt finestre_;
     TGestori gestori_;
     QString cartellaRecupero_;

@@ -1,9 +1,10 @@
 // Takes pictures of the windows: the parameters window at start-up, the
 // main window with the defaults confirmed, after a few played days and
 // after a whole automatic run, the progress window's tabs after that run
-// and what hovering one of its charts shows, the parameters window in view
-// mode with the hidden mode on, the error box, the File menu, the recovery
-// window and the error box of a run file that is not one.
+// and what hovering one of its charts shows, the comparison with the
+// advisor, the guide and "Informazioni", the parameters window in view mode
+// with the hidden mode on, the error box, the File menu, the recovery window
+// and the error box of a run file that is not one.
 // Usage: foto FOLDER
 
 #include <QApplication>
@@ -28,6 +29,7 @@ namespace {
 QString cartella;
 
 void salva(QWidget* finestra, const char* nome) {
+    QApplication::processEvents();  // the layouts asked for, charts' legends included
     const QString file = QDir(cartella).filePath(QLatin1String(nome) + QStringLiteral(".png"));
     finestra->grab().save(file);
     std::printf("%s\n", qPrintable(file));
@@ -42,6 +44,13 @@ void scrivi(QWidget* padre, const char* nome, const char* testo) {
     campo->setFocus();
     campo->selectAll();
     QTest::keyClicks(campo, QLatin1String(testo));
+}
+
+/// Triggers a menu entry of the main window by its text, "&" included.
+void attiva(QWidget* finestra, const char* testo) {
+    for (QAction* a : finestra->findChildren<QAction*>()) {
+        if (a->text() == QLatin1String(testo)) a->trigger();
+    }
 }
 
 /// Lets events be handled until the condition holds, for at most a minute.
@@ -111,9 +120,7 @@ int main(int argc, char* argv[]) {
     p.dati.mostraIndicatore(true);
     // The progress window open all along: each chart, the indicators and
     // the ledger after the whole run, and what hovering a day shows.
-    for (QAction* a : p.menu.findChildren<QAction*>()) {
-        if (a->text() == QLatin1String("&Andamento")) a->trigger();
-    }
+    attiva(&p.menu, "&Andamento");
     auto* calcolo = p.menu.findChild<QPushButton*>(QStringLiteral("calcolo"));
     calcolo->setFocus();
     QTest::keyClick(calcolo, Qt::Key_A);
@@ -137,7 +144,39 @@ int main(int argc, char* argv[]) {
         return suggerimento != nullptr;
     });
     if (suggerimento) salva(suggerimento, "andamento-suggerimento");
+    QTest::mouseMove(p.andamento.windowHandle(), QPoint(1, 1));
+    attendi([&] { return !suggerimento || !suggerimento->isVisible(); });
+
     p.andamento.close();
+
+    // A student's run of 200 days, with orders of their own, beside the
+    // advisor's: the figures, the stocks and the money.
+    quandoAperta(&p.dati, [](QWidget* dati) { clicca(dati, "conferma"); });
+    clicca(&p.menu, "Nuova");
+    for (int giorno = 0; giorno < 200; ++giorno) {
+        scrivi(&p.menu, "ordine_M", giorno % 30 == 0 ? "300" : "0");
+        for (const char* negozio : {"ordine_N1", "ordine_N2", "ordine_N3"}) scrivi(&p.menu, negozio, giorno % 7 == 0 ? "25" : "0");
+        clicca(&p.menu, "calcolo");
+    }
+    attiva(&p.menu, "&Confronta con il consigliere");
+    salva(&p.andamento, "confronto-tabella");
+    p.andamento.mostraScheda(0);
+    salva(&p.andamento, "confronto-scorte");
+    p.andamento.mostraScheda(3);
+    salva(&p.andamento, "confronto-denaro");
+    p.andamento.close();
+
+    // The help: the guide, and what the program is.
+    attiva(&p.menu, "&Guida");
+    attendi([&] { return p.guida.isVisible(); });
+    salva(&p.guida, "guida");
+    p.guida.close();
+    quandoAperta([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                 [](QWidget* box) {
+                     salva(box, "informazioni");
+                     box->close();
+                 });
+    attiva(&p.menu, "&Informazioni");
 
     // The run files: the File menu, the recent runs, a file that is not one.
     QMenu* file = p.menu.menuBar()->findChildren<QMenu*>().constFirst();
@@ -150,9 +189,7 @@ int main(int argc, char* argv[]) {
                      salva(finestra, "recupera-corsa");
                      static_cast<QDialog*>(finestra)->reject();
                  });
-    for (QAction* a : p.menu.findChildren<QAction*>()) {
-        if (a->text() == QLatin1String("&Recupera corsa...")) a->trigger();
-    }
+    attiva(&p.menu, "&Recupera corsa...");
     const QString diario = QDir(copie.path()).filePath(QStringLiteral("diario.simcorsa"));
     QFile f(diario);
     f.open(QIODevice::WriteOnly);
