@@ -1,7 +1,7 @@
 // The window "Andamento della simulazione": opened beside the main window,
 // kept up to date day by day, after an undo, "Nuova" and a run file; its
 // charts, legend and hovering, its ledger table, copying and exports, and
-// its place and tab remembered.
+// its place and tab remembered; the run beside the advisor's.
 
 #include <QAction>
 #include <QAreaSeries>
@@ -24,6 +24,7 @@
 
 #include "Banco.h"
 #include "Cartella.h"
+#include "model/Confronto.h"
 #include "model/Indicatori.h"
 #include "ui/Andamento.h"
 #include "ui/TabellaRegistro.h"
@@ -74,17 +75,6 @@ QList<QPointF> scorteDelRegistro(Banco& b) {
     const TRegistro r = registroDi(b);
     for (const TGiornoRegistro& g : r.giorni()) p.append(QPointF(g.giorno, *g.siti[0].scorta));
     return p;
-}
-
-/// Queues typing a whole path into the next file dialog, and Return.
-void quandoCEUnDialogo(const QString& percorso) {
-    quandoAperta([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
-                 [=](QWidget* w) {
-                     auto* nome = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                     nome->selectAll();
-                     QTest::keyClicks(nome, percorso);
-                     QTest::keyClick(nome, Qt::Key_Return);
-                 });
 }
 
 /// Every point of every chart, each tab shown in turn and `mostra` called
@@ -587,6 +577,55 @@ private slots:
         TAndamento& finestra = apri(b);
         QCOMPARE(finestra.size(), QSize(900, 520));
         QCOMPARE(finestra.scheda(), 2);
+    }
+
+    void ilConfrontoConIlConsigliereAFineCorsa() {
+        Banco b;
+        b.simulazione.parametri.durata = "6";
+        b.avviaEConferma();
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_N1"), QStringLiteral("30"));  // not as the advisor orders
+        QAction* confronto = azione(&b.menu(), QStringLiteral("Confronta con il consigliere"));
+        b.giocaGiorni(5);
+        QVERIFY(!confronto->isEnabled());
+        b.giocaGiorni(1);
+        QVERIFY(confronto->isEnabled());
+        confronto->trigger();
+        TAndamento& a = b.programma->andamento;
+        QTRY_VERIFY(a.isVisible());
+        auto* tabella = a.findChild<QTableWidget*>(QStringLiteral("confronto"));
+        QVERIFY(tabella->isVisible());  // its tab shown
+
+        const std::vector<TGiornoRegistro> consigliere = registroDelConsigliere(b.corsa.giornale());
+        const std::vector<TRigaConfronto> attese = confronta(registroDi(b).giorni(), consigliere);
+        QCOMPARE(tabella->rowCount(), static_cast<int>(attese.size()));
+        for (int r = 0; r < tabella->rowCount(); ++r) {
+            const TRigaConfronto& e = attese[static_cast<std::size_t>(r)];
+            QStringList riga;
+            for (int c = 0; c < 4; ++c) riga << tabella->item(r, c)->text();
+            QCOMPARE(riga, (QStringList{QString::fromStdString(e.nome), QString::fromStdString(e.utente),
+                                        QString::fromStdString(e.consigliere), QString::fromStdString(e.differenza)}));
+        }
+        QVERIFY(attese.front().differenza != "0,00 \u20AC");  // two runs that differ
+
+        QList<QPointF> scorte;
+        for (const TGiornoRegistro& g : consigliere) scorte.append(QPointF(g.giorno, *g.siti[0].scorta));
+        a.mostraScheda(0);
+        QCOMPARE(serie(grafico(b, "scorte"), QStringLiteral("Scorta magazzino (consigliere)"))->points(), scorte);
+        QCOMPARE(serie(grafico(b, "scorte"), QStringLiteral("Scorta magazzino"))->points(), scorteDelRegistro(b));
+        a.mostraScheda(3);
+        QCOMPARE(serie(grafico(b, "denaro"), QStringLiteral("Profitto cumulato del consigliere"))->count(), 6);
+
+        // One day undone, the run is not over: the comparison goes, from the
+        // table and from each chart once shown.
+        b.menu().activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &b.menu());
+        QTest::keyClick(&b.menu(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!confronto->isEnabled());
+        QCOMPARE(a.findChild<QTabWidget*>(QStringLiteral("schede"))->count(), 5);
+        QCOMPARE(serie(grafico(b, "denaro"), QStringLiteral("Profitto cumulato del consigliere")), nullptr);
+        a.mostraScheda(0);
+        QCOMPARE(serie(grafico(b, "scorte"), QStringLiteral("Scorta magazzino (consigliere)")), nullptr);
+        QCOMPARE(grafico(b, "scorte")->chart()->series().size(), 6);
     }
 };
 

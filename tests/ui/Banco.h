@@ -3,6 +3,7 @@
 // a user does.
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +26,18 @@ inline QAction* azione(QWidget* finestra, const QString& testo) {
         if (a->text().remove(QLatin1Char('&')) == testo) return a;
     }
     return nullptr;
+}
+
+/// Queues typing a whole path into the next file dialog, as a user types
+/// it, and Return.
+inline void quandoCEUnDialogo(const QString& percorso) {
+    quandoAperta([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+                 [=](QWidget* w) {
+                     auto* nome = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                     nome->selectAll();
+                     QTest::keyClicks(nome, percorso);
+                     QTest::keyClick(nome, Qt::Key_Return);
+                 });
 }
 
 /// Queues a click on the OK of the next message box, keeping its text.

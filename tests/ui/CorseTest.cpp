@@ -1,12 +1,15 @@
 // Runs that last, in the windows: the menu bar over an untouched client
-// area, saving and opening runs, the caption, undo, the file dialog, the
-// recovery copies, and a run file named on the command line.
+// area, saving and opening runs, the caption, undo, the file dialogs, the
+// recovery copies, exercises, a run file named on the command line, and
+// the help.
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -15,6 +18,7 @@
 
 #include "Banco.h"
 #include "Cartella.h"
+#include "app/Informazioni.h"
 #include "ui/Recupero.h"
 
 namespace sim {
@@ -66,6 +70,11 @@ private slots:
         QTest::newRow("annulla") << "Annulla ultimo giorno" << QKeySequence(QStringLiteral("Ctrl+Z"));
         QTest::newRow("esporta registro") << "Esporta registro..." << QKeySequence();
         QTest::newRow("andamento") << "Andamento" << QKeySequence(QStringLiteral("Ctrl+G"));
+        QTest::newRow("apri esercizio") << "Apri esercizio..." << QKeySequence();
+        QTest::newRow("salva esercizio") << "Salva esercizio..." << QKeySequence();
+        QTest::newRow("confronta") << "Confronta con il consigliere" << QKeySequence();
+        QTest::newRow("guida") << "Guida" << QKeySequence(QStringLiteral("F1"));
+        QTest::newRow("informazioni") << "Informazioni" << QKeySequence();
     }
 
     void vociDeiMenu() {
@@ -145,14 +154,7 @@ private slots:
         Banco b;
         b.avviaEConferma();
         b.giocaGiorni(1);
-        quandoAperta([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
-                     [&](QWidget* w) {
-                         // Typed as a user types it: a whole path, without the extension.
-                         auto* nome = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                         nome->selectAll();
-                         QTest::keyClicks(nome, dove + QStringLiteral("/mia"));
-                         QTest::keyClick(nome, Qt::Key_Return);
-                     });
+        quandoCEUnDialogo(dove + QStringLiteral("/mia"));  // a whole path, without the extension
         QTest::keyClick(&b.menu(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(QFile::exists(dove + QStringLiteral("/mia.simcorsa")));  // the extension added
         QCOMPARE(b.menu().windowTitle(), QStringLiteral("mia.simcorsa - ") + titolo);
@@ -192,6 +194,66 @@ private slots:
         QCOMPARE(righe, 1);
         QCOMPARE(testi(b), prima);
         QCOMPARE(b.menu().windowTitle(), titolo);  // a recovered run has no file of its own yet
+    }
+
+    void unEsercizioSalvatoERiapertoDaiDialoghi() {
+        TCartellaProvvisoria cartella;
+        const QString dove = QString::fromStdString(cartella.percorso());
+        {
+            Banco insegnante;
+            insegnante.avviaEConferma();
+            insegnante.simulazione.parametri.venditemax = "9";
+            quandoCEUnDialogo(dove + QStringLiteral("/lunedi"));
+            azione(&insegnante.menu(), QStringLiteral("Salva esercizio..."))->trigger();
+        }
+        const QString file = dove + QStringLiteral("/lunedi.simesercizio");  // the extension added
+        QVERIFY(QFile::exists(file));
+
+        Banco studente;
+        studente.avviaEConferma();
+        studente.giocaGiorni(2);
+        QString vMax;
+        quandoCEUnDialogo(file);
+        quandoAperta(&studente.dati(), [&](QWidget*) {
+            vMax = studente.neiDati<QLineEdit>("venditemax")->text();
+            QTest::mouseClick(studente.neiDati<QPushButton>("conferma"), Qt::LeftButton);
+        });
+        azione(&studente.menu(), QStringLiteral("Apri esercizio..."))->trigger();
+        QTRY_COMPARE(vMax, QStringLiteral("9"));  // shown to confirm
+        QTRY_VERIFY(!studente.dati().isVisible());
+        QCOMPARE(studente.testo("giorno"), QStringLiteral("0"));  // a new run
+    }
+
+    void laGuidaConF1() {
+        Banco b;
+        b.avviaEConferma();
+        QTest::keyClick(&b.menu(), Qt::Key_F1);
+        TGuida& guida = b.programma->guida;
+        QTRY_VERIFY(guida.isVisible());
+        const QString testo = guida.testo()->toPlainText();
+        QVERIFY(testo.startsWith(QStringLiteral("Guida della simulazione")));
+        for (const char* parte : {"Giorno successivo", "Ordine medio Magazzino", "Confronta con il consigliere",
+                                  "effetto frusta", "Ctrl+Z"})
+            QVERIFY2(testo.contains(QLatin1String(parte)), parte);
+        // The index's links lead within the guide.
+        QScrollBar* barra = guida.testo()->verticalScrollBar();
+        QCOMPARE(barra->value(), 0);
+        guida.testo()->setSource(QUrl(QStringLiteral("#tasti")));
+        QTRY_VERIFY(barra->value() > 0);
+        QVERIFY(guida.testo()->toPlainText().startsWith(QStringLiteral("Guida della simulazione")));
+    }
+
+    void informazioniConVersioneLicenzaECartella() {
+        TCartellaProvvisoria cartella;
+        const QString copie = QString::fromStdString(cartella.file("recupero"));
+        Banco b(copie);
+        b.avviaEConferma();
+        QString testo;
+        quandoCEUnMessaggio(&testo);
+        azione(&b.menu(), QStringLiteral("Informazioni"))->trigger();
+        QVERIFY(testo.startsWith(QStringLiteral("Simulazione ") + QLatin1String(versioneProgramma.data()) + '\n'));
+        QVERIFY(testo.contains(QStringLiteral("GPL-3.0-or-later")));
+        QVERIFY(testo.contains(QStringLiteral("Copie di recupero: ") + copie));
     }
 
     void unFileGuastoDallaRigaDiComandoPoiIDati() {
