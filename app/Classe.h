@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A class's results: every student's run file checked against its replay,
 // set beside the advisor's run on the same demands, and ranked within its

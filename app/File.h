@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's files on disk: a whole file read, a whole file written or
 // nothing, a file appended to and flushed. Every failure is an ErroreFile

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Run files on disk: written whole or not at all, and read back only when
 // every line is well formed and every event agrees with its replay.

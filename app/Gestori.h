@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The handlers of the two windows, shared by the windowed program and the
 // console. Each is an error boundary: whatever it throws is reported in the

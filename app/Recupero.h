@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recovery copies: the journal of the run in play is written to a folder of
 // the user's as it grows, one file per run, each addition flushed to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison with the advisor on a 200-day run, and a class's results
 // from 30 run files of 200 days, files read included.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's journal: what recording adds to a day, replaying and checking a
 // 200-day run, and a 200-day run file written, read and opened; with the
 // journal's size in memory and on disk.

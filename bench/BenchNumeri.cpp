@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing and writing number texts, and a confirmation of the defaults.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The console front end: the windows' handlers driven by text commands, one
 // a line, with what the windows would show written as text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // simulazione-console: with no argument, the windows' handlers driven by
 // text commands on standard input. With --registro FILE, the day ledger of a
 // run file as CSV on standard output; with --classe FILE..., a class's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the number texts. Properties, for any input:
 // - a rejected text raises ErroreConversione quoting the text unchanged;
 // - an accepted text keeps its value with blanks added before or after (an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TArena: bytes that grow at their end and can be cut back, written in
 // place: what a std::string does for the journal, without zero filling or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four links of the supply chain, one row each: the shipment it carries
 // (at most one at a time: its pieces in transit and a countdown of the steps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run against the advisor: the same days played again with the
 // advisor's orders on the same demands, and the two side by side.

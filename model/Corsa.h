@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCorsa: a run with its journal. Every operation of the model goes through
 // here and is recorded, with what was typed or set before it; an automatic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CSV for an Italian spreadsheet: ";" between fields, CRLF line ends, a
 // field quoted (its quotes doubled) when it holds ";", a quote or a line end,

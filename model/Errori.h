@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two errors of the model. Either one ends the operation in progress at
 // the failing read or computation; what was stored before it stays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exercise: what a teacher gives a class, every parameter's text and a
 // state of the demand generator, so that every student who starts from it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Extended precision for the few computations that divide or take a square
 // root: the x87 80-bit format (64-bit significand, every operation rounded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGeneratoreVendite: the demand generator, a linear congruential sequence
 // on one 32-bit state. One instance lives for the whole program; a new run

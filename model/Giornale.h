@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGiornale: the journal of a run. It starts from a snapshot of everything
 // the run is, then records, in order: what was typed or set (a text, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The indicators of a run, from its day ledger: how well the shops served
 // their demand, the stocks held, how orders grow on their way up the chain

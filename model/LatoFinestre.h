@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one interface through which the model and the window flow reach the
 // windows. The Qt windows, the console and the tests each implement it.

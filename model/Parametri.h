@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TParametri: the parameters, one text per field of the parameters window,
 // exactly as typed. Only the user writes them; the model reads each one

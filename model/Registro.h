@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The day ledger of a run: one row per played day (the orders placed, the
 // arrivals, the demands, the pieces sold and lost, the stocks, what is in

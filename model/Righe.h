@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of the program's text files (runs, exercises): texts between
 // double quotes with escapes for any byte, named values, a first line that

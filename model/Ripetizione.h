@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replaying a journal: the run rebuilt from its starting snapshot, each event
 // played again in order, without any window or box. Checking a journal: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TStatoSimulazione: the quantities of a run, one text per field of the main
 // window. The texts are the state: every operation parses what it needs when

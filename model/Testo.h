@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTesto: the text of one quantity or parameter, exactly as written. Besides
 // the text it remembers whether it was written since the run's journal last

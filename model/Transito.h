@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transit display: one progress bar per link with a vehicle picture that
 // moves along it. Its arithmetic is shared by both front ends; the windows

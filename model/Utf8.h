@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Well-formed UTF-8, as the console's keys and the run files need it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values a run's journal can name, each once: the run's texts, the
 // parameters, the generator's state and the positions of the transit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the model's tests share: the message of the error an operation
 // raises, parameters other than the defaults, and the transit display in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run that meets every kind of event: typed orders, parameters changed in
 // the middle, failed steps, the advisor, an automatic run, days in mode

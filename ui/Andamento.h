@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Andamento della simulazione": the run day by day in four
 // charts (stocks, demand and sales, orders, money) and in the ledger's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building blocks of the two windows: controls placed at fixed positions
 // (96-dpi logical pixels), with the looks that the windows' tables give and

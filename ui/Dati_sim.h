@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TDati, the parameters window: every parameter as the text of an edit box
 // or of the demand-mode drop-down, the formulas of the accounting, the

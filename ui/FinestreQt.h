@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window side of the model on Qt: message and error boxes, the modal
 // parameters window, the hidden mode's indicator, pending events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The charts of the window "Andamento della simulazione": the day on the x
 // axis, each series a value of the ledger's days, drawn in colours that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture: one of the program's SVG drawings, placed in a box and drawn
 // from the box's top-left corner. Transparent where the drawing is empty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far a view has shown a ledger: which edition of it, and how many of
 // its days. A view adds only the days it lacks, and shows them all again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMenuGEN, the main window: every quantity of the run in a field of the
 // same name, the four order fields, the buttons that drive the run and the

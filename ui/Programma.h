@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windowed program put together: the main window, then the parameters
 // window, the window of the run's progress and the guide, on one run. This is the one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Recupera corsa...": the recent runs' recovery copies, newest first, when
 // each started, the day it reached and its profit; the user picks one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One link's transit display in the main window: its progress bar and the
 // vehicle picture that moves along it, both shown as the model places them.

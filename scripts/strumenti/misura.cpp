@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the windowed program as a user meets it: the time from the
 // launch to the parameters window on the screen, the wall time of a 200-day
 // automatic run that repaints the main window and writes the recovery copy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windowed program's command line, and the text of "Informazioni".
 
 #include <gtest/gtest.h>

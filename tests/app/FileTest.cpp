@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files on disk: whole reads with a limit, atomic writes that leave the old
 // file whole when they fail, appends, and the Italian message of each error.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers and the window flow, on a fake window side.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery copies: written as the run grows, written again after an undo,
 // one per run, the ten newest kept, and whole after a kill -9.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAMMA with SCRIPT on its standard input, in a fresh folder that
 # holds a copy of the files in FILE (if given), and compares what it writes,
 # byte for byte, with ATTESO. USCITA keeps the actual output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Confirmation of the parameters and reset of a run.
 
 #include <gtest/gtest.h>

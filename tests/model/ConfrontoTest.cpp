@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run against the advisor on the same demands.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order advisor's reorder rules.
 
 #include <gtest/gtest.h>

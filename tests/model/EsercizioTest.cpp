@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exercise files: every parameter and the generator's state, written and
 // read back; what is not an exercise; and the exercise's fingerprint.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demand generator's sequence and draws.
 
 #include <gtest/gtest.h>

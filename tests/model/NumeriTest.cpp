@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: the two parses, the three text forms, count wrapping,
 // amount arithmetic and the extended-precision helpers.
 

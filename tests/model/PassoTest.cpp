@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily step: calendar, deliveries, orders, demand, sales, accounting.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A windowed program on a fresh run for a test, with helpers to act on it as
 // a user does.

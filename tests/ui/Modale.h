@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Acting on modal windows from a test: the action is queued before the step
 // that opens the window, and runs inside the window's own event loop once
