@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run's journal: what recording adds to a day, replaying and checking a
-// 200-day run, and a 200-day run file written, read and opened; with the
-// journal's size in memory and on disk.
+// 200-day run, a 200-day run file written, read and opened, with the
+// journal's size in memory and on disk; and the day ledger of such a run,
+// as CSV, and its indicators.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,7 +13,9 @@
 #include "app/FileCorsa.h"
 #include "model/Corsa.h"
 #include "model/FormatoCorsa.h"
+#include "model/Indicatori.h"
 #include "model/Passo.h"
+#include "model/Registro.h"
 #include "model/Ripetizione.h"
 
 namespace sim {
@@ -97,6 +100,40 @@ void Apri200Giorni(benchmark::State& stato) {
     std::remove(nome);
 }
 BENCHMARK(Apri200Giorni)->Unit(benchmark::kMicrosecond);
+
+/// The ledger of a 200-day run computed from its journal, as a window
+/// opened on the run does.
+void Registro200Giorni(benchmark::State& stato) {
+    const TCorsa corsa = duecentoGiorni();
+    for (auto _ : stato) {
+        TRegistro registro;
+        registro.aggiorna(corsa.giornale(), 0);
+        benchmark::DoNotOptimize(registro.giorni().data());
+    }
+}
+BENCHMARK(Registro200Giorni)->Unit(benchmark::kMicrosecond);
+
+void RegistroCsv200Giorni(benchmark::State& stato) {
+    const TCorsa corsa = duecentoGiorni();
+    TRegistro registro;
+    registro.aggiorna(corsa.giornale(), 0);
+    std::size_t byte = 0;
+    for (auto _ : stato) {
+        const std::string csv = registroCsv(registro.giorni());
+        byte = csv.size();
+        benchmark::DoNotOptimize(csv.data());
+    }
+    stato.counters["KB"] = static_cast<double>(byte) / 1024;
+}
+BENCHMARK(RegistroCsv200Giorni)->Unit(benchmark::kMicrosecond);
+
+void Indicatori200Giorni(benchmark::State& stato) {
+    const TCorsa corsa = duecentoGiorni();
+    TRegistro registro;
+    registro.aggiorna(corsa.giornale(), 0);
+    for (auto _ : stato) benchmark::DoNotOptimize(righeIndicatori(calcolaIndicatori(registro.giorni())));
+}
+BENCHMARK(Indicatori200Giorni)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sim
