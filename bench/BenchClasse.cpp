@@ -3,11 +3,8 @@
 // from 30 run files of 200 days, files read included.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-
+#include "Cartella.h"
 #include "app/Classe.h"
 #include "app/FileCorsa.h"
 #include "model/Confronto.h"
@@ -44,13 +41,11 @@ void Confronto200Giorni(benchmark::State& stato) {
 BENCHMARK(Confronto200Giorni)->Unit(benchmark::kMicrosecond);
 
 void Classe30Corse(benchmark::State& stato) {
-    char modello[] = "/tmp/simulazione-classe-XXXXXX";
-    const std::string cartella = ::mkdtemp(modello);
+    const TCartellaProvvisoria cartella;
     for (int i = 0; i < 30; ++i) {
-        salvaFileCorsa(cartella + "/studente" + std::to_string(i) + ".simcorsa", studente(5 + i, 3 + i % 6).giornale());
+        salvaFileCorsa(cartella.file("studente" + std::to_string(i) + ".simcorsa"), studente(5 + i, 3 + i % 6).giornale());
     }
-    for (auto _ : stato) benchmark::DoNotOptimize(risultatiCsv(risultatiClasse({cartella})));
-    std::filesystem::remove_all(cartella);
+    for (auto _ : stato) benchmark::DoNotOptimize(risultatiCsv(risultatiClasse({cartella.percorso()})));
 }
 BENCHMARK(Classe30Corse)->Unit(benchmark::kMillisecond);
 

@@ -5,10 +5,8 @@
 // as CSV, and its indicators.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-
+#include "Cartella.h"
 #include "Comune.h"
 #include "app/FileCorsa.h"
 #include "model/Corsa.h"
@@ -92,12 +90,10 @@ BENCHMARK(Leggi200Giorni)->Unit(benchmark::kMicrosecond);
 
 /// Read from the disk, checked line by line and by its replay.
 void Apri200Giorni(benchmark::State& stato) {
-    char nome[] = "/tmp/simulazione-bench-XXXXXX";
-    const int fd = ::mkstemp(nome);
-    ::close(fd);
+    const TCartellaProvvisoria cartella;
+    const std::string nome = cartella.file("corsa.simcorsa");
     salvaFileCorsa(nome, duecentoGiorni().giornale());
     for (auto _ : stato) benchmark::DoNotOptimize(apriFileCorsa(nome));
-    std::remove(nome);
 }
 BENCHMARK(Apri200Giorni)->Unit(benchmark::kMicrosecond);
 

@@ -521,7 +521,10 @@ private slots:
         QVERIFY(!azione(&a, QStringLiteral("Esporta grafico PNG..."))->isEnabled());
         QVERIFY(!azione(&a, QStringLiteral("Esporta grafico SVG..."))->isEnabled());
         QVERIFY(azione(&a, QStringLiteral("Esporta registro CSV..."))->isEnabled());
-        QVERIFY(!b.programma->esportaGrafico(QStringLiteral("/tmp/mai.png"), FormatoImmagine::Png));
+        const TCartellaProvvisoria cartella;
+        const QString nome = QString::fromStdString(cartella.file("mai.png"));
+        QVERIFY(!b.programma->esportaGrafico(nome, FormatoImmagine::Png));
+        QVERIFY(!QFile::exists(nome));
         a.mostraScheda(2);
         QVERIFY(azione(&a, QStringLiteral("Esporta grafico PNG..."))->isEnabled());
     }
