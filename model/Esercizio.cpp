@@ -41,11 +41,7 @@ TEsercizio leggiEsercizio(std::string_view testo) {
         if (!diEsercizio(v)) r.errore(std::string(v.nome) + " non fa parte di un esercizio");
         if (visto[m.voce]) r.errore(std::string(v.nome) + " compare due volte");
         visto[m.voce] = true;
-        if (v.testuale()) {
-            testoDi(valori, v) = m.testo;
-        } else {
-            scriviNumero(valori, v, m.numero);
-        }
+        applicaModifica(valori, m);
     }
     for (std::size_t i = 0; i < visto.size(); ++i) {
         if (diEsercizio(voci()[i]) && !visto[i]) r.errore("manca " + std::string(voci()[i].nome));

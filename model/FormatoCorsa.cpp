@@ -66,12 +66,7 @@ TIstantanea leggiInizio(TLettoreRiga& r) {
         const TModifica m = leggiVoce(r, *e, testi);
         if (visto[m.voce]) r.errore(std::string(voci()[m.voce].nome) + " compare due volte");
         visto[m.voce] = true;
-        const TVoce& v = voci()[m.voce];
-        if (v.testuale()) {
-            testoDi(inizio.sim, v) = m.testo;
-        } else {
-            scriviNumero(inizio.sim, v, m.numero);
-        }
+        applicaModifica(inizio.sim, m);
     }
     for (std::size_t i = 0; i < voci().size(); ++i) {
         if (!visto[i]) r.errore("manca " + std::string(voci()[i].nome));

@@ -54,24 +54,17 @@ std::uint32_t leggiQuattroByte(std::string_view dati, std::size_t& i) {
 }  // namespace
 
 void TGiornale::inizia(TSimulazione& sim, bool confermaVisibile) {
-    for (const TVoce& v : voci()) {
-        if (v.testuale()) testoDi(sim, v).dimenticaScrittura();
-    }
+    riprendi(sim);
     inizio_ = {sim, confermaVisibile};
     eventi_.clear();
     dati_.taglia(0);
     ++revisione_;
-    annotaNumeri(sim);
 }
 
 void TGiornale::riprendi(TSimulazione& sim) {
     for (const TVoce& v : voci()) {
         if (v.testuale()) testoDi(sim, v).dimenticaScrittura();
     }
-    annotaNumeri(sim);
-}
-
-void TGiornale::annotaNumeri(const TSimulazione& sim) {
     semeNoto_ = sim.generatore.Seme;
     transitoNoto_ = sim.transito;
 }

@@ -46,14 +46,6 @@ enum class Esito : std::uint8_t {
     Terminata,  ///< a daily step refused at the day limit
 };
 
-/// A value an event changed: a text, or a number for the generator and the
-/// transit display.
-struct TModifica {
-    std::uint8_t voce;       ///< index in voci()
-    std::string_view testo;  ///< for a text
-    std::uint32_t numero;    ///< for a number
-};
-
 struct TEvento {
     TipoEvento tipo = TipoEvento::Testo;
     Esito esito = Esito::Riuscito;
@@ -127,8 +119,6 @@ private:
     void registraImpostazione(std::size_t voce, TTesto& t);
     /// The display's positions that moved since they were last recorded.
     void registraTransito(const TTransito& t);
-    /// Notes the numbers of the run as they are now.
-    void annotaNumeri(const TSimulazione& sim);
 
     /// Where the numbers start in voci(): the bars, the vehicles, then Seme.
     static constexpr std::size_t primoNumero = campiStato.size() + campiParametri.size();

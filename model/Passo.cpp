@@ -39,17 +39,14 @@ void partenza(TStatoSimulazione& s, const TParametri& p, const TCollegamento& l)
 void ordineNegozio(TStatoSimulazione& s, const TParametri& p, const TCollegamento& l, TMovimenti& m) {
     const std::int32_t ordine = LeggiIntero(s.*l.ordine);
     m.ordinati = ordine;
-    if (ordine <= 0) {
-        m.spediti = 0;
-        return;
-    }
+    if (ordine <= 0) return;
     const std::int32_t resto = wrapSub(LeggiIntero(s.Pos_M), ordine);
     s.Pos_M = TestoIntero(resto);
-    const std::int32_t spediti = resto > 0 ? ordine : wrapAdd(ordine, resto);  // or the whole stock
     if (resto > 0) {
         s.*l.inViaggio = s.*l.ordine;  // the typed text travels as it is
         partenza(s, p, l);
     } else {
+        const std::int32_t spediti = wrapAdd(ordine, resto);  // the whole stock
         s.Pos_M = "0";
         s.*l.inViaggio = TestoIntero(spediti);
         if (spediti == 0) {
@@ -59,7 +56,6 @@ void ordineNegozio(TStatoSimulazione& s, const TParametri& p, const TCollegament
         }
     }
     s.*l.ordine = "0";
-    m.spediti = spediti;
 }
 
 /// The factory supplies every positive order in full.
@@ -67,15 +63,11 @@ void ordineMagazzino(TStatoSimulazione& s, const TParametri& p, TMovimenti& m) {
     const TCollegamento& l = collegamentoMagazzino();
     const std::int32_t ordine = LeggiIntero(s.*l.ordine);
     m.ordinati = ordine;
-    if (ordine <= 0) {
-        m.spediti = 0;
-        return;
-    }
+    if (ordine <= 0) return;
     s.Ven_F = TestoIntero(wrapAdd(LeggiIntero(s.Ven_F), ordine));
     s.*l.inViaggio = s.*l.ordine;
     partenza(s, p, l);
     s.*l.ordine = "0";
-    m.spediti = ordine;
 }
 
 // --- demand, sales and accounting ----------------------------------------

@@ -27,14 +27,7 @@ TIstantanea TRipetizione::fine() const {
 }
 
 void TRipetizione::applica(const TEvento& e, TSimulazione& sim) const {
-    originale_.perOgniModifica(e, [&sim](const TModifica& m) {
-        const TVoce& v = voci()[m.voce];
-        if (v.testuale()) {
-            testoDi(sim, v) = m.testo;
-        } else {
-            scriviNumero(sim, v, m.numero);
-        }
-    });
+    originale_.perOgniModifica(e, [&sim](const TModifica& m) { applicaModifica(sim, m); });
 }
 
 bool TRipetizione::opera(const TEvento& e) {

@@ -38,7 +38,6 @@ struct TEstrazioni {
 struct TMovimenti {
     std::optional<std::int32_t> arrivati;  ///< pieces that arrived, 0 when none
     std::optional<std::int32_t> ordinati;  ///< the order read from its field; 0 or less places none
-    std::optional<std::int32_t> spediti;   ///< pieces that left, 0 when none
     std::optional<std::int32_t> venduti;   ///< the pieces a shop sold
 };
 

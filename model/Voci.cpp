@@ -18,6 +18,19 @@ std::vector<TVoce> elencaVoci() {
     return v;
 }
 
+void scriviNumero(TSimulazione& sim, const TVoce& v, std::uint32_t valore) {
+    switch (v.tipo) {
+        case TipoVoce::Seme: sim.generatore.Seme = valore; break;
+        case TipoVoce::Barra:
+            (sim.transito.*v.collegamento->posizione).barra = static_cast<std::int32_t>(valore);
+            break;
+        case TipoVoce::Veicolo:
+            (sim.transito.*v.collegamento->posizione).veicolo = static_cast<std::int32_t>(valore);
+            break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 std::span<const TVoce> voci() {
@@ -46,25 +59,21 @@ std::uint32_t leggiNumero(const TSimulazione& sim, const TVoce& v) {
     }
 }
 
-void scriviNumero(TSimulazione& sim, const TVoce& v, std::uint32_t valore) {
-    switch (v.tipo) {
-        case TipoVoce::Seme: sim.generatore.Seme = valore; break;
-        case TipoVoce::Barra:
-            (sim.transito.*v.collegamento->posizione).barra = static_cast<std::int32_t>(valore);
-            break;
-        case TipoVoce::Veicolo:
-            (sim.transito.*v.collegamento->posizione).veicolo = static_cast<std::int32_t>(valore);
-            break;
-        default: break;
-    }
-}
-
 TTesto& testoDi(TSimulazione& sim, const TVoce& v) {
     return v.tipo == TipoVoce::Stato ? sim.stato.*v.stato : sim.parametri.*v.parametro;
 }
 
 const TTesto& testoDi(const TSimulazione& sim, const TVoce& v) {
     return v.tipo == TipoVoce::Stato ? sim.stato.*v.stato : sim.parametri.*v.parametro;
+}
+
+void applicaModifica(TSimulazione& sim, const TModifica& m) {
+    const TVoce& v = voci()[m.voce];
+    if (v.testuale()) {
+        testoDi(sim, v) = m.testo;
+    } else {
+        scriviNumero(sim, v, m.numero);
+    }
 }
 
 }  // namespace sim

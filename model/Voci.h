@@ -26,6 +26,14 @@ struct TVoce {
     bool testuale() const { return tipo == TipoVoce::Stato || tipo == TipoVoce::Parametro; }
 };
 
+/// A value set or changed: a text, or a number for the generator and the
+/// transit display.
+struct TModifica {
+    std::uint8_t voce;       ///< index in voci()
+    std::string_view testo;  ///< for a text
+    std::uint32_t numero;    ///< for a number
+};
+
 /// Every value, in the order of the console's dump: the run's texts, the
 /// parameters, the bars, the vehicles, then Seme.
 std::span<const TVoce> voci();
@@ -36,10 +44,12 @@ std::optional<std::uint8_t> cercaVoce(std::string_view nome);
 /// A numeric value of the simulation (the generator's state, a bar's
 /// position, a vehicle's edge), as a 32-bit pattern.
 std::uint32_t leggiNumero(const TSimulazione& sim, const TVoce& v);
-void scriviNumero(TSimulazione& sim, const TVoce& v, std::uint32_t valore);
 
 /// A text of the simulation: a quantity or a parameter.
 TTesto& testoDi(TSimulazione& sim, const TVoce& v);
 const TTesto& testoDi(const TSimulazione& sim, const TVoce& v);
+
+/// Gives the value its text or number.
+void applicaModifica(TSimulazione& sim, const TModifica& m);
 
 }  // namespace sim
