@@ -29,23 +29,10 @@ void seguiSeme(const TGiornale& g, const TEvento& e, std::uint32_t& seme) {
     });
 }
 
-struct TSomme {
-    std::optional<Currency> profitto;
-    double acquisti = 0, ordini = 0, mantenimento = 0;
-};
-
-TSomme somme(const std::vector<TGiornoRegistro>& giorni) {
-    TSomme s;
-    const auto euro = [](const std::optional<Currency>& c) {
-        return c ? static_cast<double>(c->conteggio) / Currency::scala : 0.0;
-    };
-    for (const TGiornoRegistro& g : giorni) {
-        s.acquisti += euro(g.acquisti);
-        s.ordini += euro(g.ordini);
-        s.mantenimento += euro(g.mantenimento);
-    }
-    if (!giorni.empty()) s.profitto = giorni.back().profitto;
-    return s;
+/// The running profit at the last day, in euro.
+std::optional<double> profitto(const std::vector<TGiornoRegistro>& giorni) {
+    if (giorni.empty() || !giorni.back().profitto) return std::nullopt;
+    return inEuro(*giorni.back().profitto);
 }
 
 /// A figure of both runs: how each shows, and their difference.
@@ -55,15 +42,8 @@ TRigaConfronto riga(std::string nome, const std::optional<double>& u, const std:
     return {std::move(nome), t(u), t(c), u && c ? testo(*u - *c) : "-"};
 }
 
-std::string euro(double x) { return testoDecimale(x, 2) + " \u20AC"; }
-std::string punti(double x) { return testoDecimale(x * 100, 1) + " %"; }
 std::string pezzi(double x) { return testoDecimale(x, 0); }
 std::string rapporto(double x) { return testoDecimale(x, 2); }
-
-std::optional<double> inEuro(const std::optional<Currency>& c) {
-    if (!c) return std::nullopt;
-    return static_cast<double>(c->conteggio) / Currency::scala;
-}
 
 }  // namespace
 
@@ -114,15 +94,14 @@ std::vector<TGiornoRegistro> registroDelConsigliere(const TGiornale& corsa) {
 std::vector<TRigaConfronto> confronta(const std::vector<TGiornoRegistro>& utente,
                                       const std::vector<TGiornoRegistro>& consigliere) {
     const TIndicatori iu = calcolaIndicatori(utente), ic = calcolaIndicatori(consigliere);
-    const TSomme su = somme(utente), sc = somme(consigliere);
     return {
-        riga("Profitto", inEuro(su.profitto), inEuro(sc.profitto), euro),
-        riga("Livello di servizio", iu.livelloServizioTotale, ic.livelloServizioTotale, punti),
+        riga("Profitto", profitto(utente), profitto(consigliere), testoEuro),
+        riga("Livello di servizio", iu.livelloServizioTotale, ic.livelloServizioTotale, testoPercento),
         riga("Vendite perse (pezzi)", static_cast<double>(iu.venditePerseTotali),
              static_cast<double>(ic.venditePerseTotali), pezzi),
-        riga("Costo di acquisto", su.acquisti, sc.acquisti, euro),
-        riga("Costo degli ordini", su.ordini, sc.ordini, euro),
-        riga("Costo di mantenimento", su.mantenimento, sc.mantenimento, euro),
+        riga("Costo di acquisto", iu.costoAcquisti, ic.costoAcquisti, testoEuro),
+        riga("Costo degli ordini", iu.costoOrdini, ic.costoOrdini, testoEuro),
+        riga("Costo di mantenimento", iu.costoMantenimento, ic.costoMantenimento, testoEuro),
         riga("Effetto frusta del magazzino", iu.effettoFrusta, ic.effettoFrusta, rapporto),
     };
 }

@@ -32,13 +32,11 @@ std::optional<double> rapportoVarianze(const std::vector<double>& ordini, const 
     return rapporto(*vo, *vd);
 }
 
-double euro(Currency c) { return static_cast<double>(c.conteggio) / Currency::scala; }
+std::string testo(const std::optional<double>& x, int decimali) { return x ? testoDecimale(*x, decimali) : "-"; }
 
-std::string testo(const std::optional<double>& x, int decimali, const char* unita = "") {
-    return x ? testoDecimale(*x, decimali) + unita : "-";
-}
+std::string percento(const std::optional<double>& x) { return x ? testoPercento(*x) : "-"; }
 
-std::string percento(const std::optional<double>& x) { return x ? testoDecimale(*x * 100, 1) + " %" : "-"; }
+std::string euro(const std::optional<double>& x) { return x ? testoEuro(*x) : "-"; }
 
 }  // namespace
 
@@ -53,6 +51,10 @@ std::string testoDecimale(double x, int decimali) {
     return t;
 }
 
+std::string testoPercento(double quota) { return testoDecimale(quota * 100, 1) + " %"; }
+
+std::string testoEuro(double euro) { return testoDecimale(euro, 2) + " \u20AC"; }
+
 TIndicatori calcolaIndicatori(const std::vector<TGiornoRegistro>& giorni) {
     TIndicatori r;
     std::array<double, 3> domanda{}, venduti{};
@@ -60,7 +62,6 @@ TIndicatori calcolaIndicatori(const std::vector<TGiornoRegistro>& giorni) {
     std::array<int, 4> giorniScorta{};
     std::vector<double> ordiniMagazzino, domandaTotale;
     std::array<std::vector<double>, 3> ordiniNegozio, domandaNegozio;
-    double acquisti = 0, ordini = 0, mantenimento = 0;
     for (const TGiornoRegistro& g : giorni) {
         bool unoVuoto = false;
         double domandaGiorno = 0;
@@ -94,9 +95,9 @@ TIndicatori calcolaIndicatori(const std::vector<TGiornoRegistro>& giorni) {
             ordiniMagazzino.push_back(*g.siti[0].ordinati);
             domandaTotale.push_back(domandaGiorno);
         }
-        if (g.acquisti) acquisti += euro(*g.acquisti);
-        if (g.ordini) ordini += euro(*g.ordini);
-        if (g.mantenimento) mantenimento += euro(*g.mantenimento);
+        if (g.acquisti) r.costoAcquisti += inEuro(*g.acquisti);
+        if (g.ordini) r.costoOrdini += inEuro(*g.ordini);
+        if (g.mantenimento) r.costoMantenimento += inEuro(*g.mantenimento);
     }
     double domandaTutti = 0, vendutiTutti = 0, scortaNegozi = 0, scortaCatena = 0;
     for (std::size_t n = 0; n < 3; ++n) {
@@ -118,12 +119,12 @@ TIndicatori calcolaIndicatori(const std::vector<TGiornoRegistro>& giorni) {
     r.rotazioneCatena = rapporto(vendutiTutti, scortaCatena);
     r.effettoFrusta = rapportoVarianze(ordiniMagazzino, domandaTotale);
     if (!giorni.empty() && giorni.back().profitto) {
-        r.profittoAlGiorno = rapporto(euro(*giorni.back().profitto), static_cast<double>(giorni.size()));
+        r.profittoAlGiorno = rapporto(inEuro(*giorni.back().profitto), static_cast<double>(giorni.size()));
     }
-    const double costi = acquisti + ordini + mantenimento;
-    r.quotaAcquisto = rapporto(acquisti, costi);
-    r.quotaOrdini = rapporto(ordini, costi);
-    r.quotaMantenimento = rapporto(mantenimento, costi);
+    const double costi = r.costoAcquisti + r.costoOrdini + r.costoMantenimento;
+    r.quotaAcquisto = rapporto(r.costoAcquisti, costi);
+    r.quotaOrdini = rapporto(r.costoOrdini, costi);
+    r.quotaMantenimento = rapporto(r.costoMantenimento, costi);
     return r;
 }
 
@@ -152,7 +153,7 @@ std::vector<TRigaIndicatore> righeIndicatori(const TIndicatori& i) {
     for (std::size_t n = 0; n < 3; ++n) {
         r.push_back({"   " + std::string(negozi[n].nomeSito), testo(i.effettoFrustaNegozi[n], 2)});
     }
-    r.push_back({"Profitto al giorno", testo(i.profittoAlGiorno, 2, " \u20AC")});
+    r.push_back({"Profitto al giorno", euro(i.profittoAlGiorno)});
     r.push_back({"Quota dei costi: acquisto", percento(i.quotaAcquisto)});
     r.push_back({"   ordini", percento(i.quotaOrdini)});
     r.push_back({"   mantenimento", percento(i.quotaMantenimento)});

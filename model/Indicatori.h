@@ -36,7 +36,9 @@ struct TIndicatori {
     std::array<std::optional<double>, 3> effettoFrustaNegozi;
     /// The running profit over the days played.
     std::optional<double> profittoAlGiorno;
-    /// Each cost over all costs: purchase, ordering, holding.
+    /// Each cost over the days played, in euro: purchase, ordering, holding.
+    double costoAcquisti = 0, costoOrdini = 0, costoMantenimento = 0;
+    /// Each cost over all costs.
     std::optional<double> quotaAcquisto, quotaOrdini, quotaMantenimento;
 };
 
@@ -51,5 +53,12 @@ std::vector<TRigaIndicatore> righeIndicatori(const TIndicatori& i);
 
 /// A number with `decimali` decimals and "," as separator.
 std::string testoDecimale(double x, int decimali);
+/// A share as a percentage with one decimal: "99,8 %".
+std::string testoPercento(double quota);
+/// An amount in euro with two decimals: "138,86 €".
+std::string testoEuro(double euro);
+
+/// An amount as a number of euro, for figures computed from amounts.
+constexpr double inEuro(Currency c) { return static_cast<double>(c.conteggio) / Currency::scala; }
 
 }  // namespace sim

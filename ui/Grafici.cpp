@@ -18,6 +18,7 @@
 
 #include "Controlli.h"
 #include "model/Collegamenti.h"
+#include "model/Indicatori.h"
 
 namespace sim {
 
@@ -77,7 +78,7 @@ Valore inEuro(std::optional<Currency> TGiornoRegistro::*campo) {
     return [campo](const TGiornoRegistro& g) -> std::optional<double> {
         const auto v = g.*campo;
         if (!v) return std::nullopt;
-        return static_cast<double>(v->conteggio) / Currency::scala;
+        return sim::inEuro(*v);
     };
 }
 
