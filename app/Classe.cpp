@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <variant>
 
 #include "FileCorsa.h"
 #include "model/Confronto.h"
 #include "model/Csv.h"
-#include "model/Errori.h"
 #include "model/Esercizio.h"
 #include "model/Indicatori.h"
 #include "model/Registro.h"
@@ -45,12 +46,12 @@ std::string testo(const std::optional<Currency>& c) { return c ? TestoImporto(*c
 std::string stato(const TDifettoCorsa& d) {
     using T = TDifettoCorsa::Tipo;
     switch (d.tipo) {
-        case T::Illeggibile: return "illeggibile: " + d.messaggio.substr(d.messaggio.find("\": ") + 3);
+        case T::Illeggibile: return "illeggibile: " + d.motivo;
         case T::Vuoto: return "vuoto";
         case T::NonDiCorsa: return "non è un file di corsa";
         case T::Recente: return "di una versione più recente";
         case T::Troncato: return "troncata";
-        case T::Malformato: return "malformata: " + d.messaggio.substr(d.messaggio.find("\": ") + 3);
+        case T::Malformato: return "malformata: " + d.motivo;
         case T::Alterato: return d.giorno.empty() ? "alterata" : "alterata al giorno " + d.giorno;
     }
     return {};
@@ -75,7 +76,7 @@ std::pair<TRisultato, std::optional<Currency>> verificata(const std::string& fil
     r.mantenimento = testo(importoSeValido(s.Mant_TN));
     const std::optional<Currency> pc = profittoEsatto(corsaDelConsigliere(corsa.giornale).sim.stato);
     r.profittoConsigliere = testo(pc);
-    if (p && pc) r.differenza = testo(importoDaMemorizzare(ImportoEsatto(*p) - *pc));
+    r.differenza = testo(differenzaEsatta(p, pc));
     return {r, p};
 }
 
@@ -117,13 +118,29 @@ std::vector<TRisultato> risultatiClasse(const std::vector<std::string>& percorsi
 }
 
 std::string risultatiCsv(const std::vector<TRisultato>& risultati) {
+    using R = TRisultato;
+    static constexpr std::pair<std::string_view, std::string R::*> colonne[] = {
+        {"File", &R::file},
+        {"Esercizio", &R::esercizio},
+        {"Posizione", &R::posizione},
+        {"Giorni", &R::giorni},
+        {"Profitto", &R::profitto},
+        {"Livello di servizio (%)", &R::livelloServizio},
+        {"Vendite perse", &R::vendutePerse},
+        {"Costo acquisto", &R::acquisti},
+        {"Costo ordini", &R::ordini},
+        {"Costo mantenimento", &R::mantenimento},
+        {"Profitto del consigliere", &R::profittoConsigliere},
+        {"Differenza", &R::differenza},
+        {"Stato", &R::stato},
+    };
     std::string out;
-    rigaCsv(out, {"File", "Esercizio", "Posizione", "Giorni", "Profitto", "Livello di servizio (%)", "Vendite perse",
-                  "Costo acquisto", "Costo ordini", "Costo mantenimento", "Profitto del consigliere", "Differenza",
-                  "Stato"});
+    std::vector<std::string_view> campi;
+    for (const auto& [titolo, campo] : colonne) campi.push_back(titolo);
+    rigaCsv(out, campi);
     for (const TRisultato& r : risultati) {
-        rigaCsv(out, {r.file, r.esercizio, r.posizione, r.giorni, r.profitto, r.livelloServizio, r.vendutePerse,
-                      r.acquisti, r.ordini, r.mantenimento, r.profittoConsigliere, r.differenza, r.stato});
+        for (std::size_t c = 0; c < std::size(colonne); ++c) campi[c] = r.*colonne[c].second;
+        rigaCsv(out, campi);
     }
     return out;
 }

@@ -46,11 +46,11 @@ void sincronizzaCartella(const std::string& cartella) {
 }  // namespace
 
 ErroreFile ErroreFile::apertura(std::string_view percorso, std::string_view motivo) {
-    return ErroreFile(conPercorso("Impossibile aprire", percorso, motivo));
+    return {conPercorso("Impossibile aprire", percorso, motivo), motivo};
 }
 
 ErroreFile ErroreFile::salvataggio(std::string_view percorso, std::string_view motivo) {
-    return ErroreFile(conPercorso("Impossibile salvare", percorso, motivo));
+    return {conPercorso("Impossibile salvare", percorso, motivo), motivo};
 }
 
 std::string motivoDiSistema(int numeroErrore) {

@@ -18,6 +18,16 @@ public:
     /// "Impossibile aprire "percorso": motivo", and the same for saving.
     static ErroreFile apertura(std::string_view percorso, std::string_view motivo);
     static ErroreFile salvataggio(std::string_view percorso, std::string_view motivo);
+
+    /// Why, without the file's name; the whole message when it was not
+    /// given apart.
+    const std::string& motivo() const { return motivo_.empty() ? messaggio() : motivo_; }
+
+private:
+    ErroreFile(std::string messaggio, std::string_view motivo)
+        : ErroreSimulazione(std::move(messaggio)), motivo_(motivo) {}
+
+    std::string motivo_;
 };
 
 /// Why a system call failed, in Italian.

@@ -22,10 +22,6 @@ std::string giornoDellEvento(const TGiornale& g, std::size_t i) {
     }
 }
 
-std::string inRiga(std::size_t riga, std::string_view motivo) {
-    return "riga " + std::to_string(riga) + ": " + std::string(motivo);
-}
-
 TDifettoCorsa::Tipo tipoDi(ErroreFormato::Tipo t) {
     using F = ErroreFormato::Tipo;
     using D = TDifettoCorsa::Tipo;
@@ -39,6 +35,11 @@ TDifettoCorsa::Tipo tipoDi(ErroreFormato::Tipo t) {
     return D::Malformato;
 }
 
+TDifettoCorsa difetto(TDifettoCorsa::Tipo tipo, const std::string& percorso, std::string motivo,
+                      std::string giorno = {}) {
+    return {tipo, ErroreFile::apertura(percorso, motivo).messaggio(), std::move(motivo), std::move(giorno)};
+}
+
 }  // namespace
 
 std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& percorso, bool troncaturaAmmessa) {
@@ -47,14 +48,13 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
     try {
         testo = leggiFile(percorso, limiteFileCorsa);
     } catch (const ErroreFile& e) {
-        return TDifettoCorsa{D::Illeggibile, e.messaggio(), {}};
+        return difetto(D::Illeggibile, percorso, e.motivo());
     }
     TCorsaLetta letta;
     try {
         letta.giornale = leggiCorsa(testo, troncaturaAmmessa);
     } catch (const ErroreFormato& e) {
-        return TDifettoCorsa{
-            tipoDi(e.tipo()), ErroreFile::apertura(percorso, inRiga(e.riga(), e.motivo())).messaggio(), {}};
+        return difetto(tipoDi(e.tipo()), percorso, inRiga(e.riga(), e.motivo()));
     }
     // One replay checks every event and gives the ledger.
     TRegistro registro(true);
@@ -62,8 +62,7 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
         const std::string giorno = giornoDellEvento(letta.giornale, *i);
         const std::string motivo = "ciò che è registrato non è ciò che la simulazione ricalcola" +
                                    (giorno.empty() ? "" : " al giorno " + giorno) + ": il file è stato modificato";
-        return TDifettoCorsa{D::Alterato,
-                             ErroreFile::apertura(percorso, inRiga(rigaDellEvento(*i), motivo)).messaggio(), giorno};
+        return difetto(D::Alterato, percorso, inRiga(rigaDellEvento(*i), motivo), giorno);
     }
     letta.fine = registro.fine();
     letta.giorni = registro.giorni();
@@ -72,7 +71,7 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
 
 TCorsaLetta apriFileCorsa(const std::string& percorso, bool troncaturaAmmessa) {
     auto esito = leggiFileCorsa(percorso, troncaturaAmmessa);
-    if (auto* difetto = std::get_if<TDifettoCorsa>(&esito)) throw ErroreFile(difetto->messaggio);
+    if (const auto* d = std::get_if<TDifettoCorsa>(&esito)) throw ErroreFile(d->messaggio);
     return std::move(std::get<TCorsaLetta>(esito));
 }
 

@@ -35,6 +35,7 @@ struct TDifettoCorsa {
     };
     Tipo tipo;
     std::string messaggio;  ///< in Italian, naming the file and the line
+    std::string motivo;     ///< the same without the file's name: the line and why
     std::string giorno;     ///< for an altered file: the day of the altered event
 };
 

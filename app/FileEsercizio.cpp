@@ -19,7 +19,7 @@ TEsercizio apriFileEsercizio(const std::string& percorso) {
     try {
         return leggiEsercizio(testo);
     } catch (const ErroreFormato& e) {
-        throw ErroreFile::apertura(percorso, "riga " + std::to_string(e.riga()) + ": " + e.motivo());
+        throw ErroreFile::apertura(percorso, inRiga(e.riga(), e.motivo()));
     }
 }
 

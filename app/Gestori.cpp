@@ -103,13 +103,7 @@ void TGestori::AutomaticoClick() {
     gestisci([&] { corsa_.automatica(finestre_); });
 }
 
-bool TGestori::apriCorsa(const std::string& percorso) {
-    return gestisci([&] {
-        TCorsaLetta letta = apriFileCorsa(percorso);
-        corsa_.sostituisci(std::move(letta.giornale), std::move(letta.fine));
-        segnaSalvata(percorso);
-    });
-}
+bool TGestori::apriCorsa(const std::string& percorso) { return adottaFile(percorso, false); }
 
 bool TGestori::salvaCorsa(const std::string& percorso) {
     return gestisci([&] {
@@ -119,11 +113,17 @@ bool TGestori::salvaCorsa(const std::string& percorso) {
     });
 }
 
-bool TGestori::recuperaCorsa(const std::string& percorso) {
+bool TGestori::recuperaCorsa(const std::string& percorso) { return adottaFile(percorso, true); }
+
+bool TGestori::adottaFile(const std::string& percorso, bool recupero) {
     return gestisci([&] {
-        TCorsaLetta letta = apriFileCorsa(percorso, true);
+        TCorsaLetta letta = apriFileCorsa(percorso, recupero);
         corsa_.sostituisci(std::move(letta.giornale), std::move(letta.fine));
-        fileCorsa_.clear();
+        if (recupero) {
+            fileCorsa_.clear();
+        } else {
+            segnaSalvata(percorso);
+        }
     });
 }
 
@@ -144,12 +144,14 @@ bool TGestori::esporta(const std::string& percorso, std::string_view contenuto) 
     return gestisci([&] { scriviFileAtomico(percorso, contenuto); });
 }
 
+TGestori::Versione TGestori::versione() const { return {corsa_.generazione(), corsa_.giornale().revisione()}; }
+
 void TGestori::segnaSalvata(const std::string& percorso) {
     fileCorsa_ = percorso;
-    salvata_ = {corsa_.generazione(), corsa_.giornale().revisione()};
+    salvata_ = versione();
 }
 
-bool TGestori::modificata() const { return salvata_ != std::pair{corsa_.generazione(), corsa_.giornale().revisione()}; }
+bool TGestori::modificata() const { return salvata_ != versione(); }
 
 bool TGestori::salvaEsercizio(const std::string& percorso) {
     return gestisci([&] { salvaFileEsercizio(percorso, {corsa_.sim.parametri, corsa_.sim.generatore.Seme}); });
@@ -179,7 +181,7 @@ bool TGestori::confronta() {
 
 const TConfronto* TGestori::confronto() {
     if (!confronto_) return nullptr;
-    const std::pair attuale{corsa_.generazione(), corsa_.giornale().revisione()};
+    const Versione attuale = versione();
     if (attuale.first != confrontata_.first || !confrontoDisponibile()) {
         confronto_.reset();  // another run, or one that is not over any more
         return nullptr;
@@ -194,7 +196,7 @@ void TGestori::aggiornaConfronto() {
     c.righe = sim::confronta(registro().giorni(), c.consigliere);
     c.edizione = ++edizioniConfronto_;
     confronto_ = std::move(c);
-    confrontata_ = {corsa_.generazione(), corsa_.giornale().revisione()};
+    confrontata_ = versione();
 }
 
 }  // namespace sim

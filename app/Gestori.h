@@ -100,8 +100,16 @@ public:
     static constexpr char32_t letteraModoNascosto = U'M';
 
 private:
+    /// The run's generation and its journal's revision: equal pairs, the
+    /// same run as it stood.
+    using Versione = std::pair<std::uint64_t, std::uint64_t>;
+
     template <class Operazione>
     bool gestisci(Operazione&& operazione);
+    Versione versione() const;
+    /// Replaces the run by the one in the file: a run file of the user's,
+    /// or a recovery copy, which has no file of its own and may end cut short.
+    bool adottaFile(const std::string& percorso, bool recupero);
     /// The run as it stands is the one in `percorso`.
     void segnaSalvata(const std::string& percorso);
     /// Computes the comparison again for the run as it stands.
@@ -113,9 +121,9 @@ private:
     std::string fileCorsa_;
     TRegistro registro_;
     std::optional<TConfronto> confronto_;
-    std::pair<std::uint64_t, std::uint64_t> confrontata_{0, 0};  ///< generation and revision compared
+    Versione confrontata_{0, 0};  ///< the run as last compared
     std::uint64_t edizioniConfronto_ = 0;
-    std::pair<std::uint64_t, std::uint64_t> salvata_{0, 0};  ///< generation and revision when saved
+    Versione salvata_{0, 0};  ///< the run as last opened or saved
 };
 
 }  // namespace sim

@@ -11,12 +11,10 @@ namespace sim {
 
 namespace {
 
-/// a - b, exact, or nothing when either is unknown or the result leaves the
-/// Currency range.
-std::optional<Currency> meno(std::optional<Currency> a, std::optional<Currency> b) {
-    if (!a || !b) return std::nullopt;
+/// The amount, or nothing when it leaves the Currency range.
+std::optional<Currency> memorizzabile(ImportoEsatto a) {
     try {
-        return importoDaMemorizzare(ImportoEsatto(*a) - *b);
+        return importoDaMemorizzare(a);
     } catch (const ErroreAritmetico&) {
         return std::nullopt;
     }
@@ -31,8 +29,11 @@ struct TTotali {
           ordini(importoSeValido(s.Ord_TN)),
           mantenimento(importoSeValido(s.Mant_TN)) {}
 
-    /// Revenues less every cost.
-    std::optional<Currency> profitto() const { return meno(meno(meno(ricavi, acquisti), ordini), mantenimento); }
+    /// Revenues less every cost, exact as the daily step computes it.
+    std::optional<Currency> profitto() const {
+        if (!ricavi || !acquisti || !ordini || !mantenimento) return std::nullopt;
+        return memorizzabile(ImportoEsatto(*ricavi) - *acquisti - *ordini - *mantenimento);
+    }
 };
 
 /// A played day: what the step did, and the run as it left it.
@@ -58,12 +59,12 @@ TGiornoRegistro riga(const TGiornale& g, const TEvento& e, const TTotali& prima,
         return r;
     }
     const TTotali oggi(dopo.stato);
-    r.ricavi = meno(oggi.ricavi, prima.ricavi);
-    r.acquisti = meno(oggi.acquisti, prima.acquisti);
-    r.ordini = meno(oggi.ordini, prima.ordini);
-    r.mantenimento = meno(oggi.mantenimento, prima.mantenimento);
+    r.ricavi = differenzaEsatta(oggi.ricavi, prima.ricavi);
+    r.acquisti = differenzaEsatta(oggi.acquisti, prima.acquisti);
+    r.ordini = differenzaEsatta(oggi.ordini, prima.ordini);
+    r.mantenimento = differenzaEsatta(oggi.mantenimento, prima.mantenimento);
     r.profitto = oggi.profitto();
-    r.profittoGiorno = meno(r.profitto, prima.profitto());
+    r.profittoGiorno = differenzaEsatta(r.profitto, prima.profitto());
     return r;
 }
 
@@ -119,6 +120,11 @@ std::vector<TColonnaRegistro> elencaColonne() {
 }
 
 }  // namespace
+
+std::optional<Currency> differenzaEsatta(std::optional<Currency> a, std::optional<Currency> b) {
+    if (!a || !b) return std::nullopt;
+    return memorizzabile(ImportoEsatto(*a) - *b);
+}
 
 std::optional<Currency> profittoEsatto(const TStatoSimulazione& s) { return TTotali(s).profitto(); }
 

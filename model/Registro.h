@@ -43,6 +43,10 @@ struct TGiornoRegistro {
     std::string errore;                                              ///< the message of a step that stopped part-way
 };
 
+/// a - b, exact; nothing when either is unknown or the result leaves the
+/// Currency range.
+std::optional<Currency> differenzaEsatta(std::optional<Currency> a, std::optional<Currency> b);
+
 /// The run's revenues less every cost, exact: the running profit that
 /// Profitto shows rounded. Nothing when a total is not an amount.
 std::optional<Currency> profittoEsatto(const TStatoSimulazione& s);

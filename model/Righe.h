@@ -45,6 +45,11 @@ private:
     Tipo tipo_;
 };
 
+/// "riga N: motivo", as an error about a file's line reads.
+inline std::string inRiga(std::size_t riga, std::string_view motivo) {
+    return "riga " + std::to_string(riga) + ": " + std::string(motivo);
+}
+
 /// A format of ours: the word on the first line, its version, and what a
 /// file of it is, in words ("un file di corsa della simulazione").
 struct TFormatoFile {
