@@ -32,8 +32,10 @@ std::vector<std::string> fileDaLeggere(const std::vector<std::string>& percorsi)
             continue;
         }
         std::vector<std::string> dentro;
-        for (const auto& voce : fs::recursive_directory_iterator(p, e)) {
-            if (voce.path().extension() == ".simcorsa" && !voce.is_directory(e)) dentro.push_back(voce.path().string());
+        // Stepped with an error code: a folder that fails part-way ends its list, it throws nothing.
+        for (fs::recursive_directory_iterator i(p, e), fine; !e && i != fine; i.increment(e)) {
+            std::error_code tipo;
+            if (i->path().extension() == ".simcorsa" && !i->is_directory(tipo)) dentro.push_back(i->path().string());
         }
         std::sort(dentro.begin(), dentro.end());
         file.insert(file.end(), dentro.begin(), dentro.end());

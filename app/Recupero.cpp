@@ -54,8 +54,10 @@ std::string quandoAvviata(const std::string& nome) {
 std::vector<fs::path> copie(const std::string& cartella) {
     std::vector<fs::path> c;
     std::error_code e;
-    for (const auto& voce : fs::directory_iterator(cartella, e)) {
-        if (voce.is_regular_file(e) && eUnaCopia(voce.path())) c.push_back(voce.path());
+    // Stepped with an error code: a folder that fails part-way ends the list, it throws nothing.
+    for (fs::directory_iterator i(cartella, e), fine; !e && i != fine; i.increment(e)) {
+        std::error_code tipo;
+        if (i->is_regular_file(tipo) && eUnaCopia(i->path())) c.push_back(i->path());
     }
     std::sort(c.begin(), c.end(), [](const fs::path& a, const fs::path& b) { return a.filename() > b.filename(); });
     return c;

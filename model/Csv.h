@@ -2,7 +2,8 @@
 #pragma once
 // CSV for an Italian spreadsheet: ";" between fields, CRLF line ends, a
 // field quoted (its quotes doubled) when it holds ";", a quote or a line end,
-// as RFC 4180 says.
+// as RFC 4180 says. The same with tabs and line feeds is what a spreadsheet
+// pastes into cells.
 
 #include <string>
 #include <string_view>
@@ -11,11 +12,13 @@
 namespace sim {
 
 /// Appends one line of the fields.
-inline void rigaCsv(std::string& out, const std::vector<std::string_view>& campi) {
+inline void rigaCsv(std::string& out, const std::vector<std::string_view>& campi, char separatore = ';',
+                    std::string_view fineRiga = "\r\n") {
+    const char speciali[] = {separatore, '"', '\r', '\n'};
     for (std::size_t i = 0; i < campi.size(); ++i) {
-        if (i > 0) out += ';';
+        if (i > 0) out += separatore;
         const std::string_view campo = campi[i];
-        if (campo.find_first_of(";\"\r\n") == std::string_view::npos) {
+        if (campo.find_first_of(std::string_view(speciali, std::size(speciali))) == std::string_view::npos) {
             out += campo;
             continue;
         }
@@ -26,7 +29,7 @@ inline void rigaCsv(std::string& out, const std::vector<std::string_view>& campi
         }
         out += '"';
     }
-    out += "\r\n";
+    out += fineRiga;
 }
 
 }  // namespace sim

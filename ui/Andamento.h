@@ -4,8 +4,9 @@
 // charts (stocks, demand and sales, orders, money) and in the ledger's
 // table, the indicators beside them, and the exports of the ledger and of
 // the chart shown. Once the run is compared with the advisor's, the charts
-// of stocks and money show both, and a tab the figures of both. It is not modal. It holds no state of the run: it shows
-// what it is given and tells, by its signals, what the user asked for.
+// of stocks and money show both, and a tab the figures of both. It is not
+// modal. It holds no state of the run: it shows what it is given and tells,
+// by its signals, what the user asked for.
 
 #include <QMainWindow>
 #include <cstdint>

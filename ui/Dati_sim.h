@@ -19,8 +19,6 @@ class QPushButton;
 
 namespace sim {
 
-/// A parameter, named by its member of TParametri.
-
 class TDati : public QDialog {
     Q_OBJECT
 

@@ -74,11 +74,11 @@ Valore deiNegozi(CampoSito campo) {
     };
 }
 
-Valore inEuro(std::optional<Currency> TGiornoRegistro::*campo) {
+Valore euroDi(std::optional<Currency> TGiornoRegistro::*campo) {
     return [campo](const TGiornoRegistro& g) -> std::optional<double> {
         const auto v = g.*campo;
         if (!v) return std::nullopt;
-        return sim::inEuro(*v);
+        return inEuro(*v);
     };
 }
 
@@ -396,8 +396,7 @@ double TGrafico::valore(const Tracciato& t, qsizetype punto) {
 }
 
 QString TGrafico::testoValore(double valore) const {
-    if (unita_ == Unita::Pezzi) return italiano().toString(valore, 'f', 0);
-    return italiano().toString(valore, 'f', 2) + QStringLiteral(" \u20AC");
+    return QString::fromStdString(unita_ == Unita::Pezzi ? testoDecimale(valore, 0) : testoEuro(valore));
 }
 
 QString TGrafico::testoGiorno(int giorno) const {
@@ -464,21 +463,18 @@ QByteArray TGrafico::immagine(FormatoImmagine formato) {
 TGraficoScorte::TGraficoScorte()
     : TGrafico("scorte", QStringLiteral("Scorte a fine giorno e merce in viaggio"), Unita::Pezzi,
                QStringLiteral("Pezzi")) {
-    std::vector<TSerie> serie;
+    // The advisor's stocks in a lighter shade of the run's.
+    std::vector<TSerie> serie, consigliere;
     for (const RigaSito& s : siti) {
         serie.push_back({nome("Scorta", s), TSerie::Tipo::Linea, s.aspetto, delSito(s, &TSitoGiorno::scorta)});
+        consigliere.push_back({QStringLiteral("%1 (consigliere)").arg(nome("Scorta", s)), TSerie::Tipo::Linea,
+                               {chiaro(s.aspetto.colore), s.aspetto.tratto}, delSito(s, &TSitoGiorno::scorta)});
     }
     serie.push_back({QStringLiteral("In viaggio verso il magazzino"), TSerie::Tipo::Linea,
                      {nero, Qt::DashDotDotLine}, delSito(siti[0], &TSitoGiorno::inViaggio)});
     serie.push_back({QStringLiteral("In viaggio verso i negozi"), TSerie::Tipo::Linea, {azzurro, Qt::SolidLine},
                      deiNegozi(&TSitoGiorno::inViaggio)});
     aggiungiInsieme(std::move(serie));
-    // The advisor's stocks in a lighter shade of the run's.
-    std::vector<TSerie> consigliere;
-    for (const RigaSito& s : siti) {
-        consigliere.push_back({QStringLiteral("%1 (consigliere)").arg(nome("Scorta", s)), TSerie::Tipo::Linea,
-                               {chiaro(s.aspetto.colore), s.aspetto.tratto}, delSito(s, &TSitoGiorno::scorta)});
-    }
     impostaConfronto(std::move(consigliere));
 }
 
@@ -521,17 +517,17 @@ TGraficoDenaro::TGraficoDenaro()
     using T = TSerie::Tipo;
     aggiungiInsieme({
         {QStringLiteral("Costo acquisto"), T::Pila, {vermiglio, Qt::SolidLine},
-         inEuro(&TGiornoRegistro::acquisti), false, true},
+         euroDi(&TGiornoRegistro::acquisti), false, true},
         {QStringLiteral("Costo ordini"), T::Pila, {azzurro, Qt::DashLine},
-         inEuro(&TGiornoRegistro::ordini), false, true},
+         euroDi(&TGiornoRegistro::ordini), false, true},
         {QStringLiteral("Costo mantenimento"), T::Pila, {porpora, Qt::DotLine},
-         inEuro(&TGiornoRegistro::mantenimento), false, true},
-        {QStringLiteral("Ricavi"), T::Linea, {verdeAzzurro, Qt::SolidLine}, inEuro(&TGiornoRegistro::ricavi), false,
+         euroDi(&TGiornoRegistro::mantenimento), false, true},
+        {QStringLiteral("Ricavi"), T::Linea, {verdeAzzurro, Qt::SolidLine}, euroDi(&TGiornoRegistro::ricavi), false,
          true},
-        {QStringLiteral("Profitto cumulato"), T::Linea, {blu, Qt::DashDotLine}, inEuro(&TGiornoRegistro::profitto)},
+        {QStringLiteral("Profitto cumulato"), T::Linea, {blu, Qt::DashDotLine}, euroDi(&TGiornoRegistro::profitto)},
     });
     impostaConfronto({{QStringLiteral("Profitto cumulato del consigliere"), T::Linea, {nero, Qt::SolidLine},
-                       inEuro(&TGiornoRegistro::profitto)}});
+                       euroDi(&TGiornoRegistro::profitto)}});
 }
 
 }  // namespace sim

@@ -5,7 +5,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-
 namespace sim {
 
 TGuida::TGuida(QWidget* principale) : QWidget(principale, Qt::Window), testo_(new QTextBrowser(this)) {

@@ -67,6 +67,7 @@ void ricordaCartella(const QString& chiave, const QString& file) {
 }
 
 std::string locale(const QString& percorso) { return QFile::encodeName(percorso).toStdString(); }
+QString daLocale(const std::string& percorso) { return QFile::decodeName(QByteArray::fromStdString(percorso)); }
 
 /// The file chosen in a save dialog over `sopra`, which opens in the folder
 /// remembered under `chiave` and proposes `nome`; empty when none was.
@@ -79,6 +80,14 @@ QString scegliFileDaSalvare(QWidget* sopra, const QString& titolo, const QString
     const bool scelto = finestra.exec() == QDialog::Accepted && !finestra.selectedFiles().isEmpty();
     sopra->activateWindow();  // as after the parameters window
     return scelto ? finestra.selectedFiles().constFirst() : QString();
+}
+
+/// The file chosen in an open dialog over `sopra`, which opens in the
+/// folder remembered under `chiave`; empty when none was.
+QString scegliFileDaAprire(QWidget* sopra, const QString& titolo, const QString& chiave, const QString& filtro) {
+    const QString file = QFileDialog::getOpenFileName(sopra, titolo, ultimaCartella(chiave), filtro);
+    sopra->activateWindow();  // as after the parameters window
+    return file;
 }
 
 }  // namespace
@@ -115,7 +124,7 @@ void TProgramma::avvia(const QString& fileDaAprire) {
 void TProgramma::aggiorna() {
     menu.aggiorna(corsa_.sim.stato, corsa_.sim.transito);
     dati.aggiorna(corsa_.sim.parametri);
-    const QString file = QFileInfo(QFile::decodeName(QByteArray::fromStdString(gestori_.fileCorsa()))).fileName();
+    const QString file = QFileInfo(daLocale(gestori_.fileCorsa())).fileName();
     menu.mostraStatoCorsa(file, gestori_.modificata(), corsa_.annullabile(), gestori_.confrontoDisponibile());
     if (andamento.isVisible()) mostraAndamento();
     aggiornaRecupero();
@@ -125,9 +134,10 @@ void TProgramma::aggiornaRecupero() {
     if (!recupero_) return;
     try {
         recupero_->aggiorna(corsa_);
-    } catch (const ErroreSimulazione& e) {
+    } catch (const std::exception& e) {
         recupero_.reset();  // said once; the run goes on without its copy
-        finestre_.mostraErrore("La copia di recupero della corsa non si può più scrivere. " + e.messaggio() + ".");
+        finestre_.mostraErrore("La copia di recupero della corsa non si può più scrivere. " + std::string(e.what()) +
+                               ".");
     }
 }
 
@@ -209,19 +219,17 @@ bool TProgramma::esportaGrafico(const QString& percorso, FormatoImmagine formato
 }
 
 void TProgramma::scegliEApri() {
-    const QString file =
-        QFileDialog::getOpenFileName(&menu, QStringLiteral("Apri corsa"), ultimaCartella(cartellaCorse), filtroCorse);
-    menu.activateWindow();  // as after the parameters window
+    const QString file = scegliFileDaAprire(&menu, QStringLiteral("Apri corsa"), cartellaCorse, filtroCorse);
     if (!file.isEmpty()) apriCorsa(file);
 }
 
 void TProgramma::salva() {
     if (gestori_.fileCorsa().empty()) return scegliESalva();
-    salvaCorsa(QFile::decodeName(QByteArray::fromStdString(gestori_.fileCorsa())));
+    salvaCorsa(daLocale(gestori_.fileCorsa()));
 }
 
 void TProgramma::scegliESalva() {
-    const QString attuale = QFile::decodeName(QByteArray::fromStdString(gestori_.fileCorsa()));
+    const QString attuale = daLocale(gestori_.fileCorsa());
     const QString file = scegliFileDaSalvare(
         &menu, QStringLiteral("Salva corsa con nome"), cartellaCorse, filtroCorse, estensioneCorse,
         attuale.isEmpty() ? QStringLiteral("corsa.simcorsa") : QFileInfo(attuale).fileName());
@@ -229,9 +237,7 @@ void TProgramma::scegliESalva() {
 }
 
 void TProgramma::scegliEApriEsercizio() {
-    const QString file = QFileDialog::getOpenFileName(&menu, QStringLiteral("Apri esercizio"),
-                                                      ultimaCartella(cartellaEsercizi), filtroEsercizi);
-    menu.activateWindow();  // as after the parameters window
+    const QString file = scegliFileDaAprire(&menu, QStringLiteral("Apri esercizio"), cartellaEsercizi, filtroEsercizi);
     if (!file.isEmpty()) apriEsercizio(file);
 }
 
@@ -269,7 +275,7 @@ void TProgramma::scegliERecupera() {
     menu.activateWindow();
     if (!scelto) return;
     if (const TCopiaRecupero* c = finestra.scelta())
-        recuperaCorsa(QFile::decodeName(QByteArray::fromStdString(c->percorso)));
+        recuperaCorsa(daLocale(c->percorso));
 }
 
 void TProgramma::collegaDati() {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windowed program put together: the main window, then the parameters
-// window, the window of the run's progress and the guide, on one run. This is the one
-// place where what the user does in the windows meets the handlers, where
-// the windows are refreshed, and where the run's recovery copy is kept up to
-// date.
+// window, the window of the run's progress and the guide, on one run. This
+// is the one place where what the user does in the windows meets the
+// handlers, where the windows are refreshed, and where the run's recovery
+// copy is kept up to date.
 
 #include <QString>
 #include <optional>

@@ -9,6 +9,10 @@
 #include <QPainter>
 #include <QSortFilterProxyModel>
 #include <set>
+#include <string>
+#include <vector>
+
+#include "model/Csv.h"
 #include <utility>
 
 namespace sim {
@@ -26,16 +30,6 @@ QString suDueRighe(QString titolo) {
     }
     if (migliore >= 0) titolo[migliore] = QLatin1Char('\n');
     return titolo;
-}
-
-/// A cell of tab-separated text: quoted, as spreadsheets read it, when it
-/// holds a tab, a line end or a quote.
-QString campoTsv(QString testo) {
-    if (!testo.contains(QLatin1Char('\t')) && !testo.contains(QLatin1Char('\n')) &&
-        !testo.contains(QLatin1Char('\r')) && !testo.contains(QLatin1Char('"')))
-        return testo;
-    testo.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + testo + QLatin1Char('"');
 }
 
 }  // namespace
@@ -122,11 +116,12 @@ QVariant TModelloRegistro::headerData(int sezione, Qt::Orientation orientamento,
 }
 
 TTabellaRegistro::TTabellaRegistro(QWidget* padre)
-    : QTableView(padre), modello_(new TModelloRegistro(this)), ordine_(new QSortFilterProxyModel(this)) {
+    : QTableView(padre), modello_(new TModelloRegistro(this)) {
     setObjectName(QStringLiteral("registro"));
-    ordine_->setSourceModel(modello_);
-    ordine_->setSortRole(TModelloRegistro::ruoloOrdine);
-    setModel(ordine_);
+    auto* ordine = new QSortFilterProxyModel(this);
+    ordine->setSourceModel(modello_);
+    ordine->setSortRole(TModelloRegistro::ruoloOrdine);
+    setModel(ordine);
     setItemDelegate(new TCelleRapide(this));
     setSortingEnabled(true);
     sortByColumn(0, Qt::AscendingOrder);
@@ -153,15 +148,16 @@ QString TTabellaRegistro::testoSelezionato() const {
         colonne.insert(i.column());
         scelte.emplace(i.row(), i.column());
     }
-    QString testo;
+    std::string testo;
+    std::vector<std::string> celle(colonne.size());
     for (const int r : righe) {
-        QStringList celle;
+        std::size_t i = 0;
         for (const int c : colonne) {
-            celle << (scelte.count({r, c}) ? campoTsv(model()->index(r, c).data().toString()) : QString());
+            celle[i++] = scelte.count({r, c}) ? model()->index(r, c).data().toString().toStdString() : std::string();
         }
-        testo += celle.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        rigaCsv(testo, {celle.begin(), celle.end()}, '\t', "\n");
     }
-    return testo;
+    return QString::fromStdString(testo);
 }
 
 void TTabellaRegistro::keyPressEvent(QKeyEvent* evento) {

@@ -15,7 +15,6 @@
 #include "Lettura.h"
 #include "model/Registro.h"
 
-class QSortFilterProxyModel;
 
 namespace sim {
 
@@ -76,7 +75,6 @@ protected:
 
 private:
     TModelloRegistro* modello_;
-    QSortFilterProxyModel* ordine_;
 };
 
 }  // namespace sim
