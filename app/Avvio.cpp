@@ -23,7 +23,8 @@ TAvvio leggiAvvio(const std::vector<std::string_view>& argomenti) {
     TAvvio avvio;
     for (const std::string_view a : argomenti) {
         if (a == "--help" || a == "-h") return {TAvvio::Azione::Scrivi, {}, std::string(uso)};
-        if (a == "--version") return {TAvvio::Azione::Scrivi, {}, "simulazione " + std::string(versioneProgramma) + "\n"};
+        if (a == "--version")
+            return {TAvvio::Azione::Scrivi, {}, "simulazione " + std::string(versioneProgramma) + "\n"};
         if (a.starts_with('-')) return errore("opzione sconosciuta", a);
         if (!avvio.file.empty()) return errore("un solo file alla volta, non anche", a);
         avvio.file = a;

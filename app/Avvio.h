@@ -15,7 +15,7 @@ struct TAvvio {
         Errore,  ///< write `testo` on the standard error and stop with status 2
     };
     Azione azione = Azione::Avvia;
-    std::string file;   ///< the run or exercise file to open
+    std::string file;  ///< the run or exercise file to open
     std::string testo;
 };
 

@@ -8,9 +8,9 @@
 #include <iostream>
 #include <string>
 
-#include "app/Informazioni.h"
 #include "Console.h"
 #include "Registri.h"
+#include "app/Informazioni.h"
 
 namespace {
 

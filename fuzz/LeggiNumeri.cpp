@@ -12,11 +12,11 @@
 //   the shortest form, or nothing when they are zero.
 
 #include <algorithm>
-#include <optional>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 

@@ -114,12 +114,12 @@ QWidget* TAndamento::creaConfronto() {
     scheda->setObjectName(QStringLiteral("schedaConfronto"));
     scheda->hide();  // a tab only once there is a comparison
     auto* strati = new QVBoxLayout(scheda);
-    auto* spiegazione = new QLabel(
-        QStringLiteral("La tua corsa e quella del consigliere, che ordina come nella corsa automatica, "
-                       "con gli stessi parametri e la stessa domanda, giorno per giorno. "
-                       "La differenza è la tua corsa meno quella del consigliere. "
-                       "I grafici Scorte e Denaro mostrano anche la corsa del consigliere."),
-        scheda);
+    auto* spiegazione =
+        new QLabel(QStringLiteral("La tua corsa e quella del consigliere, che ordina come nella corsa automatica, "
+                                  "con gli stessi parametri e la stessa domanda, giorno per giorno. "
+                                  "La differenza è la tua corsa meno quella del consigliere. "
+                                  "I grafici Scorte e Denaro mostrano anche la corsa del consigliere."),
+                   scheda);
     spiegazione->setWordWrap(true);
     strati->addWidget(spiegazione);
     confronto_ = tabellaDiValori(scheda, "confronto",

@@ -48,8 +48,8 @@ const RigaSito siti[] = {
 std::size_t indice(const TCollegamento& c) { return static_cast<std::size_t>(&c - collegamenti.data()); }
 bool negozio(const RigaSito& s) { return s.collegamento.domanda != nullptr; }
 QString nome(const char* quantita, const RigaSito& s) {
-    return QString::fromUtf8(quantita) + QLatin1Char(' ') + QString::fromUtf8(s.collegamento.nomeSito.data(),
-                                                                                static_cast<int>(s.collegamento.nomeSito.size()));
+    return QString::fromUtf8(quantita) + QLatin1Char(' ') +
+           QString::fromUtf8(s.collegamento.nomeSito.data(), static_cast<int>(s.collegamento.nomeSito.size()));
 }
 
 using Valore = std::function<std::optional<double>(const TGiornoRegistro&)>;

@@ -103,10 +103,10 @@ private:
     /// two lines.
     struct Tracciato {
         TSerie serie;
-        QXYSeries* punti;               ///< the line, the markers, or the area's upper edge
-        QLineSeries* base = nullptr;    ///< an area's lower edge
-        QAbstractSeries* nelGrafico;    ///< what the chart holds and the legend names
-        double somma = 0;               ///< the last point of a cumulative series
+        QXYSeries* punti;             ///< the line, the markers, or the area's upper edge
+        QLineSeries* base = nullptr;  ///< an area's lower edge
+        QAbstractSeries* nelGrafico;  ///< what the chart holds and the legend names
+        double somma = 0;             ///< the last point of a cumulative series
     };
     struct Insieme {
         std::vector<Tracciato> tracciati;

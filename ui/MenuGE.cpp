@@ -282,7 +282,8 @@ void TMenuGEN::creaMenu() {
     annulla_ = voce(corsa, QStringLiteral("&Annulla ultimo giorno"), QKeySequence::Undo, &TMenuGEN::richiestaAnnulla);
     confronta_ = voce(corsa, QStringLiteral("&Confronta con il consigliere"), {}, &TMenuGEN::richiestaConfronto);
     QMenu* visualizza = menuBar()->addMenu(QStringLiteral("&Visualizza"));
-    voce(visualizza, QStringLiteral("&Andamento"), QKeySequence(QStringLiteral("Ctrl+G")), &TMenuGEN::richiestaAndamento);
+    voce(visualizza, QStringLiteral("&Andamento"), QKeySequence(QStringLiteral("Ctrl+G")),
+         &TMenuGEN::richiestaAndamento);
     QMenu* aiuto = menuBar()->addMenu(QStringLiteral("A&iuto"));
     voce(aiuto, QStringLiteral("&Guida"), QKeySequence::HelpContents, &TMenuGEN::richiestaGuida);
     voce(aiuto, QStringLiteral("&Informazioni"), {}, &TMenuGEN::richiestaInformazioni);

@@ -230,9 +230,9 @@ void TProgramma::salva() {
 
 void TProgramma::scegliESalva() {
     const QString attuale = daLocale(gestori_.fileCorsa());
-    const QString file = scegliFileDaSalvare(
-        &menu, QStringLiteral("Salva corsa con nome"), cartellaCorse, filtroCorse, estensioneCorse,
-        attuale.isEmpty() ? QStringLiteral("corsa.simcorsa") : QFileInfo(attuale).fileName());
+    const QString file =
+        scegliFileDaSalvare(&menu, QStringLiteral("Salva corsa con nome"), cartellaCorse, filtroCorse, estensioneCorse,
+                            attuale.isEmpty() ? QStringLiteral("corsa.simcorsa") : QFileInfo(attuale).fileName());
     if (!file.isEmpty()) salvaCorsa(file);
 }
 
@@ -242,17 +242,15 @@ void TProgramma::scegliEApriEsercizio() {
 }
 
 void TProgramma::scegliESalvaEsercizio() {
-    const QString file = scegliFileDaSalvare(&menu, QStringLiteral("Salva esercizio"), cartellaEsercizi,
-                                             filtroEsercizi, estensioneEsercizi,
-                                             QStringLiteral("esercizio.simesercizio"));
+    const QString file = scegliFileDaSalvare(&menu, QStringLiteral("Salva esercizio"), cartellaEsercizi, filtroEsercizi,
+                                             estensioneEsercizi, QStringLiteral("esercizio.simesercizio"));
     if (!file.isEmpty()) salvaEsercizio(file);
 }
 
 void TProgramma::scegliEEsportaRegistro(QWidget* sopra) {
-    const QString file =
-        scegliFileDaSalvare(sopra, QStringLiteral("Esporta registro"), cartellaEsportazioni,
-                            QStringLiteral("Registri CSV (*.csv);;Tutti i file (*)"), QStringLiteral("csv"),
-                            QStringLiteral("registro.csv"));
+    const QString file = scegliFileDaSalvare(sopra, QStringLiteral("Esporta registro"), cartellaEsportazioni,
+                                             QStringLiteral("Registri CSV (*.csv);;Tutti i file (*)"),
+                                             QStringLiteral("csv"), QStringLiteral("registro.csv"));
     if (!file.isEmpty()) esportaRegistro(file);
 }
 
@@ -262,9 +260,9 @@ void TProgramma::scegliEEsportaGrafico(FormatoImmagine formato) {
     const RigaFormato& f = *std::find_if(std::begin(formati), std::end(formati),
                                          [formato](const RigaFormato& r) { return r.formato == formato; });
     const QString estensione = QLatin1String(f.estensione);
-    const QString file = scegliFileDaSalvare(&andamento, QString::fromUtf8(f.titolo), cartellaEsportazioni,
-                                             QString::fromUtf8(f.filtro), estensione,
-                                             QStringLiteral("grafico-%1.%2").arg(grafico->objectName(), estensione));
+    const QString file =
+        scegliFileDaSalvare(&andamento, QString::fromUtf8(f.titolo), cartellaEsportazioni, QString::fromUtf8(f.filtro),
+                            estensione, QStringLiteral("grafico-%1.%2").arg(grafico->objectName(), estensione));
     if (!file.isEmpty()) esportaGrafico(file, formato);
 }
 
@@ -274,8 +272,7 @@ void TProgramma::scegliERecupera() {
     const bool scelto = finestra.exec() == QDialog::Accepted;
     menu.activateWindow();
     if (!scelto) return;
-    if (const TCopiaRecupero* c = finestra.scelta())
-        recuperaCorsa(daLocale(c->percorso));
+    if (const TCopiaRecupero* c = finestra.scelta()) recuperaCorsa(daLocale(c->percorso));
 }
 
 void TProgramma::collegaDati() {

@@ -10,10 +10,10 @@
 #include <QSortFilterProxyModel>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Csv.h"
-#include <utility>
 
 namespace sim {
 
@@ -46,7 +46,7 @@ void TCelleRapide::paint(QPainter* pittore, const QStyleOptionViewItem& opzione,
     if (testo.isEmpty()) return;
     auto t = testi_.find(testo);
     if (t == testi_.end()) {
-        if (testi_.size() > 100000) testi_.clear();  // a bound for very long runs
+        if (testi_.size() > 100000) testi_.clear();                                  // a bound for very long runs
         QStaticText s(QString(testo).replace(QLatin1Char('\n'), QLatin1Char(' ')));  // one line a cell
         s.setTextFormat(Qt::PlainText);
         s.prepare(QTransform(), opzione.font);
@@ -115,8 +115,7 @@ QVariant TModelloRegistro::headerData(int sezione, Qt::Orientation orientamento,
     return {};
 }
 
-TTabellaRegistro::TTabellaRegistro(QWidget* padre)
-    : QTableView(padre), modello_(new TModelloRegistro(this)) {
+TTabellaRegistro::TTabellaRegistro(QWidget* padre) : QTableView(padre), modello_(new TModelloRegistro(this)) {
     setObjectName(QStringLiteral("registro"));
     auto* ordine = new QSortFilterProxyModel(this);
     ordine->setSourceModel(modello_);

@@ -15,7 +15,6 @@
 #include "Lettura.h"
 #include "model/Registro.h"
 
-
 namespace sim {
 
 /// The ledger's days as the table shows them; sorted by `ruoloOrdine`, the

@@ -14,8 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 
@@ -156,7 +156,8 @@ int main(int argc, char* argv[]) {
     clicca(&p.menu, "Nuova");
     for (int giorno = 0; giorno < 200; ++giorno) {
         scrivi(&p.menu, "ordine_M", giorno % 30 == 0 ? "300" : "0");
-        for (const char* negozio : {"ordine_N1", "ordine_N2", "ordine_N3"}) scrivi(&p.menu, negozio, giorno % 7 == 0 ? "25" : "0");
+        for (const char* negozio : {"ordine_N1", "ordine_N2", "ordine_N3"})
+            scrivi(&p.menu, negozio, giorno % 7 == 0 ? "25" : "0");
         clicca(&p.menu, "calcolo");
     }
     attiva(&p.menu, "&Confronta con il consigliere");

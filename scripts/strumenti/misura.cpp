@@ -174,8 +174,10 @@ int main(int argc, char* argv[]) {
     const std::string giorni = simulazione.stato.giorno.str();
 
     std::printf("start-up to the parameters window: %.0f ms\n", avvio);
-    const QString sulla = andamento ? QStringLiteral(", the progress window open on \"%1\"").arg(p.andamento.findChild<QTabWidget*>(QStringLiteral("schede"))->tabText(scheda))
-                                    : QString();
+    const QString sulla = andamento
+                              ? QStringLiteral(", the progress window open on \"%1\"")
+                                    .arg(p.andamento.findChild<QTabWidget*>(QStringLiteral("schede"))->tabText(scheda))
+                              : QString();
     std::printf("automatic run of %s days%s: %.0f ms\n", giorni.c_str(), qPrintable(sulla), duecento);
     if (andamento) misuraAndamento(p);
     rusage uso{};
