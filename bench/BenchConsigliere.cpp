@@ -27,8 +27,9 @@ void CorsaAutomatica(benchmark::State& stato) {
     TCorsa corsa;
     TNessunaFinestra finestre;
     for (auto _ : stato) {
-        nuovaCorsa(corsa.sim);
+        corsa.nuova();
         corsa.conferma();
+        corsa.sim.generatore.Seme = 12345;
         corsa.automatica(finestre);
         benchmark::DoNotOptimize(corsa.sim.stato.Profitto);
     }

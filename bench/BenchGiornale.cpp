@@ -19,21 +19,14 @@
 namespace sim {
 namespace {
 
-/// A student's plan: each shop orders 14 every fifth day, the warehouse
-/// 218 every twentieth.
-void ordini(TStatoSimulazione& s, int giorno) {
-    if (giorno % 5 == 0) s.ordine_N1 = s.ordine_N2 = s.ordine_N3 = "14";
-    if (giorno % 20 == 0) s.ordine_M = "218";
-}
-
-/// A confirmed run of 200 days played with the plan, and its journal.
+/// A confirmed run of 200 days played with ordiniTipici, and its journal.
 TCorsa duecentoGiorni() {
     TCorsa corsa;
     TNessunaFinestra finestre;
     corsa.sim.generatore.Seme = 12345;
     corsa.conferma();
     for (int giorno = 0; giorno < ultimoGiorno; ++giorno) {
-        ordini(corsa.sim.stato, giorno);
+        ordiniTipici(corsa.sim.stato, giorno);
         corsa.passo(finestre);
     }
     return corsa;
@@ -53,7 +46,7 @@ void PassoRegistrato(benchmark::State& stato) {
             giorno = 0;
             stato.ResumeTiming();
         }
-        ordini(corsa.sim.stato, giorno++);
+        ordiniTipici(corsa.sim.stato, giorno++);
         corsa.passo(finestre);
     }
     benchmark::DoNotOptimize(corsa.sim.stato.Profitto);

@@ -11,13 +11,6 @@
 namespace sim {
 namespace {
 
-/// A student's plan: each shop orders 14 every fifth day, the warehouse
-/// 218 every twentieth.
-void ordiniTipici(TStatoSimulazione& s, int giorno) {
-    if (giorno % 5 == 0) s.ordine_N1 = s.ordine_N2 = s.ordine_N3 = "14";
-    if (giorno % 20 == 0) s.ordine_M = "218";
-}
-
 void PassoGiornaliero(benchmark::State& stato) {
     TSimulazione sim;
     TNessunaFinestra finestre;

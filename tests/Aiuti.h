@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the model's tests share: the message of the error an operation
-// raises, parameters other than the defaults, and the transit display in
-// display order.
+// What the tests share: the message of the error an operation raises,
+// parameters other than the defaults, the transit display in display order,
+// the values in which two runs differ, and a run's ledger and its columns.
 
 #include <array>
 #include <cstdint>
@@ -13,8 +13,11 @@
 
 #include "model/Collegamenti.h"
 #include "model/Errori.h"
+#include "model/Giornale.h"
 #include "model/Parametri.h"
+#include "model/Registro.h"
 #include "model/Transito.h"
+#include "model/Voci.h"
 
 namespace sim {
 
@@ -57,6 +60,36 @@ inline QuattroInteri veicoli(const TTransito& t) {
 
 inline void impostaVeicoli(TTransito& t, const QuattroInteri& v) {
     for (std::size_t i = 0; i < v.size(); ++i) (t.*collegamenti[i].posizione).veicolo = v[i];
+}
+
+/// The values in which two runs differ, by name; "" when none.
+inline std::string differenze(const TSimulazione& a, const TSimulazione& b) {
+    std::string d;
+    for (const TVoce& v : voci()) {
+        const bool uguali =
+            v.testuale() ? testoDi(a, v).str() == testoDi(b, v).str() : leggiNumero(a, v) == leggiNumero(b, v);
+        if (!uguali) d += std::string(v.nome) + " ";
+    }
+    return d;
+}
+
+/// The days of the ledger that a fresh TRegistro makes of the journal.
+inline std::vector<TGiornoRegistro> giorniDi(const TGiornale& g) {
+    TRegistro r;
+    r.aggiorna(g, 0);
+    return r.giorni();
+}
+
+/// A column of the ledger by its heading, one text a day; a heading that
+/// no column has gives {"no such column: heading"}, which no day matches.
+inline std::vector<std::string> colonna(const std::vector<TGiornoRegistro>& giorni, const std::string& titolo) {
+    for (const TColonnaRegistro& c : colonneRegistro()) {
+        if (c.titolo != titolo) continue;
+        std::vector<std::string> t;
+        for (const TGiornoRegistro& g : giorni) t.push_back(c.testo(g));
+        return t;
+    }
+    return {"no such column: " + titolo};
 }
 
 }  // namespace sim

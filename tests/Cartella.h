@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A scratch folder for a test, removed with everything in it afterwards.
+// A scratch folder for a test, removed with everything in it afterwards, and
+// a whole file read or written as it is, byte for byte.
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace sim {
@@ -28,5 +31,16 @@ public:
 private:
     std::string percorso_;
 };
+
+/// The whole file; "" when it cannot be read.
+inline std::string contenutoDi(const std::string& percorso) {
+    std::ifstream f(percorso, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+/// Replaces the file's content with `testo`.
+inline void scriviContenuto(const std::string& percorso, const std::string& testo) {
+    std::ofstream(percorso, std::ios::binary) << testo;
+}
 
 }  // namespace sim

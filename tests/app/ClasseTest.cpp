@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
 
+#include "Aiuti.h"
 #include "Cartella.h"
 #include "FinestreFinte.h"
 #include "app/Classe.h"
 #include "app/FileCorsa.h"
 #include "app/FileEsercizio.h"
 #include "app/Gestori.h"
+#include "model/Numeri.h"
 #include "model/Registro.h"
 
 namespace sim {
@@ -36,22 +36,11 @@ TCorsa studente(const TEsercizio& esercizio, int giorni, const char* ordine, int
 }
 
 std::vector<std::string> domande(const TGiornale& g) {
-    TRegistro r;
-    r.aggiorna(g, 0);
     std::vector<std::string> d;
-    for (const TGiornoRegistro& giorno : r.giorni()) {
+    for (const TGiornoRegistro& giorno : giorniDi(g)) {
         for (std::size_t s = 1; s < 4; ++s) d.push_back(std::to_string(*giorno.siti[s].domanda));
     }
     return d;
-}
-
-std::string leggi(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-void scrivi(const std::string& percorso, const std::string& testo) {
-    std::ofstream(percorso, std::ios::binary) << testo;
 }
 
 TEST(Esercizio, DueStudentiStesseDomandeGiornoPerGiorno) {
@@ -84,7 +73,7 @@ TEST(Esercizio, ApertoDallInsegnanteIniziaUnaCorsaNuova) {
     EXPECT_EQ(corsa.sim.generatore.Seme, 99u);
     EXPECT_EQ(corsa.sim.stato.giorno, "0");
 
-    scrivi(file, leggi(file).substr(0, 30));
+    scriviContenuto(file, contenutoDi(file).substr(0, 30));
     altre.registro.clear();
     EXPECT_FALSE(studente.apriEsercizio(file));  // a bad file: its error, and nothing else
     ASSERT_EQ(altre.registro.size(), 1u);
@@ -115,16 +104,17 @@ TEST(Classe, TrentaCorseDueAlterateUnaTroncata) {
     // Two edited by hand: a figure of day 57, a sale of day 120; one cut short.
     const auto altera = [&](const std::string& nome, const std::string& giorno, const std::string& campo) {
         const std::string file = cartella.file(nome);
-        std::string t = leggi(file);
+        std::string t = contenutoDi(file);
         const std::size_t riga = t.find(" => giorno=\"" + giorno + "\"");
         const std::size_t c = t.find(" " + campo + "=\"", riga) + campo.size() + 3;
         t.insert(c, "1");
-        scrivi(file, t);
+        scriviContenuto(file, t);
     };
     altera("studente107.simcorsa", "57", "Profitto");
     altera("studente121.simcorsa", "120", "Ric_TN");
     const std::string troncato = cartella.file("studente113.simcorsa");
-    scrivi(troncato, leggi(troncato).substr(0, leggi(troncato).size() / 2));
+    const std::string intero = contenutoDi(troncato);
+    scriviContenuto(troncato, intero.substr(0, intero.size() / 2));
 
     const std::vector<TRisultato> r = risultatiClasse({cartella.percorso()});
     ASSERT_EQ(r.size(), 31u);
@@ -141,8 +131,7 @@ TEST(Classe, TrentaCorseDueAlterateUnaTroncata) {
     for (std::size_t i = 0; i < 28; ++i) {
         ASSERT_EQ(r[i].stato, "verificata") << i;
         if (i > 0 && r[i].esercizio == r[i - 1].esercizio) {
-            EXPECT_GE(std::stod(std::regex_replace(r[i - 1].profitto, std::regex(","), ".")),
-                      std::stod(std::regex_replace(r[i].profitto, std::regex(","), ".")));
+            EXPECT_GE(LeggiImporto(r[i - 1].profitto).conteggio, LeggiImporto(r[i].profitto).conteggio);
             EXPECT_EQ(r[i].posizione, std::to_string(std::stoi(r[i - 1].posizione) + 1));
         } else {
             EXPECT_EQ(r[i].posizione, "1");

@@ -10,33 +10,14 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
+#include "Aiuti.h"
 #include "Cartella.h"
 #include "app/File.h"
 
 namespace sim {
 namespace {
-
-std::string contenuto(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-void scrivi(const std::string& percorso, const std::string& testo) {
-    std::ofstream(percorso, std::ios::binary) << testo;
-}
-
-/// The error's message, or "" when there was none.
-std::string errore(const std::function<void()>& azione) {
-    try {
-        azione();
-    } catch (const ErroreFile& e) {
-        return e.messaggio();
-    }
-    return "";
-}
 
 /// Runs `azione` in a child process as an ordinary user (the tests may run
 /// as root, for whom permissions do not apply) and returns its message.
@@ -47,7 +28,7 @@ std::string comeUtenteComune(const std::function<void()>& azione) {
     if (figlio == 0) {
         ::close(tubo[0]);
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-        const std::string m = errore(azione);
+        const std::string m = messaggioDi(azione);
         (void)!::write(tubo[1], m.data(), m.size());
         ::_exit(0);
     }
@@ -74,28 +55,28 @@ protected:
 };
 
 TEST_F(File, ScritturaAtomicaSostituisceTutto) {
-    scrivi(percorso, std::string(5000, 'x'));
+    scriviContenuto(percorso, std::string(5000, 'x'));
     scriviFileAtomico(percorso, "nuovo");
-    EXPECT_EQ(contenuto(percorso), "nuovo");
+    EXPECT_EQ(contenutoDi(percorso), "nuovo");
     EXPECT_EQ(nomi(), std::vector<std::string>{"corsa.simcorsa"});  // no temporary file left
     EXPECT_EQ(leggiFile(percorso, 100), "nuovo");
 }
 
 TEST_F(File, UnaScritturaFallitaLasciaIlFileComEra) {
-    scrivi(percorso, "la corsa di ieri");
+    scriviContenuto(percorso, "la corsa di ieri");
     // In a child limited to 100-byte files, as on a full disk.
     const pid_t figlio = ::fork();
     if (figlio == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limite{100, 100};
         ::setrlimit(RLIMIT_FSIZE, &limite);
-        const std::string m = errore([&] { scriviFileAtomico(percorso, std::string(1000, 'y')); });
+        const std::string m = messaggioDi([&] { scriviFileAtomico(percorso, std::string(1000, 'y')); });
         ::_exit(m.find("Impossibile salvare") == 0 ? 0 : 1);
     }
     int stato = 0;
     ::waitpid(figlio, &stato, 0);
     EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "the write did not fail with a message";
-    EXPECT_EQ(contenuto(percorso), "la corsa di ieri");
+    EXPECT_EQ(contenutoDi(percorso), "la corsa di ieri");
     EXPECT_EQ(nomi(), std::vector<std::string>{"corsa.simcorsa"});
 }
 
@@ -115,7 +96,7 @@ TEST_P(ErroriDeiFile, UnMessaggioCheNominaIlFile) {
     ::chmod(d.c_str(), 0777);  // an ordinary user may reach it
     c.prepara(d);
     const auto azione = [&] { c.azione(d); };
-    const std::string m = c.comeUtenteComune ? comeUtenteComune(azione) : errore(azione);
+    const std::string m = c.comeUtenteComune ? comeUtenteComune(azione) : messaggioDi(azione);
     EXPECT_NE(m.find(c.messaggio), std::string::npos) << m;
     EXPECT_NE(m.find(d), std::string::npos) << "the file is named: " << m;
 }
@@ -129,12 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "\": il file o la cartella non esiste"},
         CasoErrore{"UnaCartella", [](const std::string& d) { std::filesystem::create_directory(d + "/c"); },
                    [](const std::string& d) { leggiFile(d + "/c", 100); }, false, "\": è una cartella"},
-        CasoErrore{"TroppoGrande", [](const std::string& d) { scrivi(d + "/g", std::string(3 * 1024 * 1024, 'g')); },
+        CasoErrore{"TroppoGrande",
+                   [](const std::string& d) { scriviContenuto(d + "/g", std::string(3 * 1024 * 1024, 'g')); },
                    [](const std::string& d) { leggiFile(d + "/g", 2 * 1024 * 1024); }, false,
                    "\": il file è troppo grande (più di 2 MB)"},
         CasoErrore{"SenzaPermessoDiLettura",
                    [](const std::string& d) {
-                       scrivi(d + "/r", "x");
+                       scriviContenuto(d + "/r", "x");
                        ::chmod((d + "/r").c_str(), 0200);
                    },
                    [](const std::string& d) { leggiFile(d + "/r", 100); }, true, "\": permesso negato"},
@@ -149,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\": permesso negato"},
         CasoErrore{"SalvareSuUnFileDiSolaLettura",
                    [](const std::string& d) {
-                       scrivi(d + "/s", "x");
+                       scriviContenuto(d + "/s", "x");
                        ::chmod((d + "/s").c_str(), 0444);
                    },
                    [](const std::string& d) { scriviFileAtomico(d + "/s", "y"); }, true, "\": permesso negato"}),
@@ -160,9 +142,9 @@ TEST_F(File, AccodareAggiungeAllaFine) {
     f.crea(percorso, "a\n");
     f.accoda("b\n");
     f.accoda("c\n");
-    EXPECT_EQ(contenuto(percorso), "a\nb\nc\n");
+    EXPECT_EQ(contenutoDi(percorso), "a\nb\nc\n");
     f.crea(percorso, "di nuovo\n");
-    EXPECT_EQ(contenuto(percorso), "di nuovo\n");
+    EXPECT_EQ(contenutoDi(percorso), "di nuovo\n");
 }
 
 }  // namespace

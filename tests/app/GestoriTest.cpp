@@ -240,17 +240,6 @@ TEST_F(ModoNascosto, GestoriAnnidatiNellaCorsa) {
 
 // --- run files and undo ----------------------------------------------------------
 
-/// The values in which two runs differ, by name; "" when none.
-std::string differenze(const TSimulazione& a, const TSimulazione& b) {
-    std::string d;
-    for (const TVoce& v : voci()) {
-        const bool uguali =
-            v.testuale() ? testoDi(a, v).str() == testoDi(b, v).str() : leggiNumero(a, v) == leggiNumero(b, v);
-        if (!uguali) d += std::string(v.nome) + " ";
-    }
-    return d;
-}
-
 class FileDiCorsa : public ModoNascosto, public testing::WithParamInterface<const char*> {
 protected:
     TCartellaProvvisoria cartella;
@@ -304,9 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Modi, FileDiCorsa, testing::Values("fisse", "casuali"))
 TEST_F(ModoNascosto, UnFileCheNonSiApreNonCambiaNulla) {
     TCartellaProvvisoria cartella;
     const std::string file = cartella.file("diario.txt");
-    FILE* f = std::fopen(file.c_str(), "w");
-    std::fputs("Caro diario,\n", f);
-    std::fclose(f);
+    scriviContenuto(file, "Caro diario,\n");
     gestori.calcoloClick();
     const TSimulazione prima = sim;
     EXPECT_FALSE(gestori.apriCorsa(file));
@@ -387,8 +374,9 @@ TEST_F(Confronto, DisponibileAFineCorsaSeguitoFinCheLaCorsaNonCambia) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->consigliere.size(), 10u);
     EXPECT_EQ(c->righe.front().nome, "Profitto");
-    EXPECT_EQ(c->righe.front().utente, testoDecimale(static_cast<double>(profittoEsatto(sim.stato)->conteggio) /
-                                                         Currency::scala, 2) + " \u20AC");
+    EXPECT_EQ(
+        c->righe.front().utente,
+        testoDecimale(static_cast<double>(profittoEsatto(sim.stato)->conteggio) / Currency::scala, 2) + " \u20AC");
     for (const TCampoStato& campo : campiStato) EXPECT_EQ(sim.stato.*campo.testo, prima.*campo.testo) << campo.nome;
     EXPECT_EQ(sim.generatore.Seme, seme);
 

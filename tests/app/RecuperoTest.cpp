@@ -8,7 +8,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 
 #include "Cartella.h"
 #include "FinestreFinte.h"
@@ -18,11 +17,6 @@
 
 namespace sim {
 namespace {
-
-std::string contenuto(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 class Recupero : public testing::Test {
 protected:
@@ -52,13 +46,13 @@ TEST_F(Recupero, LaCopiaSegueLaCorsa) {
     for (const char* ordine : {"14", "0", "7"}) {
         corsa.sim.stato.ordine_N2 = ordine;
         gioca(1);
-        EXPECT_EQ(contenuto(file), scriviCorsa(corsa.giornale()));
+        EXPECT_EQ(contenutoDi(file), scriviCorsa(corsa.giornale()));
     }
     corsa.annullaUltimoGiorno();
     recupero.aggiorna(corsa);
-    EXPECT_EQ(contenuto(file), scriviCorsa(corsa.giornale()));
+    EXPECT_EQ(contenutoDi(file), scriviCorsa(corsa.giornale()));
     gioca(2);
-    EXPECT_EQ(contenuto(file), scriviCorsa(corsa.giornale()));
+    EXPECT_EQ(contenutoDi(file), scriviCorsa(corsa.giornale()));
     EXPECT_EQ(copie().front().giorni, "4");
     EXPECT_EQ(copie().front().profitto, corsa.sim.stato.Profitto.str());
 }

@@ -2,7 +2,6 @@
 # Runs PROGRAMMA with SCRIPT on its standard input, in a fresh folder that
 # holds a copy of the files in FILE (if given), and compares what it writes,
 # byte for byte, with ATTESO. USCITA keeps the actual output.
-get_filename_component(cartella ${USCITA} DIRECTORY)
 set(lavoro ${USCITA}.d)
 file(REMOVE_RECURSE ${lavoro})
 file(MAKE_DIRECTORY ${lavoro})

@@ -19,6 +19,11 @@ def esegui(*argomenti, ingresso=b""):
     return subprocess.run([console, *argomenti], input=ingresso, capture_output=True)
 
 
+def righe_csv(uscita):
+    """The rows of the CSV on the console's standard output."""
+    return list(csv.reader(io.StringIO(uscita.stdout.decode("utf-8"), newline=""), delimiter=";"))
+
+
 with tempfile.TemporaryDirectory() as cartella:
     corsa = os.path.join(cartella, "corsa.simcorsa")
     script = (
@@ -30,7 +35,7 @@ with tempfile.TemporaryDirectory() as cartella:
     esegui(ingresso=script.encode())
     uscita = esegui("--registro", corsa)
     assert uscita.returncode == 0, uscita.stderr
-    righe = list(csv.reader(io.StringIO(uscita.stdout.decode("utf-8"), newline=""), delimiter=";"))
+    righe = righe_csv(uscita)
     intestazione, giorni = righe[0], righe[1:]
     colonna = {nome: i for i, nome in enumerate(intestazione)}
     assert len(intestazione) == 33 and intestazione[0] == "Giorno", intestazione
@@ -56,12 +61,12 @@ with tempfile.TemporaryDirectory() as cartella:
     # The class: the good run, then the file that is not one.
     uscita = esegui("--classe", cartella)
     assert uscita.returncode == 0, uscita.stderr
-    righe = list(csv.reader(io.StringIO(uscita.stdout.decode("utf-8"), newline=""), delimiter=";"))
+    righe = righe_csv(uscita)
     assert righe[0][:3] == ["File", "Esercizio", "Posizione"] and righe[0][-1] == "Stato", righe[0]
     assert [(r[0], r[-1]) for r in righe[1:]] == [(corsa, "verificata")], righe
     assert righe[1][2] == "1" and righe[1][3] == "3", righe[1]
     uscita = esegui("--classe", corsa, diario)
-    stati = [r[-1] for r in csv.reader(io.StringIO(uscita.stdout.decode("utf-8"), newline=""), delimiter=";")]
+    stati = [r[-1] for r in righe_csv(uscita)]
     assert stati == ["Stato", "verificata", "non è un file di corsa"], stati
     assert esegui("--classe").returncode == 2
 print("ok")

@@ -3,31 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "FinestreFinte.h"
+#include "Aiuti.h"
+#include "CorsaDiProva.h"
 #include "model/Confronto.h"
 #include "model/Corsa.h"
-#include "model/Errori.h"
 #include "model/Registro.h"
 #include "model/Ripetizione.h"
 
 namespace sim {
 namespace {
-
-std::vector<TGiornoRegistro> registroDi(const TGiornale& g) {
-    TRegistro r;
-    r.aggiorna(g, 0);
-    return r.giorni();
-}
-
-std::vector<std::string> colonna(const std::vector<TGiornoRegistro>& giorni, const std::string& titolo) {
-    for (const TColonnaRegistro& c : colonneRegistro()) {
-        if (c.titolo != titolo) continue;
-        std::vector<std::string> t;
-        for (const TGiornoRegistro& g : giorni) t.push_back(c.testo(g));
-        return t;
-    }
-    return {};
-}
 
 /// A student's 200 days: a shop order every fourth day, a warehouse order
 /// every thirtieth, whatever the stocks.
@@ -58,7 +42,7 @@ TEST(Confronto, IlConsigliereGiocaComeLaCorsaAutomaticaDalGiornoZero) {
         EXPECT_EQ((fine.sim.stato.*c.testo).str(), (automatica.sim.stato.*c.testo).str()) << c.nome;
         EXPECT_EQ((consigliere.sim.stato.*c.testo).str(), (automatica.sim.stato.*c.testo).str()) << c.nome;
     }
-    EXPECT_EQ(registroCsv(registroDi(consigliere.giornale())), registroCsv(registroDi(automatica.giornale())));
+    EXPECT_EQ(registroCsv(giorniDi(consigliere.giornale())), registroCsv(giorniDi(automatica.giornale())));
     EXPECT_EQ(studente.sim.stato.giorno, "200");  // the student's run as it was
 }
 
@@ -74,16 +58,14 @@ TEST(Confronto, StesseDomandeAncheNelModoCasualeEConIParametriCambiati) {
         if (g == 40) studente.sim.parametri.C_ordine_N = "4";
         if (g == 45) studente.sim.stato.ordine_N1 = "x";  // its step stops before the draws
         if (g == 46) studente.sim.stato.ordine_N1 = "0";
-        try {
-            studente.passo(finestre);
-        } catch (const ErroreSimulazione&) {
-        }
+        provaAGiocare(studente, finestre);
     }
-    const auto giorniStudente = registroDi(studente.giornale());
+    const auto giorniStudente = giorniDi(studente.giornale());
     const auto giorniConsigliere = registroDelConsigliere(studente.giornale());
     ASSERT_EQ(giorniConsigliere.size(), giorniStudente.size());
     for (const char* c : {"Domanda negozio 1", "Domanda negozio 2", "Domanda negozio 3"}) {
         auto studenteC = colonna(giorniStudente, c), consigliereC = colonna(giorniConsigliere, c);
+        ASSERT_EQ(studenteC.size(), giorniStudente.size()) << c;
         studenteC.erase(studenteC.begin() + 45), consigliereC.erase(consigliereC.begin() + 45);  // no draws that day
         EXPECT_EQ(consigliereC, studenteC) << c;
     }
@@ -95,15 +77,14 @@ TEST(Confronto, LaTabellaDelleDueCorse) {
     TCorsa studente;
     studente.sim.generatore.Seme = 777;
     giocaDuecentoGiorni(studente, finestre);
-    const auto righe =
-        confronta(registroDi(studente.giornale()), registroDelConsigliere(studente.giornale()));
+    const auto righe = confronta(giorniDi(studente.giornale()), registroDelConsigliere(studente.giornale()));
     std::vector<std::string> nomi;
     for (const TRigaConfronto& r : righe) nomi.push_back(r.nome);
     EXPECT_EQ(nomi, (std::vector<std::string>{"Profitto", "Livello di servizio", "Vendite perse (pezzi)",
                                               "Costo di acquisto", "Costo degli ordini", "Costo di mantenimento",
                                               "Effetto frusta del magazzino"}));
     EXPECT_EQ(righe[0].utente, std::string(studente.sim.stato.Profitto) + " \u20AC");
-    const auto confrontaUguali = confronta(registroDi(studente.giornale()), registroDi(studente.giornale()));
+    const auto confrontaUguali = confronta(giorniDi(studente.giornale()), giorniDi(studente.giornale()));
     for (const TRigaConfronto& r : confrontaUguali) {
         EXPECT_TRUE(r.differenza == "0,00 \u20AC" || r.differenza == "0,0 %" || r.differenza == "0" ||
                     r.differenza == "0,00" || r.differenza == "-")

@@ -31,13 +31,7 @@ TEST(FormatoCorsa, RiscrittoComeLetto) {
     EXPECT_EQ(scriviCorsa(letto), testo);
     TIstantanea fine;
     EXPECT_EQ(primaDivergenza(letto, &fine), std::nullopt);
-    for (const TVoce& v : voci()) {
-        if (v.testuale()) {
-            EXPECT_EQ(testoDi(fine.sim, v).str(), testoDi(corsa.sim, v).str()) << v.nome;
-        } else {
-            EXPECT_EQ(leggiNumero(fine.sim, v), leggiNumero(corsa.sim, v)) << v.nome;
-        }
-    }
+    EXPECT_EQ(differenze(fine.sim, corsa.sim), "");
 }
 
 TEST(FormatoCorsa, OgniByteDiUnTestoSiRilegge) {

@@ -5,23 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "Aiuti.h"
-#include "FinestreFinte.h"
+#include "CorsaDiProva.h"
 #include "model/Corsa.h"
 #include "model/Ripetizione.h"
 
 namespace sim {
 namespace {
 
-/// The values in which two runs differ, by name; "" when none.
+/// The values in which two runs differ, the parameters window's mode
+/// included; "" when none.
 std::string differenze(const TIstantanea& a, const TIstantanea& b) {
-    std::string d;
-    for (const TVoce& v : voci()) {
-        const bool uguali = v.testuale() ? testoDi(a.sim, v).str() == testoDi(b.sim, v).str()
-                                         : leggiNumero(a.sim, v) == leggiNumero(b.sim, v);
-        if (!uguali) d += std::string(v.nome) + " ";
-    }
-    if (a.confermaVisibile != b.confermaVisibile) d += "conferma ";
-    return d;
+    return sim::differenze(a.sim, b.sim) + (a.confermaVisibile != b.confermaVisibile ? "conferma " : "");
 }
 
 /// A run played through TCorsa, with the run as it stood after each event,
@@ -47,10 +41,7 @@ protected:
 
     void gioca(int giorni = 1) {
         for (int i = 0; i < giorni; ++i) {
-            try {
-                corsa.passo(finestre);
-            } catch (const ErroreSimulazione&) {
-            }
+            provaAGiocare(corsa, finestre);
             annota();
         }
     }

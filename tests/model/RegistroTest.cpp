@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FinestreFinte.h"
+#include "Aiuti.h"
+#include "CorsaDiProva.h"
 #include "model/Corsa.h"
-#include "model/Errori.h"
 #include "model/Indicatori.h"
 #include "model/Registro.h"
 #include "model/Ripetizione.h"
@@ -39,13 +39,7 @@ protected:
     }
 
     std::vector<std::string> colonna(const std::string& titolo) const {
-        for (const TColonnaRegistro& c : colonneRegistro()) {
-            if (c.titolo != titolo) continue;
-            std::vector<std::string> t;
-            for (const TGiornoRegistro& g : registro.giorni()) t.push_back(c.testo(g));
-            return t;
-        }
-        return {"no such column"};
+        return sim::colonna(registro.giorni(), titolo);
     }
 };
 
@@ -124,10 +118,7 @@ TEST(Indicatori, UnGiornoSoloNonDaVarianze) {
 TEST_F(RegistroBreve, UnGiornoInterrottoHaLErroreEIlResto) {
     corsa.sim.stato.ordine_N1 = "5";
     corsa.sim.stato.ordine_N2 = "1,5";
-    try {
-        corsa.passo(finestre);
-    } catch (const ErroreSimulazione&) {
-    }
+    provaAGiocare(corsa, finestre);
     registro.aggiorna(corsa.giornale(), corsa.generazione());
     ASSERT_EQ(registro.giorni().size(), 4u);
     EXPECT_EQ(colonna("Errore").back(), "''1,5'' is not a valid integer value");

@@ -10,12 +10,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
-#include <QTextBrowser>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QtTest>
-#include <fstream>
 
 #include "Banco.h"
 #include "Cartella.h"
@@ -119,7 +118,7 @@ private slots:
     void unFileGuastoMostraLErroreENonCambiaNulla() {
         TCartellaProvvisoria cartella;
         const std::string file = cartella.file("guasto.simcorsa");
-        std::ofstream(file) << "simulazione-corsa 1\ninizio conferma=1 giorno=\"0\"";
+        scriviContenuto(file, "simulazione-corsa 1\ninizio conferma=1 giorno=\"0\"");
         Banco b;
         b.avviaEConferma();
         b.giocaGiorni(2);
