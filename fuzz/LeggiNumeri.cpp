@@ -45,11 +45,11 @@ bool leggi(std::string_view t, Lettura lettura, T& valore, const std::string& me
 }
 
 bool leggiIntero(std::string_view t, std::int32_t& v) {
-    return leggi(t, LeggiIntero, v, "''" + std::string(t) + "'' is not a valid integer value");
+    return leggi(t, [](std::string_view x) { return LeggiIntero(x); }, v, "''" + std::string(t) + "'' is not a valid integer value");
 }
 
 bool leggiImporto(std::string_view t, Currency& v) {
-    return leggi(t, LeggiImporto, v, "'" + std::string(t) + "' is not a valid floating point value");
+    return leggi(t, [](std::string_view x) { return LeggiImporto(x); }, v, "'" + std::string(t) + "' is not a valid floating point value");
 }
 
 /// Only digits, with at most a sign and blanks before them.
@@ -119,11 +119,28 @@ void confrontaConIlConteggioEsatto(std::string_view t, bool accettato, Currency 
     if (accettato) verifica(a.conteggio == *atteso, "the amount is the exact value rounded ties to even", t);
 }
 
+/// A quantity's text reads as its string does, also the second time, from
+/// the number it keeps, and again after it is written.
+void proprietaDelTestoRicordato(std::string_view t, bool intero, std::int32_t n, bool importo, Currency a) {
+    TTesto q;
+    for (const std::string& scritto : {std::string("7"), std::string(t)}) {
+        q = scritto;
+        for (int volta = 0; volta < 2; ++volta) {
+            const auto i = interoSeValido(q);
+            const auto c = importoSeValido(q);
+            if (scritto != t) continue;
+            verifica(i.has_value() == intero && (!intero || *i == n), "a kept text reads as a count like its string", t);
+            verifica(c.has_value() == importo && (!importo || *c == a), "a kept text reads as an amount like its string", t);
+        }
+    }
+}
+
 void proprietaDelTesto(std::string_view t) {
     std::int32_t n = 0;
     Currency a;
     const bool intero = leggiIntero(t, n);
     const bool importo = leggiImporto(t, a);
+    proprietaDelTestoRicordato(t, intero, n, importo, a);
     if (intero && interoDecimale(t)) {
         verifica(importo && a.conteggio == std::int64_t{n} * 10000, "a decimal count reads the same as an amount", t);
     }

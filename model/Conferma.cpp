@@ -35,8 +35,8 @@ struct CostiSede {
     Currency ordine, scorte, pezzo, anno;
 };
 
-CostiSede leggiCosti(const std::string& ordine, const std::string& scorte, const std::string& pezzo,
-                     const std::string& anno) {
+CostiSede leggiCosti(const TTesto& ordine, const TTesto& scorte, const TTesto& pezzo,
+                     const TTesto& anno) {
     CostiSede c;
     c.ordine = LeggiImporto(ordine);
     c.scorte = LeggiImporto(scorte);

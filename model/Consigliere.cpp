@@ -9,10 +9,10 @@ namespace sim {
 
 namespace {
 
-Esteso leggiEsteso(const std::string& testo) { return esteso(LeggiImporto(testo)); }
+Esteso leggiEsteso(const TTesto& testo) { return esteso(LeggiImporto(testo)); }
 
 /// The stock is at most `volte` times the safety stock.
-bool scortaBassa(const std::string& scorta, const TParametri& p, int volte) {
+bool scortaBassa(const TTesto& scorta, const TParametri& p, int volte) {
     const Esteso posseduti = leggiEsteso(scorta);
     const Esteso sicurezza = leggiEsteso(p.ScortaSicurezza);
     return !(posseduti > volte * sicurezza);

@@ -230,6 +230,34 @@ std::optional<Currency> importoSeValido(std::string_view testo) {
     }
 }
 
+std::int32_t leggiInteroRicordato(const TTesto& testo) {
+    if (const auto n = testo.interoLetto()) return *n;
+    const std::int32_t n = LeggiIntero(testo.str());
+    testo.ricordaIntero(n);
+    return n;
+}
+
+Currency leggiImportoRicordato(const TTesto& testo) {
+    if (const auto c = testo.importoLetto()) return Currency{*c};
+    const Currency c = LeggiImporto(testo.str());
+    testo.ricordaImporto(c.conteggio);
+    return c;
+}
+
+std::optional<std::int32_t> interoRicordatoSeValido(const TTesto& testo) {
+    if (const auto n = testo.interoLetto()) return n;
+    const auto n = interoSeValido(testo.str());
+    if (n) testo.ricordaIntero(*n);
+    return n;
+}
+
+std::optional<Currency> importoRicordatoSeValido(const TTesto& testo) {
+    if (const auto c = testo.importoLetto()) return Currency{*c};
+    const auto c = importoSeValido(testo.str());
+    if (c) testo.ricordaImporto(c->conteggio);
+    return c;
+}
+
 namespace {
 
 /// Writes the decimal digits of v at p and returns the end.

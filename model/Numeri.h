@@ -10,10 +10,13 @@
 // depends on the C or C++ locale.
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "Testo.h"
 
 namespace sim {
 
@@ -75,6 +78,31 @@ Currency LeggiImporto(std::string_view testo);
 /// not known.
 std::optional<std::int32_t> interoSeValido(std::string_view testo);
 std::optional<Currency> importoSeValido(std::string_view testo);
+
+/// The four reads of a quantity's or a parameter's text: the same results,
+/// the same errors, with the number kept in the text until it is written
+/// again. (Templates, so that a literal still reads as a string_view.)
+std::int32_t leggiInteroRicordato(const TTesto& testo);
+Currency leggiImportoRicordato(const TTesto& testo);
+std::optional<std::int32_t> interoRicordatoSeValido(const TTesto& testo);
+std::optional<Currency> importoRicordatoSeValido(const TTesto& testo);
+
+template <std::same_as<TTesto> T>
+std::int32_t LeggiIntero(const T& testo) {
+    return leggiInteroRicordato(testo);
+}
+template <std::same_as<TTesto> T>
+Currency LeggiImporto(const T& testo) {
+    return leggiImportoRicordato(testo);
+}
+template <std::same_as<TTesto> T>
+std::optional<std::int32_t> interoSeValido(const T& testo) {
+    return interoRicordatoSeValido(testo);
+}
+template <std::same_as<TTesto> T>
+std::optional<Currency> importoSeValido(const T& testo) {
+    return importoRicordatoSeValido(testo);
+}
 
 /// "-" for a negative number, then the digits without leading zeros.
 std::string TestoIntero(std::int32_t n);

@@ -16,8 +16,9 @@ bool TRipetizione::gioca(std::size_t i) {
         applica(e, stato_.sim);
         return true;
     }
+    if (verifica_) dimenticaScritture(stato_.sim);
     const bool comeRegistrato = opera(e);
-    return !verifica_ || (comeRegistrato && stessiValori());
+    return !verifica_ || (comeRegistrato && stessiValori(e));
 }
 
 TIstantanea TRipetizione::fine() const {
@@ -47,13 +48,28 @@ bool TRipetizione::opera(const TEvento& e) {
     return esito == e.esito && messaggio == originale_.messaggio(e) && estrazioniUguali;
 }
 
-bool TRipetizione::stessiValori() const {
+void TRipetizione::dimenticaScritture(TSimulazione& sim) {
     for (const TVoce& v : voci()) {
-        const bool uguali = v.testuale() ? testoDi(stato_.sim, v).str() == testoDi(atteso_, v).str()
-                                         : leggiNumero(stato_.sim, v) == leggiNumero(atteso_, v);
-        if (!uguali) return false;
+        if (v.testuale()) testoDi(sim, v).dimenticaScrittura();
     }
-    return true;
+}
+
+bool TRipetizione::stessiValori(const TEvento& e) const {
+    // Only the texts that the operation wrote, or that the journal says it
+    // changed, can differ: both runs agreed on every other before it. Texts
+    // may be long; the numbers are few and short.
+    const auto stessoTesto = [this](const TVoce& v) { return testoDi(stato_.sim, v).str() == testoDi(atteso_, v).str(); };
+    bool uguali = true;
+    originale_.perOgniModifica(e, [&](const TModifica& m) {
+        const TVoce& v = voci()[m.voce];
+        if (v.testuale() && !testoDi(stato_.sim, v).scritto()) uguali = uguali && stessoTesto(v);
+    });
+    for (const TVoce& v : voci()) {
+        if (!uguali) return false;
+        uguali = v.testuale() ? !testoDi(stato_.sim, v).scritto() || stessoTesto(v)
+                              : leggiNumero(stato_.sim, v) == leggiNumero(atteso_, v);
+    }
+    return uguali;
 }
 
 TIstantanea ripeti(const TGiornale& giornale, std::size_t n) {

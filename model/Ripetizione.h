@@ -35,7 +35,10 @@ private:
     void applica(const TEvento& e, TSimulazione& sim) const;
     /// Runs the operation; true when it ends as the journal says.
     bool opera(const TEvento& e);
-    bool stessiValori() const;
+    /// The texts' write flags cleared, so that the next operation's writes show.
+    static void dimenticaScritture(TSimulazione& sim);
+    /// The run rebuilt agrees with the recorded one after event e.
+    bool stessiValori(const TEvento& e) const;
 
     const TGiornale& originale_;
     bool verifica_;

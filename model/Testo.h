@@ -3,9 +3,12 @@
 // TTesto: the text of one quantity or parameter, exactly as written. Besides
 // the text it remembers whether it was written since the run's journal last
 // looked, so that the journal records what each operation wrote for the cost
-// of a flag, without keeping and comparing a copy of every text.
+// of a flag, without keeping and comparing a copy of every text; and the
+// number it last read as, until it is written again, so that a text read
+// every day is parsed once however long it is (Numeri.h).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +49,23 @@ public:
     bool scritto() const { return scritto_; }
     void dimenticaScrittura() { scritto_ = false; }
 
+    /// The text's value as a count or as an amount (in ten-thousandths), when
+    /// it was read as one since it was last written.
+    std::optional<std::int32_t> interoLetto() const {
+        return (letture_ & interoNoto) ? std::optional<std::int32_t>(intero_) : std::nullopt;
+    }
+    std::optional<std::int64_t> importoLetto() const {
+        return (letture_ & importoNoto) ? std::optional<std::int64_t>(importo_) : std::nullopt;
+    }
+    void ricordaIntero(std::int32_t n) const {
+        intero_ = n;
+        letture_ |= interoNoto;
+    }
+    void ricordaImporto(std::int64_t conteggio) const {
+        importo_ = conteggio;
+        letture_ |= importoNoto;
+    }
+
     friend bool operator==(const TTesto& a, std::string_view b) { return a.testo_ == b; }
     friend std::string operator+(const TTesto& a, const TTesto& b) { return a.testo_ + b.testo_; }
     friend std::string operator+(const TTesto& a, const char* b) { return a.testo_ + b; }
@@ -54,12 +74,18 @@ public:
 private:
     void segnaScrittura() {
         scritto_ = true;
+        letture_ = 0;
         ++scritture_;
     }
 
     static inline std::uint64_t scritture_ = 0;  // the user-interface thread is the only one
+    static constexpr std::uint8_t interoNoto = 1, importoNoto = 2;
+
     std::string testo_;
     bool scritto_ = false;
+    mutable std::uint8_t letture_ = 0;  ///< which of the two reads below are known
+    mutable std::int32_t intero_ = 0;
+    mutable std::int64_t importo_ = 0;
 };
 
 }  // namespace sim
