@@ -52,7 +52,9 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
     }
     TCorsaLetta letta;
     try {
-        letta.giornale = leggiCorsa(testo, troncaturaAmmessa);
+        TLetturaCorsa corsa = leggiCorsa(testo, troncaturaAmmessa);
+        letta.giornale = std::move(corsa.giornale);
+        letta.versione = corsa.versione;
     } catch (const ErroreFormato& e) {
         return difetto(tipoDi(e.tipo()), percorso, inRiga(e.riga(), e.motivo()));
     }

@@ -20,6 +20,7 @@ struct TCorsaLetta {
     TGiornale giornale;
     TIstantanea fine;                     ///< the run as its journal leaves it
     std::vector<TGiornoRegistro> giorni;  ///< its day ledger
+    int versione = 0;                     ///< of the file's format
 };
 
 /// What makes a file not a good run file.

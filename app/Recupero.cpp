@@ -76,7 +76,7 @@ void TRecupero::aggiorna(const TCorsa& corsa) {
     if (corsa.generazione() != generazione_ || !file_.aperto()) {
         nuovoFile(corsa);
     } else if (g.troncature() != troncature_ || g.size() < scritti_) {
-        file_.crea(file_.percorso(), scriviCorsa(g));
+        file_.crea(file_.percorso(), scriviCorsaAperta(g));
     } else if (g.size() > scritti_) {
         file_.accoda(scriviEventi(g, scritti_));
     }
@@ -86,7 +86,7 @@ void TRecupero::aggiorna(const TCorsa& corsa) {
 
 void TRecupero::nuovoFile(const TCorsa& corsa) {
     generazione_ = corsa.generazione();
-    file_.crea((fs::path(cartella_) / nomeNuovaCopia()).string(), scriviCorsa(corsa.giornale()));
+    file_.crea((fs::path(cartella_) / nomeNuovaCopia()).string(), scriviCorsaAperta(corsa.giornale()));
     eliminaVecchie();
 }
 

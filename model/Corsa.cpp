@@ -21,6 +21,7 @@ Esito eseguiOperazione(TipoEvento tipo, TSimulazione& sim, bool& confermaVisibil
         case TipoEvento::Automatica: passateAutomatiche(sim.stato, sim.parametri); break;
         case TipoEvento::Consiglio: sim::suggerimento(sim.parametri, sim.stato); break;
         case TipoEvento::Giorno: return passoGiornaliero(sim, finestre) ? Esito::Riuscito : Esito::Terminata;
+        case TipoEvento::Annulla: break;  // done by taking the day's events away
         case TipoEvento::Testo:
         case TipoEvento::Seme: break;  // not operations: recorded as they are set
     }
@@ -86,9 +87,13 @@ std::optional<std::size_t> TCorsa::ultimoGiorno() const {
 bool TCorsa::annullaUltimoGiorno() {
     const auto giorno = ultimoGiorno();
     if (!giorno) return false;
+    // The days taken back after it so far stay counted, and this one with them.
+    std::size_t annullati = 1;
+    for (std::size_t i = *giorno; i < giornale_.size(); ++i) annullati += giornale_[i].tipo == TipoEvento::Annulla;
     TIstantanea prima = ripeti(giornale_, *giorno);
     giornale_.tronca(*giorno);
     adotta(std::move(prima));
+    for (std::size_t i = 0; i < annullati; ++i) opera(TipoEvento::Annulla, nessunaFinestra);
     return true;
 }
 

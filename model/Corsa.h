@@ -54,7 +54,8 @@ public:
     /// A day played since the journal started, which can be taken back.
     bool annullabile() const { return ultimoGiorno().has_value(); }
     /// Takes the run back to just before its last played day, the texts
-    /// typed for that day and the generator's state included. False when
+    /// typed for that day and the generator's state included; the journal
+    /// keeps an Annulla event for every day ever taken back. False when
     /// there is none.
     bool annullaUltimoGiorno();
 

@@ -23,7 +23,7 @@ std::string scriviEsercizio(const TEsercizio& esercizio) {
 }
 
 TEsercizio leggiEsercizio(std::string_view testo) {
-    const auto righe = righeDi(testo, formatoEsercizio, false);
+    const auto righe = righeDi(testo, formatoEsercizio, false).righe;
     if (righe.empty()) {
         throw ErroreFormato(2, "manca la riga dell'esercizio: il file è troncato", ErroreFormato::Tipo::Troncato);
     }

@@ -11,8 +11,9 @@ namespace {
 
 // --- writing ------------------------------------------------------------------
 
-constexpr std::string_view verbi[] = {"testo", "seme",       "conferma",  "nuova",
-                                      "vista", "automatica", "consiglio", "giorno"};
+constexpr std::string_view verbi[] = {"testo",      "seme",      "conferma", "nuova",  "vista",
+                                      "automatica", "consiglio", "giorno",   "annulla"};
+constexpr std::string_view verboFine = "fine";
 
 std::string_view verbo(TipoEvento t) { return verbi[static_cast<std::size_t>(t)]; }
 
@@ -99,9 +100,20 @@ void leggiEstrazioni(const TLettoreRiga& r, const TElemento& e, TEstrazioni& x) 
     }
 }
 
-/// One event line after the snapshot.
-void leggiEvento(TLettoreRiga& r, TGiornale& g) {
-    const std::string_view v = r.verbo();
+/// The closing line: it counts the events before it.
+void leggiFine(TLettoreRiga& r, std::size_t eventi) {
+    const auto e = r.prossimo();
+    if (!e || e->chiave != "eventi" || !e->conValore) r.errore("la riga di fine deve dire quanti eventi ci sono");
+    const auto scritti = leggiIntero<std::size_t>(r, *e);
+    if (r.prossimo()) r.errore("elementi in più nella riga di fine");
+    if (scritti != eventi) {
+        r.errore("la riga di fine conta " + std::to_string(scritti) + " eventi, il file ne ha " +
+                 std::to_string(eventi));
+    }
+}
+
+/// One event line after the snapshot, whose verb `v` was read.
+void leggiEvento(TLettoreRiga& r, std::string_view v, TGiornale& g) {
     const auto tipo = tipoDi(v);
     if (!tipo) r.errore("evento sconosciuto " + citato(v));
     TEvento e;
@@ -144,6 +156,12 @@ void leggiEvento(TLettoreRiga& r, TGiornale& g) {
 }  // namespace
 
 std::string scriviCorsa(const TGiornale& giornale) {
+    std::string out = scriviCorsaAperta(giornale);
+    out.append(verboFine).append(" eventi=").append(std::to_string(giornale.size())).append("\n");
+    return out;
+}
+
+std::string scriviCorsaAperta(const TGiornale& giornale) {
     std::string out;
     out.reserve(4096 + giornale.memoria() * 2);
     out += intestazione(formatoCorsa);
@@ -158,23 +176,37 @@ std::string scriviEventi(const TGiornale& giornale, std::size_t da) {
     return out;
 }
 
-TGiornale leggiCorsa(std::string_view testo, bool troncaturaAmmessa) {
-    const auto righe = righeDi(testo, formatoCorsa, troncaturaAmmessa);
+TLetturaCorsa leggiCorsa(std::string_view testo, bool troncaturaAmmessa) {
+    const TRigheFile file = righeDi(testo, formatoCorsa, troncaturaAmmessa);
+    const auto& righe = file.righe;
     if (righe.empty()) {
         throw ErroreFormato(2, "manca l'istantanea iniziale: il file è troncato", ErroreFormato::Tipo::Troncato);
     }
-    TGiornale g;
+    TLetturaCorsa letta;
+    letta.versione = file.versione;
+    TGiornale& g = letta.giornale;
+    bool chiuso = false;
     for (const auto& [numero, riga] : righe) {
         TLettoreRiga r(riga, numero);
+        const std::string_view verbo = r.verbo();
         if (numero == 2) {
-            if (r.verbo() != "inizio") r.errore("la seconda riga deve essere l'istantanea iniziale (inizio)");
+            if (verbo != "inizio") r.errore("la seconda riga deve essere l'istantanea iniziale (inizio)");
             TIstantanea inizio = leggiInizio(r);
             g.inizia(inizio.sim, inizio.confermaVisibile);
-            continue;
+        } else if (chiuso) {
+            r.errore("righe dopo la riga di fine");
+        } else if (verbo == verboFine && file.versione >= 2) {
+            leggiFine(r, g.size());
+            chiuso = true;
+        } else {
+            leggiEvento(r, verbo, g);
         }
-        leggiEvento(r, g);
     }
-    return g;
+    if (file.versione >= 2 && !chiuso && !troncaturaAmmessa) {
+        throw ErroreFormato(righe.back().first, "manca la riga di fine: il file è troncato",
+                            ErroreFormato::Tipo::Troncato);
+    }
+    return letta;
 }
 
 }  // namespace sim

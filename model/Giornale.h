@@ -38,6 +38,7 @@ enum class TipoEvento : std::uint8_t {
     Automatica,  ///< an automatic run starts; its passes follow as their own events
     Consiglio,   ///< the order advisor
     Giorno,      ///< a daily step
+    Annulla,     ///< a day taken back: the events of that day are gone, this stays
 };
 
 enum class Esito : std::uint8_t {

@@ -9,8 +9,9 @@ namespace {
 
 constexpr char esadecimali[] = "0123456789ABCDEF";
 
-/// The first line: the format's name, a blank and a version this program reads.
-void leggiIntestazione(std::string_view riga, const TFormatoFile& formato) {
+/// The first line: the format's name, a blank and a version this program
+/// reads, which it returns.
+int leggiIntestazione(std::string_view riga, const TFormatoFile& formato) {
     using T = ErroreFormato::Tipo;
     const auto errore = [](const std::string& m, T tipo = T::Malformato) { throw ErroreFormato(1, m, tipo); };
     const std::string prefisso = std::string(formato.nome) + " ";
@@ -26,6 +27,7 @@ void leggiIntestazione(std::string_view riga, const TFormatoFile& formato) {
                    "; questa versione legge fino al formato " + std::to_string(formato.versione) + ")",
                T::Recente);
     }
+    return n;
 }
 
 }  // namespace
@@ -194,10 +196,11 @@ std::string intestazione(const TFormatoFile& formato) {
     return std::string(formato.nome) + " " + std::to_string(formato.versione) + "\n";
 }
 
-std::vector<std::pair<std::size_t, std::string_view>> righeDi(std::string_view testo, const TFormatoFile& formato,
-                                                              bool troncaturaAmmessa) {
+TRigheFile righeDi(std::string_view testo, const TFormatoFile& formato, bool troncaturaAmmessa) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (testo.starts_with(bom)) testo.remove_prefix(bom.size());
     if (testo.empty()) throw ErroreFormato(1, "il file è vuoto", ErroreFormato::Tipo::Vuoto);
-    std::vector<std::pair<std::size_t, std::string_view>> righe;
+    TRigheFile file;
     for (std::size_t numero = 1; !testo.empty(); ++numero) {
         const std::size_t a = testo.find('\n');
         if (a == std::string_view::npos) {
@@ -208,12 +211,13 @@ std::vector<std::pair<std::size_t, std::string_view>> righeDi(std::string_view t
         testo.remove_prefix(a + 1);
         if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
         if (numero == 1) {
-            leggiIntestazione(riga, formato);
+            file.versione = leggiIntestazione(riga, formato);
         } else {
-            righe.emplace_back(numero, riga);
+            file.righe.emplace_back(numero, riga);
         }
     }
-    return righe;
+    while (!file.righe.empty() && file.righe.back().second.empty()) file.righe.pop_back();
+    return file;
 }
 
 }  // namespace sim

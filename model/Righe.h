@@ -50,8 +50,9 @@ inline std::string inRiga(std::size_t riga, std::string_view motivo) {
     return "riga " + std::to_string(riga) + ": " + std::string(motivo);
 }
 
-/// A format of ours: the word on the first line, its version, and what a
-/// file of it is, in words ("un file di corsa della simulazione").
+/// A format of ours: the word on the first line, the newest version this
+/// program writes and reads, and what a file of it is, in words ("un file di
+/// corsa della simulazione").
 struct TFormatoFile {
     std::string_view nome;
     int versione;
@@ -61,13 +62,20 @@ struct TFormatoFile {
 /// The first line of a file of the format, with its line feed.
 std::string intestazione(const TFormatoFile& formato);
 
+/// A file's lines after its first, each with its number, and the version
+/// of the format that the first names.
+struct TRigheFile {
+    int versione = 0;
+    std::vector<std::pair<std::size_t, std::string_view>> righe;
+};
+
 /// The lines of a file's text after its first, which must name the format
-/// in a version this program reads; each with its number. Every line ends
-/// with a line feed (a carriage return before it is dropped); with
-/// `troncaturaAmmessa`, a last line without one (a write cut short) is
-/// left out instead of refused.
-std::vector<std::pair<std::size_t, std::string_view>> righeDi(std::string_view testo, const TFormatoFile& formato,
-                                                              bool troncaturaAmmessa);
+/// in a version this program reads. Every line ends with a line feed (a
+/// carriage return before it is dropped); with `troncaturaAmmessa`, a last
+/// line without one (a write cut short) is left out instead of refused. A
+/// UTF-8 byte-order mark before the first line and empty lines at the end,
+/// which editors add, are let pass.
+TRigheFile righeDi(std::string_view testo, const TFormatoFile& formato, bool troncaturaAmmessa);
 
 /// Appends the text between double quotes: a quote, a backslash, a control
 /// character or a byte that is not UTF-8 as an escape (\" \\ \n \r \t \xHH).

@@ -46,13 +46,13 @@ TEST_F(Recupero, LaCopiaSegueLaCorsa) {
     for (const char* ordine : {"14", "0", "7"}) {
         corsa.sim.stato.ordine_N2 = ordine;
         gioca(1);
-        EXPECT_EQ(contenutoDi(file), scriviCorsa(corsa.giornale()));
+        EXPECT_EQ(contenutoDi(file), scriviCorsaAperta(corsa.giornale()));
     }
     corsa.annullaUltimoGiorno();
     recupero.aggiorna(corsa);
-    EXPECT_EQ(contenutoDi(file), scriviCorsa(corsa.giornale()));
+    EXPECT_EQ(contenutoDi(file), scriviCorsaAperta(corsa.giornale()));
     gioca(2);
-    EXPECT_EQ(contenutoDi(file), scriviCorsa(corsa.giornale()));
+    EXPECT_EQ(contenutoDi(file), scriviCorsaAperta(corsa.giornale()));
     EXPECT_EQ(copie().front().giorni, "4");
     EXPECT_EQ(copie().front().profitto, corsa.sim.stato.Profitto.str());
 }

@@ -26,8 +26,8 @@ TEST(FormatoCorsa, RiscrittoComeLetto) {
     FinestreFinte finestre;
     giocaCorsaDiProva(corsa, finestre);
     const std::string testo = scriviCorsa(corsa.giornale());
-    EXPECT_EQ(testo.substr(0, 20), "simulazione-corsa 1\n");
-    const TGiornale letto = leggiCorsa(testo);
+    EXPECT_EQ(testo.substr(0, 20), "simulazione-corsa 2\n");
+    const TGiornale letto = leggiCorsa(testo).giornale;
     EXPECT_EQ(scriviCorsa(letto), testo);
     TIstantanea fine;
     EXPECT_EQ(primaDivergenza(letto, &fine), std::nullopt);
@@ -43,9 +43,9 @@ TEST(FormatoCorsa, OgniByteDiUnTestoSiRilegge) {
     corsa.sim.parametri.TipoVendite = "";
     corsa.conferma();
     const std::string testo = scriviCorsa(corsa.giornale());
-    EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 2 + static_cast<long>(corsa.giornale().size()));
+    EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 3 + static_cast<long>(corsa.giornale().size()));
     EXPECT_EQ(testo.find_first_of(std::string("\r\t\0", 3)), std::string::npos);
-    const TGiornale letto = leggiCorsa(testo);
+    const TGiornale letto = leggiCorsa(testo).giornale;
     const TIstantanea fine = ripeti(letto, letto.size());
     EXPECT_EQ(fine.sim.stato.ordine_N1.str(), tutti);
     EXPECT_EQ(fine.sim.parametri.TipoVendite.str(), "");
@@ -56,16 +56,37 @@ TEST(FormatoCorsa, UnaScritturaInterrottaSiPuoRecuperare) {
     const std::string testo = testoDiProva();
     const std::string interrotto = testo.substr(0, testo.size() - 25);
     EXPECT_THROW(leggiCorsa(interrotto), ErroreFormato);
-    const TGiornale letto = leggiCorsa(interrotto, true);
-    EXPECT_EQ(letto.size() + 1, leggiCorsa(testo).size());
+    const TGiornale letto = leggiCorsa(interrotto, true).giornale;
+    EXPECT_EQ(letto.size() + 1, leggiCorsa(testo).giornale.size());
     EXPECT_EQ(primaDivergenza(letto), std::nullopt);
+}
+
+/// The text without its closing line, as the format's first version wrote it.
+std::string comeVersioneUno(std::string t) {
+    t.replace(0, 20, "simulazione-corsa 1\n");
+    t.erase(t.rfind("fine eventi="));
+    return t;
+}
+
+TEST(FormatoCorsa, SiLeggonoIFileDellaPrimaVersioneEQuelliPassatiDaUnEditor) {
+    const std::string testo = testoDiProva();
+    const TLetturaCorsa nuovo = leggiCorsa(testo);
+    EXPECT_EQ(nuovo.versione, 2);
+    const TLetturaCorsa vecchio = leggiCorsa(comeVersioneUno(testo));
+    EXPECT_EQ(vecchio.versione, 1);
+    EXPECT_EQ(scriviCorsa(vecchio.giornale), testo);
+    // A byte-order mark, line ends of another system, empty lines at the end.
+    std::string editato = "\xEF\xBB\xBF" + testo;
+    for (std::size_t a = 0; (a = editato.find('\n', a)) != std::string::npos; a += 2) editato.insert(a, "\r");
+    editato += "\n\r\n";
+    EXPECT_EQ(scriviCorsa(leggiCorsa(editato).giornale), testo);
 }
 
 // Texts that are not run files, or not whole ones: the line and the reason.
 struct CasoTesto {
     const char* nome;
     std::function<std::string(const std::string&)> rendi;  ///< from a good file's text
-    std::size_t riga;                                      ///< 0: the text's last line
+    std::size_t riga;                                      ///< 0: the text's last line, ended or not
     const char* motivo;
 };
 
@@ -74,7 +95,7 @@ class TestoNonValido : public testing::TestWithParam<CasoTesto> {};
 TEST_P(TestoNonValido, DiceRigaEMotivo) {
     static const std::string buono = testoDiProva();
     const std::string testo = GetParam().rendi(buono);
-    const auto ultima = static_cast<std::size_t>(std::count(testo.begin(), testo.end(), '\n')) + 1;
+    const auto ultima = static_cast<std::size_t>(std::count(testo.begin(), testo.end(), '\n')) + !testo.ends_with('\n');
     try {
         leggiCorsa(testo);
         ADD_FAILURE() << "read without an error";
@@ -108,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTesto{"Vuoto", soloTesto(""), 1, "vuoto"},
         CasoTesto{"AltroTesto", soloTesto("Caro diario,\n"), 1, "non è un file di corsa"},
         CasoTesto{"Binario", soloTesto(std::string("\0\x01\x02\xFF\x7F", 5) + "\n"), 1, "non è un file di corsa"},
-        CasoTesto{"VersionePiuRecente", sostituito("corsa 1\n", "corsa 2\n"), 1, "più recente"},
-        CasoTesto{"VersioneNonValida", sostituito("corsa 1\n", "corsa uno\n"), 1, "versione"},
+        CasoTesto{"VersionePiuRecente", sostituito("corsa 2\n", "corsa 3\n"), 1, "più recente"},
+        CasoTesto{"VersioneNonValida", sostituito("corsa 2\n", "corsa uno\n"), 1, "versione"},
         CasoTesto{"SoloIntestazione", soloTesto("simulazione-corsa 1\n"), 2, "manca l'istantanea"},
         CasoTesto{"TroncatoAMetaRiga", [](const std::string& t) { return t.substr(0, t.size() - 7); }, 0, "troncato"},
         CasoTesto{"EventoSconosciuto", conEventi("volo\n"), 3, "evento sconosciuto"},
@@ -131,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTesto{"InizioConUnaVoceDoppia", sostituito(" Dati.anno=\"365\"", " Dati.anno=\"365\" Dati.anno=\"1\""), 2,
                   "due volte"},
         CasoTesto{"SecondaRigaNonInizio", sostituito("\ninizio ", "\nfine "), 2, "istantanea iniziale"},
+        CasoTesto{"TroncatoAFineRiga", [](const std::string& t) { return t.substr(0, t.rfind("fine ")); }, 0,
+                  "manca la riga di fine"},
+        CasoTesto{"FineCheNonContaGliEventi", sostituito("\nfine eventi=", "\nfine eventi=9"), 0, "la riga di fine conta"},
+        CasoTesto{"FineSenzaConteggio", sostituito("\nfine eventi=", "\nfine x=1 eventi="), 0, "quanti eventi"},
+        CasoTesto{"RigheDopoLaFine", [](const std::string& t) { return t + "consiglio\n"; }, 0, "dopo la riga di fine"},
+        CasoTesto{"FineNellaPrimaVersione", [](const std::string& t) { return comeVersioneUno(t) + "fine eventi=0\n"; },
+                  0, "evento sconosciuto"},
         CasoTesto{"RigaLunghissima", conEventi(std::string(10'000'000, 'x') + "\n"), 3, "evento sconosciuto"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
