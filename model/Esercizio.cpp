@@ -60,8 +60,8 @@ std::string impronta(const TEsercizio& esercizio) {
     };
     for (const TCampoParametro& c : campiParametri) mescola(esercizio.parametri.*c.testo);
     mescola(std::to_string(esercizio.seme));
-    char cifre[9];
-    std::snprintf(cifre, sizeof cifre, "%08X", static_cast<unsigned>(h >> 32));
+    char cifre[12];
+    std::snprintf(cifre, sizeof cifre, "ES-%08X", static_cast<unsigned>(h >> 32));
     return cifre;
 }
 

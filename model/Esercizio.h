@@ -28,9 +28,10 @@ std::string scriviEsercizio(const TEsercizio& esercizio);
 /// Reads an exercise file's text; throws ErroreFormato with the line and why.
 TEsercizio leggiEsercizio(std::string_view testo);
 
-/// A short fingerprint of an exercise (8 hexadecimal digits): equal for
-/// equal parameter texts and generator state, so that runs of different
-/// exercises can be told apart.
+/// A short fingerprint of an exercise, "ES-" and 8 hexadecimal digits (a
+/// letter first, so that a spreadsheet keeps it as a text): equal for equal
+/// parameter texts and generator state, so that runs of different exercises
+/// can be told apart.
 std::string impronta(const TEsercizio& esercizio);
 
 }  // namespace sim

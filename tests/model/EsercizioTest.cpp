@@ -34,7 +34,8 @@ TEST(Esercizio, LImprontaDistingueGliEsercizi) {
     const TEsercizio a = diProva();
     TEsercizio b = a;
     EXPECT_EQ(impronta(a), impronta(b));
-    EXPECT_EQ(impronta(a).size(), 8u);
+    EXPECT_EQ(impronta(a).size(), 11u);
+    EXPECT_EQ(impronta(a).substr(0, 3), "ES-");
     b.seme = 1;
     EXPECT_NE(impronta(a), impronta(b));
     b = a;
