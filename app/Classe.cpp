@@ -2,46 +2,34 @@
 #include "Classe.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
+#include <cstdint>
+#include <map>
 #include <string_view>
 #include <utility>
 #include <variant>
 
+#include "ElencoCorse.h"
 #include "FileCorsa.h"
 #include "model/Confronto.h"
 #include "model/Csv.h"
-#include "model/Esercizio.h"
+#include "model/Esame.h"
 #include "model/Indicatori.h"
 #include "model/Registro.h"
-#include "model/Ripetizione.h"
 
 namespace sim {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-/// The files named: a folder stands for the run files in it, in name order.
-std::vector<std::string> fileDaLeggere(const std::vector<std::string>& percorsi) {
-    std::vector<std::string> file;
-    for (const std::string& p : percorsi) {
-        std::error_code e;
-        if (!fs::is_directory(p, e)) {
-            file.push_back(p);
-            continue;
-        }
-        std::vector<std::string> dentro;
-        // Stepped with an error code: a folder that fails part-way ends its list, it throws nothing.
-        for (fs::recursive_directory_iterator i(p, e), fine; !e && i != fine; i.increment(e)) {
-            std::error_code tipo;
-            if (i->path().extension() == ".simcorsa" && !i->is_directory(tipo)) dentro.push_back(i->path().string());
-        }
-        std::sort(dentro.begin(), dentro.end());
-        file.insert(file.end(), dentro.begin(), dentro.end());
-    }
-    return file;
-}
+/// The parts of the table, in their order.
+enum class Gruppo { Verificata, AltroEsercizio, NonAmmessa, Difettosa };
+
+struct TRiga {
+    TRisultato r;
+    Gruppo gruppo = Gruppo::Difettosa;
+    std::optional<Currency> profitto;
+    std::int32_t giorni = 0;
+    std::optional<std::uint64_t> gioco;  ///< what was played, for a run with an exercise: equal runs, equal value
+};
 
 std::string testo(const std::optional<Currency>& c) { return c ? TestoImporto(*c) : ""; }
 
@@ -59,17 +47,28 @@ std::string stato(const TDifettoCorsa& d) {
     return {};
 }
 
-/// A verified run's row, and its profit for ranking.
-std::pair<TRisultato, std::optional<Currency>> verificata(const std::string& file, const TCorsaLetta& corsa) {
-    TRisultato r;
-    r.file = file;
-    r.stato = "verificata";
-    const TIstantanea& inizio = corsa.giornale.inizio();
-    r.esercizio = impronta({inizio.sim.parametri, inizio.sim.generatore.Seme});
+std::string nonAmmessa(const TFallo& f) {
+    return "non ammessa: " + f.cosa + (f.giorno ? " al giorno " + TestoIntero(*f.giorno) : "");
+}
+
+/// What a run's row tells beside its figures: an old format, a length other
+/// than the planned one.
+std::string note(const TCorsaLetta& corsa, const TEsame& esame) {
+    std::vector<std::string> n;
+    if (corsa.versione < 2) n.push_back("formato " + std::to_string(corsa.versione) + ", senza riga di fine");
+    if (esame.esercizio) {
+        const auto durata = interoSeValido(esame.esercizio->parametri.durata);
+        if (durata && *durata != esame.giorni) n.push_back(std::to_string(esame.giorni) + " giorni su " + TestoIntero(*durata));
+    }
+    std::string t;
+    for (const std::string& x : n) t += (t.empty() ? "" : "; ") + x;
+    return t;
+}
+
+/// The figures of a run read and checked.
+void cifre(TRisultato& r, const TCorsaLetta& corsa, const std::optional<Currency>& profitto) {
     const TStatoSimulazione& s = corsa.fine.sim.stato;
-    r.giorni = s.giorno.str();
-    const std::optional<Currency> p = profittoEsatto(s);
-    r.profitto = testo(p);
+    r.profitto = testo(profitto);
     const TIndicatori i = calcolaIndicatori(corsa.giorni);
     r.livelloServizio = i.livelloServizioTotale ? testoDecimale(*i.livelloServizioTotale * 100, 1) : "";
     r.vendutePerse = std::to_string(i.venditePerseTotali);
@@ -78,44 +77,102 @@ std::pair<TRisultato, std::optional<Currency>> verificata(const std::string& fil
     r.mantenimento = testo(importoSeValido(s.Mant_TN));
     const std::optional<Currency> pc = profittoEsatto(corsaDelConsigliere(corsa.giornale).sim.stato);
     r.profittoConsigliere = testo(pc);
-    r.differenza = testo(differenzaEsatta(p, pc));
-    return {r, p};
+    r.differenza = testo(differenzaEsatta(profitto, pc));
+}
+
+TRiga letta(const std::string& file, const TCorsaLetta& corsa, const std::optional<std::string>& scelto) {
+    TRiga v;
+    v.r.file = file;
+    v.profitto = profittoEsatto(corsa.fine.sim.stato);
+    cifre(v.r, corsa, v.profitto);
+    const TEsame esame = esamina(corsa.giornale);
+    v.giorni = esame.giorni;
+    v.r.giorni = TestoIntero(esame.giorni);
+    v.r.annullamenti = TestoIntero(esame.annullamenti);
+    v.r.giorniConsigliere = TestoIntero(esame.giorniConsigliere);
+    v.r.note = note(corsa, esame);
+    if (esame.esercizio) {
+        v.r.esercizio = impronta(*esame.esercizio);
+        v.gioco = esame.impronta;
+    }
+    if (esame.fallo) {
+        v.gruppo = Gruppo::NonAmmessa;
+        v.r.stato = nonAmmessa(*esame.fallo);
+    } else if (scelto && *scelto != v.r.esercizio) {
+        v.gruppo = Gruppo::AltroEsercizio;
+        v.r.stato = "altro esercizio";
+    } else {
+        v.gruppo = Gruppo::Verificata;
+        v.r.stato = "verificata";
+    }
+    return v;
+}
+
+TRiga difettosa(const std::string& file, std::string stato) {
+    TRiga v;
+    v.r.file = file;
+    v.r.stato = std::move(stato);
+    return v;
+}
+
+TRiga voce(const TVoceElenco& e, const std::optional<std::string>& scelto) {
+    if (!e.errore.empty()) return difettosa(e.percorso, "illeggibile: " + e.errore);
+    const auto esito = leggiFileCorsa(e.percorso);
+    if (const auto* corsa = std::get_if<TCorsaLetta>(&esito)) return letta(e.percorso, *corsa, scelto);
+    return difettosa(e.percorso, stato(std::get<TDifettoCorsa>(esito)));
+}
+
+/// Verified runs by exercise, then the longest first, then best profit; the
+/// rest by name.
+bool primaDi(const TRiga& a, const TRiga& b) {
+    if (a.gruppo != b.gruppo) return a.gruppo < b.gruppo;
+    if (a.gruppo == Gruppo::Verificata) {
+        if (a.r.esercizio != b.r.esercizio) return a.r.esercizio < b.r.esercizio;
+        if (a.giorni != b.giorni) return a.giorni > b.giorni;
+        const Currency minimo{INT64_MIN};
+        if (a.profitto != b.profitto) return a.profitto.value_or(minimo) > b.profitto.value_or(minimo);
+    }
+    return a.r.file < b.r.file;
+}
+
+/// Ranks within each exercise and length; equal profits share a rank.
+void posiziona(std::vector<TRiga>& voci) {
+    std::size_t primo = 0;  // the first of the current group
+    for (std::size_t i = 0; i < voci.size() && voci[i].gruppo == Gruppo::Verificata; ++i) {
+        const bool stessoGruppo = i > 0 && voci[i - 1].r.esercizio == voci[i].r.esercizio && voci[i - 1].giorni == voci[i].giorni;
+        if (!stessoGruppo) primo = i;
+        const bool pari = stessoGruppo && voci[i - 1].profitto == voci[i].profitto;
+        voci[i].r.posizione = pari ? voci[i - 1].r.posizione : std::to_string(i - primo + 1);
+    }
+}
+
+/// Runs of one exercise played alike name one another.
+void segnaUguali(std::vector<TRiga>& voci) {
+    std::map<std::pair<std::string, std::uint64_t>, std::vector<std::size_t>> giochi;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        if (voci[i].gioco) giochi[{voci[i].r.esercizio, *voci[i].gioco}].push_back(i);
+    }
+    for (const auto& [gioco, uguali] : giochi) {
+        for (const std::size_t i : uguali) {
+            if (uguali.size() < 2) break;
+            const std::size_t altro = uguali[i == uguali.front() ? 1 : 0];
+            std::string& n = voci[i].r.note;
+            n = "uguale a " + voci[altro].r.file + (n.empty() ? "" : "; " + n);
+        }
+    }
 }
 
 }  // namespace
 
-std::vector<TRisultato> risultatiClasse(const std::vector<std::string>& percorsi) {
-    struct Voce {
-        TRisultato r;
-        std::optional<Currency> profitto;
-        bool buona;
-    };
-    std::vector<Voce> voci;
-    for (const std::string& file : fileDaLeggere(percorsi)) {
-        auto esito = leggiFileCorsa(file);
-        if (const auto* corsa = std::get_if<TCorsaLetta>(&esito)) {
-            auto [r, p] = verificata(file, *corsa);
-            voci.push_back({std::move(r), p, true});
-        } else {
-            TRisultato r;
-            r.file = file;
-            r.stato = stato(std::get<TDifettoCorsa>(esito));
-            voci.push_back({std::move(r), std::nullopt, false});
-        }
-    }
-    std::stable_sort(voci.begin(), voci.end(), [](const Voce& a, const Voce& b) {
-        if (a.buona != b.buona) return a.buona;
-        if (!a.buona) return a.r.file < b.r.file;
-        if (a.r.esercizio != b.r.esercizio) return a.r.esercizio < b.r.esercizio;
-        return a.profitto.value_or(Currency{INT64_MIN}) > b.profitto.value_or(Currency{INT64_MIN});
-    });
-    int posizione = 0;
-    for (std::size_t i = 0; i < voci.size() && voci[i].buona; ++i) {
-        posizione = i > 0 && voci[i - 1].r.esercizio == voci[i].r.esercizio ? posizione + 1 : 1;
-        voci[i].r.posizione = std::to_string(posizione);
-    }
+std::vector<TRisultato> risultatiClasse(const std::vector<std::string>& percorsi,
+                                        const std::optional<std::string>& esercizio) {
+    std::vector<TRiga> voci;
+    for (const TVoceElenco& e : elencaCorse(percorsi)) voci.push_back(voce(e, esercizio));
+    std::stable_sort(voci.begin(), voci.end(), primaDi);
+    posiziona(voci);
+    segnaUguali(voci);
     std::vector<TRisultato> risultati;
-    for (Voce& v : voci) risultati.push_back(std::move(v.r));
+    for (TRiga& v : voci) risultati.push_back(std::move(v.r));
     return risultati;
 }
 
@@ -134,7 +191,10 @@ std::string risultatiCsv(const std::vector<TRisultato>& risultati) {
         {"Costo mantenimento", &R::mantenimento},
         {"Profitto del consigliere", &R::profittoConsigliere},
         {"Differenza", &R::differenza},
+        {"Giorni annullati", &R::annullamenti},
+        {"Giorni del consigliere", &R::giorniConsigliere},
         {"Stato", &R::stato},
+        {"Note", &R::note},
     };
     std::string out;
     std::vector<std::string_view> campi;

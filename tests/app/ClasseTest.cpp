@@ -3,16 +3,21 @@
 // demands.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "Aiuti.h"
 #include "Cartella.h"
+#include "UtenteComune.h"
 #include "FinestreFinte.h"
 #include "app/Classe.h"
 #include "app/FileCorsa.h"
 #include "app/FileEsercizio.h"
 #include "app/Gestori.h"
+#include "model/Esercizio.h"
+#include "model/FormatoCorsa.h"
 #include "model/Numeri.h"
 #include "model/Registro.h"
 
@@ -145,6 +150,204 @@ TEST(Classe, TrentaCorseDueAlterateUnaTroncata) {
     const std::string csv = risultatiCsv(r);
     EXPECT_EQ(csv.substr(0, 22), "File;Esercizio;Posizio");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 32);
+}
+
+// --- forgeries ----------------------------------------------------------------
+
+/// An honest student of the exercise, 30 days, then `trucco` as a console
+/// or the windows would do it; the run's file text.
+std::string corsaCon(const std::function<void(TCorsa&, FinestreFinte&)>& trucco) {
+    TEsercizio esercizio;
+    esercizio.seme = 4242;
+    esercizio.parametri.durata = "30";
+    TCorsa corsa = studente(esercizio, 30, "9", 4);
+    FinestreFinte finestre;
+    if (trucco) trucco(corsa, finestre);
+    corsa.registraImpostazioni();
+    return scriviCorsa(corsa.giornale());
+}
+
+/// A line put in before the closing one, which is counted again.
+std::string conRiga(std::string testo, const std::string& riga) {
+    const std::size_t fine = testo.rfind("fine eventi=");
+    const int eventi = std::stoi(testo.substr(fine + 12));
+    return testo.replace(fine, std::string::npos, riga + "\nfine eventi=" + std::to_string(eventi + 1) + "\n");
+}
+
+struct CasoTrucco {
+    const char* nome;
+    std::function<std::string()> file;
+    const char* stato;
+};
+
+class Trucco : public testing::TestWithParam<CasoTrucco> {};
+
+TEST_P(Trucco, NonEVerificato) {
+    TCartellaProvvisoria cartella;
+    scriviContenuto(cartella.file("furbo.simcorsa"), GetParam().file());
+    const std::vector<TRisultato> r = risultatiClasse({cartella.percorso()});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].stato, GetParam().stato);
+    EXPECT_EQ(r[0].posizione, "");
+}
+
+const auto impostaDopo = [](CampoStato campo, const char* testo) {
+    return [campo, testo] { return corsaCon([=](TCorsa& c, FinestreFinte&) { c.sim.stato.*campo = testo; }); };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Classe, Trucco,
+    testing::Values(
+        CasoTrucco{"RicaviScrittiAMano", [] { return conRiga(corsaCon({}), "testo Ric_TN=\"9999999\""); },
+                   "non ammessa: Ric_TN impostato al giorno 30"},
+        CasoTrucco{"MantenimentoScrittoAMano", [] { return conRiga(corsaCon({}), "testo Mant_TN=\"-500000\""); },
+                   "non ammessa: Mant_TN impostato al giorno 30"},
+        CasoTrucco{"GiorniScrittiAMano", [] { return conRiga(corsaCon({}), "testo giorno=\"200\""); },
+                   "non ammessa: giorno impostato al giorno 30"},
+        CasoTrucco{"RigaAggiuntaInFondo", [] { return corsaCon({}) + "testo Ric_TN=\"9999999\"\n"; },
+                   "malformata: riga 44: righe dopo la riga di fine"},
+        CasoTrucco{"RigaAggiuntaAUnaCorsaDellaPrimaVersione",
+                   [] {
+                       std::string t = corsaCon({});
+                       t.replace(0, 20, "simulazione-corsa 1\n");
+                       return t.erase(t.rfind("fine ")) + "testo Ric_TN=\"9999999\"\n";
+                   },
+                   "non ammessa: Ric_TN impostato al giorno 30"},
+        CasoTrucco{"RicavoDiUnNegozioDallaConsole", impostaDopo(&TStatoSimulazione::Ric_N1, "50000"),
+                   "non ammessa: Ric_N1 impostato al giorno 30"},
+        CasoTrucco{"ScortaDallaConsole", impostaDopo(&TStatoSimulazione::Pos_N1, "40"),
+                   "non ammessa: MenuGEN.Pos_N1 impostato al giorno 30"},
+        CasoTrucco{"MantenimentoDallaConsole", impostaDopo(&TStatoSimulazione::Mant_M, "0"),
+                   "non ammessa: Mant_M impostato al giorno 30"},
+        CasoTrucco{"DomandaSceltaOgniGiorno",
+                   [] {
+                       return corsaCon([](TCorsa& c, FinestreFinte& f) {
+                           c.sim.generatore.Seme = 0;
+                           c.passo(f);
+                       });
+                   },
+                   "non ammessa: Seme impostato al giorno 30"},
+        CasoTrucco{"ScorteRiempiteDaUnaSecondaConferma",
+                   [] {
+                       return corsaCon([](TCorsa& c, FinestreFinte& f) {
+                           c.conferma();
+                           c.passo(f);
+                       });
+                   },
+                   "non ammessa: una seconda conferma dei dati al giorno 30"},
+        CasoTrucco{"PrezzoCambiatoInVediDati",
+                   [] {
+                       return corsaCon([](TCorsa& c, FinestreFinte& f) {
+                           c.vista();
+                           c.sim.parametri.R_pezzo = "10000";
+                           c.passo(f);
+                       });
+                   },
+                   "non ammessa: Dati.R_pezzo cambiato dopo la conferma al giorno 30"},
+        CasoTrucco{"TroncataAFineRiga",
+                   [] {
+                       const std::string t = corsaCon({});
+                       return t.substr(0, t.rfind("giorno "));
+                   },
+                   "troncata"},
+        CasoTrucco{"UnaCifraCambiata",
+                   [] {
+                       std::string t = corsaCon({});
+                       const std::size_t p = t.find("Ric_TN=\"", t.find(" => giorno=\"12\"")) + 8;
+                       return t.insert(p, "1");
+                   },
+                   "alterata al giorno 12"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// --- the table ----------------------------------------------------------------
+
+TEST(Classe, OgniEsercizioEOgniDurataHannoLaLoroClassifica) {
+    TCartellaProvvisoria cartella;
+    TEsercizio esercizio;
+    esercizio.seme = 4242;
+    esercizio.parametri.durata = "30";
+    const auto salva = [&](const std::string& nome, const TCorsa& c) { salvaFileCorsa(cartella.file(nome), c.giornale()); };
+    salva("a.simcorsa", studente(esercizio, 30, "9", 4));
+    salva("b.simcorsa", studente(esercizio, 30, "9", 4));  // the same play as a's
+    salva("c.simcorsa", studente(esercizio, 30, "20", 2));
+    salva("d.simcorsa", studente(esercizio, 25, "9", 4));  // stopped early: ranked apart
+    TEsercizio altro = esercizio;
+    altro.seme = 777;
+    salva("e.simcorsa", studente(altro, 30, "9", 4));
+
+    const std::vector<TRisultato> r = risultatiClasse({cartella.percorso()});
+    std::vector<std::string> righe;
+    for (const TRisultato& x : r) {
+        righe.push_back(std::filesystem::path(x.file).filename().string() + " " + x.posizione + " " + x.giorni + " " +
+                        x.stato + " [" + x.note + "]");
+    }
+    const bool primoEsercizio = impronta(esercizio) < impronta(altro);
+    std::vector<std::string> attese = {
+        "a.simcorsa 1 30 verificata [uguale a " + cartella.file("b.simcorsa") + "]",
+        "b.simcorsa 1 30 verificata [uguale a " + cartella.file("a.simcorsa") + "]",
+        "c.simcorsa 3 30 verificata []",
+        "d.simcorsa 1 25 verificata [25 giorni su 30]",
+    };
+    attese.insert(primoEsercizio ? attese.end() : attese.begin(), "e.simcorsa 1 30 verificata []");
+    EXPECT_EQ(righe, attese);
+    EXPECT_GT(LeggiImporto(r[primoEsercizio ? 0 : 1].profitto), LeggiImporto(r[primoEsercizio ? 2 : 3].profitto));
+
+    // The teacher names the exercise: the other is listed apart.
+    const std::vector<TRisultato> scelti = risultatiClasse({cartella.percorso()}, impronta(altro));
+    EXPECT_EQ(std::filesystem::path(scelti[0].file).filename(), "e.simcorsa");
+    EXPECT_EQ(scelti[0].posizione, "1");
+    for (std::size_t i = 1; i < scelti.size(); ++i) {
+        EXPECT_EQ(scelti[i].stato, "altro esercizio");
+        EXPECT_EQ(scelti[i].posizione, "");
+    }
+}
+
+TEST(Classe, ContaIGiorniAnnullatiEQuelliDelConsigliere) {
+    TCartellaProvvisoria cartella;
+    TCorsa corsa;
+    FinestreFinte finestre;
+    corsa.sim.parametri.durata = "10";
+    corsa.conferma();
+    corsa.passo(finestre);
+    corsa.annullaUltimoGiorno();
+    corsa.automatica(finestre);
+    salvaFileCorsa(cartella.file("c.simcorsa"), corsa.giornale());
+    const std::vector<TRisultato> r = risultatiClasse({cartella.file("c.simcorsa")});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].stato, "verificata");
+    EXPECT_EQ(r[0].annullamenti, "1");
+    EXPECT_EQ(r[0].giorniConsigliere, "10");
+    EXPECT_EQ(r[0].esercizio, impronta({corsa.sim.parametri, corsa.giornale().inizio().sim.generatore.Seme}));
+}
+
+TEST(Classe, OgniVoceDellaCartellaEUnaRigaAncheQuandoNonSiLegge) {
+    TCartellaProvvisoria cartella;
+    const std::string buona = corsaCon({});
+    namespace fs = std::filesystem;
+    for (const char* nome : {"Rossi.SIMCORSA", "Verdi.simcorsa.txt", "=1+1.simcorsa", "altra/Bianchi.simcorsa",
+                             "chiusa/Neri.simcorsa", "leggimi.txt"}) {
+        fs::create_directories(fs::path(cartella.file(nome)).parent_path());
+        scriviContenuto(cartella.file(nome), buona);
+    }
+    ASSERT_EQ(::mkfifo(cartella.file("x.simcorsa").c_str(), 0644), 0);
+    for (const char* c : {"", "altra"}) fs::permissions(cartella.file(c), fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+    fs::permissions(cartella.file("chiusa"), fs::perms::none);
+
+    const std::string righe = comeUtenteComune([&] {
+        std::string t;
+        for (const TRisultato& r : risultatiClasse({cartella.percorso()})) {
+            t += r.file.substr(cartella.percorso().size() + 1) + " | " + r.stato + "\n";
+        }
+        return t;
+    });
+    EXPECT_EQ(righe,
+              "=1+1.simcorsa | verificata\n"
+              "Rossi.SIMCORSA | verificata\n"
+              "Verdi.simcorsa.txt | verificata\n"
+              "altra/Bianchi.simcorsa | verificata\n"
+              "chiusa | illeggibile: permesso negato\n"
+              "x.simcorsa | illeggibile: non è un file ordinario\n");
+    fs::permissions(cartella.file("chiusa"), fs::perms::owner_all);
 }
 
 }  // namespace
