@@ -35,8 +35,8 @@ TEsercizio leggiEsercizio(std::string_view testo) {
     TSimulazione valori;  // where the values read land, to be taken from it
     std::vector<bool> visto(voci().size());
     std::deque<std::string> testi;
-    while (const auto elemento = r.prossimo()) {
-        const TModifica m = leggiVoce(r, *elemento, testi);
+    while (auto elemento = r.prossimo()) {
+        const TModifica m = leggiVoce(r, std::move(*elemento), testi);
         const TVoce& v = voci()[m.voce];
         if (!diEsercizio(v)) r.errore(std::string(v.nome) + " non fa parte di un esercizio");
         if (visto[m.voce]) r.errore(std::string(v.nome) + " compare due volte");

@@ -55,7 +55,7 @@ TIstantanea leggiInizio(TLettoreRiga& r) {
     TIstantanea inizio;
     std::vector<bool> visto(voci().size() + 1);  // the last: conferma
     std::deque<std::string> testi;
-    while (const auto e = r.prossimo()) {
+    while (auto e = r.prossimo()) {
         if (e->chiave == "conferma" && e->conValore && !e->virgolettato) {
             if (visto.back()) r.errore("conferma compare due volte");
             if (e->valore != "0" && e->valore != "1") r.errore("conferma vale 0 o 1");
@@ -64,7 +64,7 @@ TIstantanea leggiInizio(TLettoreRiga& r) {
             continue;
         }
         testi.clear();
-        const TModifica m = leggiVoce(r, *e, testi);
+        const TModifica m = leggiVoce(r, std::move(*e), testi);
         if (visto[m.voce]) r.errore(std::string(voci()[m.voce].nome) + " compare due volte");
         visto[m.voce] = true;
         applicaModifica(inizio.sim, m);
@@ -123,9 +123,9 @@ void leggiEvento(TLettoreRiga& r, std::string_view v, TGiornale& g) {
     std::vector<TModifica> modifiche;
     const bool impostazione = e.tipo == TipoEvento::Testo || e.tipo == TipoEvento::Seme;
     bool scritture = impostazione;  // a setting is its written value; an operation's follow "=>"
-    while (const auto el = r.prossimo()) {
+    while (auto el = r.prossimo()) {
         if (scritture) {
-            const TModifica m = leggiVoce(r, *el, testi);
+            const TModifica m = leggiVoce(r, std::move(*el), testi);
             const TipoVoce tv = voci()[m.voce].tipo;
             const bool ammessa = e.tipo == TipoEvento::Testo  ? voci()[m.voce].testuale()
                                  : e.tipo == TipoEvento::Seme ? tv == TipoVoce::Seme
@@ -136,7 +136,7 @@ void leggiEvento(TLettoreRiga& r, std::string_view v, TGiornale& g) {
             scritture = true;
         } else if (el->chiave == "errore" && el->virgolettato && e.esito == Esito::Riuscito) {
             e.esito = Esito::Errore;
-            messaggio = el->valore;
+            messaggio = std::move(el->valore);
         } else if (el->chiave == "terminata" && !el->conValore && e.tipo == TipoEvento::Giorno &&
                    e.esito == Esito::Riuscito) {
             e.esito = Esito::Terminata;

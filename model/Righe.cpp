@@ -9,6 +9,10 @@ namespace {
 
 constexpr char esadecimali[] = "0123456789ABCDEF";
 
+/// A byte that stands for itself inside quotes: printable ASCII, not a quote
+/// nor a backslash.
+bool semplice(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
 /// The first line: the format's name, a blank and a version this program
 /// reads, which it returns.
 int leggiIntestazione(std::string_view riga, const TFormatoFile& formato) {
@@ -135,8 +139,10 @@ std::string TLettoreRiga::leggiVirgolettato() {
         } else if (c < 0x20 || c == 0x7F) {
             errore("un carattere di controllo non scritto come sequenza di escape");
         } else if (c < 0x80) {
-            t += static_cast<char>(c);
-            ++pos_;
+            // A run of plain characters, taken at once: a text may be long.
+            const std::size_t inizio = pos_;
+            while (pos_ < r_.size() && semplice(static_cast<unsigned char>(r_[pos_]))) ++pos_;
+            t.append(r_.substr(inizio, pos_ - inizio));
         } else {
             const std::size_t n = sequenzaUtf8(r_.substr(pos_));
             if (n == 0) errore("byte che non sono testo UTF-8");
@@ -175,14 +181,14 @@ char TLettoreRiga::escape() {
 }
 
 /// Reads a value written by the run: a text for a text, a number otherwise.
-TModifica leggiVoce(const TLettoreRiga& r, const TElemento& e, std::deque<std::string>& testi) {
+TModifica leggiVoce(const TLettoreRiga& r, TElemento&& e, std::deque<std::string>& testi) {
     const auto indice = cercaVoce(e.chiave);
     if (!indice || !e.conValore) r.errore("nome sconosciuto " + citato(e.chiave));
     const TVoce& v = voci()[*indice];
     TModifica m{*indice, {}, 0};
     if (v.testuale()) {
         if (!e.virgolettato) r.errore("il valore di " + std::string(v.nome) + " non sta tra virgolette");
-        testi.push_back(e.valore);
+        testi.push_back(std::move(e.valore));
         m.testo = testi.back();
     } else if (v.tipo == TipoVoce::Seme) {
         m.numero = leggiIntero<std::uint32_t>(r, e);

@@ -126,7 +126,7 @@ Intero leggiIntero(const TLettoreRiga& r, const TElemento& e) {
 }
 
 /// Reads a named value of the run: a text for a text, a number otherwise;
-/// a text's bytes are kept in `testi`, which the result points into.
-TModifica leggiVoce(const TLettoreRiga& r, const TElemento& e, std::deque<std::string>& testi);
+/// a text's bytes are moved to `testi`, which the result points into.
+TModifica leggiVoce(const TLettoreRiga& r, TElemento&& e, std::deque<std::string>& testi);
 
 }  // namespace sim

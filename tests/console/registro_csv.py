@@ -62,11 +62,12 @@ with tempfile.TemporaryDirectory() as cartella:
     uscita = esegui("--classe", cartella)
     assert uscita.returncode == 0, uscita.stderr
     righe = righe_csv(uscita)
-    assert righe[0][:3] == ["File", "Esercizio", "Posizione"] and righe[0][-1] == "Stato", righe[0]
-    assert [(r[0], r[-1]) for r in righe[1:]] == [(corsa, "verificata")], righe
+    assert righe[0][:3] == ["File", "Esercizio", "Posizione"] and "Stato" in righe[0], righe[0]
+    stato = righe[0].index("Stato")
+    assert [(r[0], r[stato]) for r in righe[1:]] == [(corsa, "verificata")], righe
     assert righe[1][2] == "1" and righe[1][3] == "3", righe[1]
     uscita = esegui("--classe", corsa, diario)
-    stati = [r[-1] for r in righe_csv(uscita)]
+    stati = [r[stato] for r in righe_csv(uscita)]
     assert stati == ["Stato", "verificata", "non è un file di corsa"], stati
     assert esegui("--classe").returncode == 2
 print("ok")
