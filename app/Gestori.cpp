@@ -8,6 +8,7 @@
 #include "FileCorsa.h"
 #include "FileEsercizio.h"
 #include "model/Errori.h"
+#include "model/Esame.h"
 #include "model/Numeri.h"
 #include "model/Passo.h"
 
@@ -153,8 +154,10 @@ void TGestori::segnaSalvata(const std::string& percorso) {
 
 bool TGestori::modificata() const { return salvata_ != versione(); }
 
+std::optional<TEsercizio> TGestori::esercizioDellaCorsa() const { return esamina(corsa_.giornale()).esercizio; }
+
 bool TGestori::salvaEsercizio(const std::string& percorso) {
-    return gestisci([&] { salvaFileEsercizio(percorso, {corsa_.sim.parametri, corsa_.sim.generatore.Seme}); });
+    return gestisci([&] { salvaFileEsercizio(percorso, esercizioAttuale()); });
 }
 
 bool TGestori::apriEsercizio(const std::string& percorso) {

@@ -13,6 +13,7 @@
 
 #include "model/Confronto.h"
 #include "model/Corsa.h"
+#include "model/Esercizio.h"
 #include "model/LatoFinestre.h"
 #include "model/Registro.h"
 
@@ -63,7 +64,11 @@ public:
     bool annullaGiorno();
 
     // Exercises.
-    /// Writes every parameter's text and the generator's state.
+    /// The exercise the run was confirmed with; none before a confirmation.
+    std::optional<TEsercizio> esercizioDellaCorsa() const;
+    /// The parameters and the generator's state as they are now.
+    TEsercizio esercizioAttuale() const { return {corsa_.sim.parametri, corsa_.sim.generatore.Seme}; }
+    /// Writes the exercise as it is now.
     bool salvaEsercizio(const std::string& percorso);
     /// Sets the exercise's parameters and generator state, then starts a new
     /// run from them as "Nuova" does: the parameters window opens in confirm

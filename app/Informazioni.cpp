@@ -17,4 +17,19 @@ std::string testoInformazioni(std::string_view titolo, std::string_view cartella
     return testo;
 }
 
+std::string testoEsercizio(const TEsercizio& esercizio, bool dellaCorsa) {
+    const TParametri& p = esercizio.parametri;
+    std::string testo = "Esercizio " + impronta(esercizio) + "\n\n";
+    testo += dellaCorsa ? "È l'esercizio su cui si gioca la corsa: i parametri come sono stati confermati e lo stato "
+                          "del generatore della domanda in quel momento."
+                        : "È l'esercizio dei parametri e dello stato del generatore della domanda come sono adesso.";
+    testo +=
+        " Le corse giocate sullo stesso esercizio hanno la stessa impronta, e i risultati della classe le mettono in "
+        "classifica insieme.\n\n";
+    testo.append("Durata: ").append(p.durata.str()).append(" giorni\n");
+    testo.append("Vendite: ").append(p.TipoVendite.str()).append("\n");
+    testo.append("Stato del generatore: ").append(std::to_string(esercizio.seme)).append("\n");
+    return testo;
+}
+
 }  // namespace sim

@@ -273,6 +273,7 @@ void TMenuGEN::creaMenu() {
     file->addSeparator();
     voce(file, QStringLiteral("Apri eser&cizio..."), {}, &TMenuGEN::richiestaApriEsercizio);
     voce(file, QStringLiteral("Salva esercizi&o..."), {}, &TMenuGEN::richiestaSalvaEsercizio);
+    voce(file, QStringLiteral("Informazioni sull'eserci&zio..."), {}, &TMenuGEN::richiestaEsercizio);
     file->addSeparator();
     voce(file, QStringLiteral("Es&porta registro..."), {}, &TMenuGEN::richiestaEsportaRegistro);
     file->addSeparator();

@@ -61,6 +61,7 @@ signals:
     void richiestaRecupero();
     void richiestaApriEsercizio();
     void richiestaSalvaEsercizio();
+    void richiestaEsercizio();
     void richiestaEsportaRegistro();
     void richiestaAnnulla();
     void richiestaConfronto();

@@ -175,6 +175,7 @@ void TProgramma::collegaMenuFile() {
                      [this] { gestisci([&] { gestori_.annullaGiorno(); }); });
     QObject::connect(&menu, &TMenuGEN::richiestaApriEsercizio, &menu, [this] { scegliEApriEsercizio(); });
     QObject::connect(&menu, &TMenuGEN::richiestaSalvaEsercizio, &menu, [this] { scegliESalvaEsercizio(); });
+    QObject::connect(&menu, &TMenuGEN::richiestaEsercizio, &menu, [this] { mostraEsercizio(); });
 }
 
 template <class Gestore>
@@ -244,7 +245,11 @@ void TProgramma::scegliEApriEsercizio() {
 void TProgramma::scegliESalvaEsercizio() {
     const QString file = scegliFileDaSalvare(&menu, QStringLiteral("Salva esercizio"), cartellaEsercizi, filtroEsercizi,
                                              estensioneEsercizi, QStringLiteral("esercizio.simesercizio"));
-    if (!file.isEmpty()) salvaEsercizio(file);
+    if (file.isEmpty() || !salvaEsercizio(file)) return;
+    // The fingerprint that the class's results will show for it.
+    mostraTesto(QStringLiteral("Esercizio salvato"),
+                "L'esercizio è salvato in " + QFileInfo(file).fileName().toStdString() + ".\n\n" +
+                    testoEsercizio(gestori_.esercizioAttuale(), false));
 }
 
 void TProgramma::scegliEEsportaRegistro(QWidget* sopra) {
@@ -328,11 +333,27 @@ void TProgramma::collegaAiuto() {
 }
 
 void TProgramma::mostraInformazioni() {
+    mostraTesto(QStringLiteral("Informazioni su %1").arg(titolo_),
+                testoInformazioni(titolo_.toStdString(), locale(cartellaRecupero_)),
+                QApplication::windowIcon().pixmap(64));
+}
+
+void TProgramma::mostraEsercizio() {
+    const std::optional<TEsercizio> dellaCorsa = gestori_.esercizioDellaCorsa();
+    mostraTesto(QStringLiteral("Informazioni sull'esercizio"),
+                testoEsercizio(dellaCorsa.value_or(gestori_.esercizioAttuale()), dellaCorsa.has_value()));
+}
+
+void TProgramma::mostraTesto(const QString& titolo, const std::string& testo, const QPixmap& icona) {
     QMessageBox finestra(&menu);
-    finestra.setWindowTitle(QStringLiteral("Informazioni su %1").arg(titolo_));
-    finestra.setIconPixmap(QApplication::windowIcon().pixmap(64));
+    finestra.setWindowTitle(titolo);
+    if (icona.isNull()) {
+        finestra.setIcon(QMessageBox::Information);
+    } else {
+        finestra.setIconPixmap(icona);
+    }
     finestra.setTextFormat(Qt::PlainText);  // a folder's name is shown as it is
-    finestra.setText(QString::fromStdString(testoInformazioni(titolo_.toStdString(), locale(cartellaRecupero_))));
+    finestra.setText(QString::fromStdString(testo));
     finestra.exec();
     menu.activateWindow();
 }

@@ -82,6 +82,10 @@ private:
     void scegliEApriEsercizio();
     void scegliESalvaEsercizio();
     void mostraInformazioni();
+    /// "Informazioni sull'esercizio": the exercise at hand and its fingerprint.
+    void mostraEsercizio();
+    /// An information box over the main window, its text shown as it is.
+    void mostraTesto(const QString& titolo, const std::string& testo, const QPixmap& icona = {});
     void scegliEEsportaRegistro(QWidget* sopra);
     void scegliEEsportaGrafico(FormatoImmagine formato);
 

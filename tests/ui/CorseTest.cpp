@@ -72,6 +72,7 @@ private slots:
         QTest::newRow("andamento") << "Andamento" << QKeySequence(QStringLiteral("Ctrl+G"));
         QTest::newRow("apri esercizio") << "Apri esercizio..." << QKeySequence();
         QTest::newRow("salva esercizio") << "Salva esercizio..." << QKeySequence();
+        QTest::newRow("esercizio") << "Informazioni sull'esercizio..." << QKeySequence();
         QTest::newRow("confronta") << "Confronta con il consigliere" << QKeySequence();
         QTest::newRow("guida") << "Guida" << QKeySequence(QStringLiteral("F1"));
         QTest::newRow("informazioni") << "Informazioni" << QKeySequence();
@@ -198,14 +199,19 @@ private slots:
 
     void unEsercizioSalvatoERiapertoDaiDialoghi() {
         TCartellaProvvisoria cartella;
+        QString salvato;
         const QString dove = QString::fromStdString(cartella.percorso());
         {
             Banco insegnante;
             insegnante.avviaEConferma();
             insegnante.simulazione.parametri.venditemax = "9";
             quandoCEUnDialogo(dove + QStringLiteral("/lunedi"));
+            quandoCEUnMessaggio(&salvato);
             azione(&insegnante.menu(), QStringLiteral("Salva esercizio..."))->trigger();
         }
+        // The teacher is told the fingerprint that the class's results will show.
+        QVERIFY2(salvato.startsWith(QStringLiteral("L'esercizio è salvato in lunedi.simesercizio.\n\nEsercizio ES-")),
+                 qPrintable(salvato));
         const QString file = dove + QStringLiteral("/lunedi.simesercizio");  // the extension added
         QVERIFY(QFile::exists(file));
 
@@ -222,6 +228,13 @@ private slots:
         QTRY_COMPARE(vMax, QStringLiteral("9"));  // shown to confirm
         QTRY_VERIFY(!studente.dati().isVisible());
         QCOMPARE(studente.testo("giorno"), QStringLiteral("0"));  // a new run
+        studente.giocaGiorni(3);
+        QString informazioni;
+        quandoCEUnMessaggio(&informazioni);
+        azione(&studente.menu(), QStringLiteral("Informazioni sull'esercizio..."))->trigger();
+        const QString impronta = salvato.section(QLatin1Char('\n'), 2, 2);
+        QVERIFY2(informazioni.startsWith(impronta + QStringLiteral("\n\nÈ l'esercizio su cui si gioca la corsa")),
+                 qPrintable(informazioni));
     }
 
     void laGuidaConF1() {
