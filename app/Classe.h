@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Csv.h"
+
 namespace sim {
 
 /// One run file's row, as texts ready for the table.
@@ -24,7 +26,8 @@ struct TRisultato {
 /// by exercise, best profit first; then the others, by name.
 std::vector<TRisultato> risultatiClasse(const std::vector<std::string>& percorsi);
 
-/// The results as CSV for an Italian spreadsheet, like the day ledger's.
-std::string risultatiCsv(const std::vector<TRisultato>& risultati);
+/// The results as CSV for a spreadsheet, like the day ledger's: the figures
+/// as numbers.
+std::string risultatiCsv(const std::vector<TRisultato>& risultati, FormatoCsv formato = FormatoCsv::Italiano);
 
 }  // namespace sim
