@@ -10,9 +10,9 @@
 
 namespace sim {
 
-int scriviRegistro(const std::string& file, std::ostream& uscita, std::ostream& errori) {
+int scriviRegistro(const std::string& file, FormatoCsv formato, std::ostream& uscita, std::ostream& errori) {
     try {
-        uscita << registroCsv(apriFileCorsa(file).giorni);
+        uscita << registroCsv(apriFileCorsa(file).giorni, formato);
         uscita.flush();
         return 0;
     } catch (const ErroreSimulazione& e) {
@@ -21,8 +21,8 @@ int scriviRegistro(const std::string& file, std::ostream& uscita, std::ostream& 
     }
 }
 
-int scriviRisultatiClasse(const std::vector<std::string>& file, std::ostream& uscita) {
-    uscita << risultatiCsv(risultatiClasse(file));
+int scriviRisultatiClasse(const std::vector<std::string>& file, FormatoCsv formato, std::ostream& uscita) {
+    uscita << risultatiCsv(risultatiClasse(file), formato);
     uscita.flush();
     return 0;
 }

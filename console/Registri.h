@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "model/Csv.h"
+
 namespace sim {
 
-/// The day ledger of the run in `file`, as CSV on `uscita`; returns the exit
-/// status: 0, or 1 with the error on `errori` when the file cannot be read.
-int scriviRegistro(const std::string& file, std::ostream& uscita, std::ostream& errori);
+/// The day ledger of the run in `file`, as CSV in `formato` on `uscita`;
+/// returns the exit status: 0, or 1 with the error on `errori` when the file
+/// cannot be read.
+int scriviRegistro(const std::string& file, FormatoCsv formato, std::ostream& uscita, std::ostream& errori);
 
-/// The results of a class's run files (folders included), as CSV on
-/// `uscita`; returns 0.
-int scriviRisultatiClasse(const std::vector<std::string>& file, std::ostream& uscita);
+/// The results of a class's run files (folders included), as CSV in
+/// `formato` on `uscita`; returns 0.
+int scriviRisultatiClasse(const std::vector<std::string>& file, FormatoCsv formato, std::ostream& uscita);
 
 }  // namespace sim
