@@ -176,33 +176,39 @@ std::vector<TRisultato> risultatiClasse(const std::vector<std::string>& percorsi
     return risultati;
 }
 
-std::string risultatiCsv(const std::vector<TRisultato>& risultati) {
+std::string risultatiCsv(const std::vector<TRisultato>& risultati, FormatoCsv formato) {
     using R = TRisultato;
-    static constexpr std::pair<std::string_view, std::string R::*> colonne[] = {
-        {"File", &R::file},
-        {"Esercizio", &R::esercizio},
-        {"Posizione", &R::posizione},
-        {"Giorni", &R::giorni},
-        {"Profitto", &R::profitto},
-        {"Livello di servizio (%)", &R::livelloServizio},
-        {"Vendite perse", &R::vendutePerse},
-        {"Costo acquisto", &R::acquisti},
-        {"Costo ordini", &R::ordini},
-        {"Costo mantenimento", &R::mantenimento},
-        {"Profitto del consigliere", &R::profittoConsigliere},
-        {"Differenza", &R::differenza},
-        {"Giorni annullati", &R::annullamenti},
-        {"Giorni del consigliere", &R::giorniConsigliere},
-        {"Stato", &R::stato},
-        {"Note", &R::note},
+    constexpr auto testo = TCellaCsv::Tipo::Testo, numero = TCellaCsv::Tipo::Numero;
+    struct Colonna {
+        std::string_view titolo;
+        std::string R::*campo;
+        TCellaCsv::Tipo tipo;
+    };
+    static constexpr Colonna colonne[] = {
+        {"File", &R::file, testo},
+        {"Esercizio", &R::esercizio, testo},
+        {"Posizione", &R::posizione, numero},
+        {"Giorni", &R::giorni, numero},
+        {"Profitto", &R::profitto, numero},
+        {"Livello di servizio (%)", &R::livelloServizio, numero},
+        {"Vendite perse", &R::vendutePerse, numero},
+        {"Costo acquisto", &R::acquisti, numero},
+        {"Costo ordini", &R::ordini, numero},
+        {"Costo mantenimento", &R::mantenimento, numero},
+        {"Profitto del consigliere", &R::profittoConsigliere, numero},
+        {"Differenza", &R::differenza, numero},
+        {"Giorni annullati", &R::annullamenti, numero},
+        {"Giorni del consigliere", &R::giorniConsigliere, numero},
+        {"Stato", &R::stato, testo},
+        {"Note", &R::note, testo},
     };
     std::string out;
-    std::vector<std::string_view> campi;
-    for (const auto& [titolo, campo] : colonne) campi.push_back(titolo);
-    rigaCsv(out, campi);
+    std::vector<TCellaCsv> celle;
+    for (const Colonna& c : colonne) celle.push_back({testo, c.titolo});
+    rigaCsv(out, celle, formato);
     for (const TRisultato& r : risultati) {
-        for (std::size_t c = 0; c < std::size(colonne); ++c) campi[c] = r.*colonne[c].second;
-        rigaCsv(out, campi);
+        for (std::size_t c = 0; c < std::size(colonne); ++c) celle[c] = {colonne[c].tipo, r.*colonne[c].campo};
+        rigaCsv(out, celle, formato);
     }
     return out;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Csv.h"
+
 namespace sim {
 
 /// One entry's row, as texts ready for the table.
@@ -38,7 +40,8 @@ struct TRisultato {
 std::vector<TRisultato> risultatiClasse(const std::vector<std::string>& percorsi,
                                         const std::optional<std::string>& esercizio = std::nullopt);
 
-/// The results as CSV for an Italian spreadsheet, like the day ledger's.
-std::string risultatiCsv(const std::vector<TRisultato>& risultati);
+/// The results as CSV for a spreadsheet, like the day ledger's: the figures
+/// as numbers.
+std::string risultatiCsv(const std::vector<TRisultato>& risultati, FormatoCsv formato = FormatoCsv::Italiano);
 
 }  // namespace sim

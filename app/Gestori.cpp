@@ -137,8 +137,8 @@ const TRegistro& TGestori::registro() {
     return registro_;
 }
 
-bool TGestori::esportaRegistro(const std::string& percorso) {
-    return gestisci([&] { scriviFileAtomico(percorso, registroCsv(registro().giorni())); });
+bool TGestori::esportaRegistro(const std::string& percorso, FormatoCsv formato) {
+    return gestisci([&] { scriviFileAtomico(percorso, registroCsv(registro().giorni(), formato)); });
 }
 
 bool TGestori::esporta(const std::string& percorso, std::string_view contenuto) {

@@ -13,6 +13,7 @@
 
 #include "model/Confronto.h"
 #include "model/Corsa.h"
+#include "model/Csv.h"
 #include "model/Esercizio.h"
 #include "model/LatoFinestre.h"
 #include "model/Registro.h"
@@ -90,8 +91,9 @@ public:
 
     /// The run's day ledger, brought up to date with its journal.
     const TRegistro& registro();
-    /// "Esporta registro...": the ledger as CSV, written whole or not at all.
-    bool esportaRegistro(const std::string& percorso);
+    /// "Esporta registro...": the ledger as CSV in the format chosen,
+    /// written whole or not at all.
+    bool esportaRegistro(const std::string& percorso, FormatoCsv formato);
     /// Writes what was exported elsewhere (a chart's picture), whole or not
     /// at all.
     bool esporta(const std::string& percorso, std::string_view contenuto);

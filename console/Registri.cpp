@@ -5,14 +5,15 @@
 
 #include "app/Classe.h"
 #include "app/FileCorsa.h"
+#include "app/FileEsercizio.h"
 #include "model/Errori.h"
 #include "model/Registro.h"
 
 namespace sim {
 
-int scriviRegistro(const std::string& file, std::ostream& uscita, std::ostream& errori) {
+int scriviRegistro(const std::string& file, FormatoCsv formato, std::ostream& uscita, std::ostream& errori) {
     try {
-        uscita << registroCsv(apriFileCorsa(file).giorni);
+        uscita << registroCsv(apriFileCorsa(file).giorni, formato);
         uscita.flush();
         return 0;
     } catch (const ErroreSimulazione& e) {
@@ -21,8 +22,16 @@ int scriviRegistro(const std::string& file, std::ostream& uscita, std::ostream& 
     }
 }
 
-int scriviRisultatiClasse(const std::vector<std::string>& file, std::ostream& uscita) {
-    uscita << risultatiCsv(risultatiClasse(file));
+int scriviRisultatiClasse(const std::vector<std::string>& file, FormatoCsv formato,
+                          const std::optional<std::string>& fileEsercizio, std::ostream& uscita, std::ostream& errori) {
+    std::optional<std::string> esercizio;
+    try {
+        if (fileEsercizio) esercizio = impronta(apriFileEsercizio(*fileEsercizio));
+    } catch (const ErroreSimulazione& e) {
+        errori << "simulazione-console: " << e.messaggio() << ".\n";
+        return 1;
+    }
+    uscita << risultatiCsv(risultatiClasse(file, esercizio), formato);
     uscita.flush();
     return 0;
 }

@@ -3,17 +3,24 @@
 // What the console writes from run files, without a run of its own.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/Csv.h"
+
 namespace sim {
 
-/// The day ledger of the run in `file`, as CSV on `uscita`; returns the exit
-/// status: 0, or 1 with the error on `errori` when the file cannot be read.
-int scriviRegistro(const std::string& file, std::ostream& uscita, std::ostream& errori);
+/// The day ledger of the run in `file`, as CSV in `formato` on `uscita`;
+/// returns the exit status: 0, or 1 with the error on `errori` when the file
+/// cannot be read.
+int scriviRegistro(const std::string& file, FormatoCsv formato, std::ostream& uscita, std::ostream& errori);
 
-/// The results of a class's run files (folders included), as CSV on
-/// `uscita`; returns 0.
-int scriviRisultatiClasse(const std::vector<std::string>& file, std::ostream& uscita);
+/// The results of a class's run files (folders included), as CSV in
+/// `formato` on `uscita`, with only the runs of the exercise in
+/// `fileEsercizio` ranked when it is given; returns 0, or 1 with the error
+/// on `errori` when the exercise cannot be read.
+int scriviRisultatiClasse(const std::vector<std::string>& file, FormatoCsv formato,
+                          const std::optional<std::string>& fileEsercizio, std::ostream& uscita, std::ostream& errori);
 
 }  // namespace sim

@@ -2,23 +2,123 @@
 // simulazione-console: with no argument, the windows' handlers driven by
 // text commands on standard input. With --registro FILE, the day ledger of a
 // run file as CSV on standard output; with --classe FILE..., a class's
-// results.
+// results. Their options come right after them, before the files.
 
-#include <cstring>
+#include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Console.h"
 #include "Registri.h"
 #include "app/Informazioni.h"
+#include "model/Csv.h"
 
 namespace {
 
 constexpr const char* uso =
-    "Uso: simulazione-console                     comandi dallo standard input\n"
-    "     simulazione-console --registro FILE     il registro dei giorni di una corsa, in CSV\n"
-    "     simulazione-console --classe FILE...    i risultati di una classe (file di corsa o cartelle), in CSV\n"
-    "     simulazione-console --version           la versione\n";
+    "Uso: simulazione-console                        comandi dallo standard input\n"
+    "     simulazione-console --registro [OPZIONI] FILE   il registro dei giorni di una corsa, in CSV\n"
+    "     simulazione-console --classe [OPZIONI] FILE...  i risultati di una classe (file di corsa o cartelle), in CSV\n"
+    "     simulazione-console --version                  la versione\n"
+    "Opzioni, prima dei file:\n"
+    "  --formato it       CSV per fogli di calcolo in italiano: \";\" tra i campi, virgola decimale (predefinito)\n"
+    "  --formato en       CSV internazionale: \",\" tra i campi, punto decimale\n"
+    "  --esercizio FILE   solo con --classe: in classifica le corse di quell'esercizio, le altre come \"altro "
+    "esercizio\"\n";
+
+/// What the options before the files choose.
+struct TOpzioni {
+    sim::FormatoCsv formato = sim::FormatoCsv::Italiano;
+    std::optional<std::string> esercizio;  ///< the exercise file whose runs are ranked
+};
+
+/// An option and its value: `leggi` keeps the value, or returns false when
+/// it is not one of `valori`.
+struct TOpzione {
+    std::string_view nome, valori;
+    bool (*leggi)(std::string_view valore, TOpzioni& opzioni);
+};
+
+const TOpzione formato{"--formato", "it o en", [](std::string_view valore, TOpzioni& o) {
+                           const auto f = sim::formatoCsvDaSigla(valore);
+                           if (f) o.formato = *f;
+                           return f.has_value();
+                       }};
+
+const TOpzione esercizio{"--esercizio", "un file di esercizio", [](std::string_view valore, TOpzioni& o) {
+                             o.esercizio = std::string(valore);
+                             return true;
+                         }};
+
+/// A command that writes CSV from files named after its options.
+struct TComando {
+    std::string_view nome;
+    std::vector<TOpzione> opzioni;
+    bool unFileSolo;
+    std::string_view senzaFile;  ///< the error when the files are not right
+    int (*esegui)(const TOpzioni& opzioni, const std::vector<std::string>& file);
+};
+
+const TComando comandi[] = {
+    {"--registro",
+     {formato},
+     true,
+     "--registro vuole un file, uno solo",
+     [](const TOpzioni& o, const std::vector<std::string>& file) {
+         return sim::scriviRegistro(file.front(), o.formato, std::cout, std::cerr);
+     }},
+    {"--classe",
+     {formato, esercizio},
+     false,
+     "--classe vuole almeno un file o una cartella",
+     [](const TOpzioni& o, const std::vector<std::string>& file) {
+         return sim::scriviRisultatiClasse(file, o.formato, o.esercizio, std::cout, std::cerr);
+     }},
+};
+
+const TOpzione* opzioneDi(const TComando& c, std::string_view nome) {
+    const auto o =
+        std::find_if(c.opzioni.begin(), c.opzioni.end(), [nome](const TOpzione& o) { return o.nome == nome; });
+    return o == c.opzioni.end() ? nullptr : &*o;
+}
+
+/// Reads the command's options, then its files; returns the error, empty
+/// when there is none.
+std::string leggiArgomenti(const TComando& c, const std::vector<std::string_view>& argomenti, TOpzioni& opzioni,
+                           std::vector<std::string>& file) {
+    std::size_t i = 0;
+    for (; i < argomenti.size() && argomenti[i].starts_with("--"); i += 2) {
+        const TOpzione* o = opzioneDi(c, argomenti[i]);
+        if (!o) return "opzione sconosciuta \"" + std::string(argomenti[i]) + "\" per " + std::string(c.nome);
+        if (i + 1 == argomenti.size()) return std::string(o->nome) + " vuole " + std::string(o->valori);
+        if (!o->leggi(argomenti[i + 1], opzioni)) {
+            return std::string(o->nome) + " vuole " + std::string(o->valori) + ", non \"" +
+                   std::string(argomenti[i + 1]) + "\"";
+        }
+    }
+    for (; i < argomenti.size(); ++i) {
+        if (opzioneDi(c, argomenti[i])) return std::string(argomenti[i]) + " va prima dei file";
+        file.emplace_back(argomenti[i]);
+    }
+    if (file.empty() || (c.unFileSolo && file.size() > 1)) return std::string(c.senzaFile);
+    return {};
+}
+
+/// What is wrong with a first argument that names no command.
+std::string sconosciuta(std::string_view opzione) {
+    for (const TComando& c : comandi) {
+        if (opzioneDi(c, opzione)) return std::string(opzione) + " va dopo --registro o --classe, prima dei file";
+    }
+    return "opzione sconosciuta \"" + std::string(opzione) + "\"";
+}
+
+int sbagliata(const std::string& errore) {
+    std::cerr << "simulazione-console: " << errore << "\n" << uso;
+    return 2;
+}
 
 }  // namespace
 
@@ -29,7 +129,7 @@ int main(int argc, char* argv[]) {
         console.esegui();
         return 0;
     }
-    const std::string opzione = argv[1];
+    const std::string_view opzione = argv[1];
     if (opzione == "--help" || opzione == "-h") {
         std::cout << uso;
         return 0;
@@ -38,11 +138,12 @@ int main(int argc, char* argv[]) {
         std::cout << "simulazione-console " << sim::versioneProgramma << "\n";
         return 0;
     }
-    if (opzione == "--registro" && argc == 3) return sim::scriviRegistro(argv[2], std::cout, std::cerr);
-    if (opzione == "--classe" && argc > 2) return sim::scriviRisultatiClasse({argv + 2, argv + argc}, std::cout);
-    std::string errore = "opzione sconosciuta \"" + opzione + "\"";
-    if (opzione == "--registro") errore = "--registro vuole un file, uno solo";
-    if (opzione == "--classe") errore = "--classe vuole almeno un file o una cartella";
-    std::cerr << "simulazione-console: " << errore << "\n" << uso;
-    return 2;
+    for (const TComando& c : comandi) {
+        if (c.nome != opzione) continue;
+        TOpzioni opzioni;
+        std::vector<std::string> file;
+        const std::string errore = leggiArgomenti(c, {argv + 2, argv + argc}, opzioni, file);
+        return errore.empty() ? c.esegui(opzioni, file) : sbagliata(errore);
+    }
+    return sbagliata(sconosciuta(opzione));
 }

@@ -161,19 +161,23 @@ const std::vector<TColonnaRegistro>& colonneRegistro() {
     return colonne;
 }
 
-std::string registroCsv(const std::vector<TGiornoRegistro>& giorni) {
+std::string registroCsv(const std::vector<TGiornoRegistro>& giorni, FormatoCsv formato) {
     const auto& colonne = colonneRegistro();
     std::string out;
-    std::vector<std::string_view> campi;
-    for (const TColonnaRegistro& c : colonne) campi.push_back(c.titolo);
-    rigaCsv(out, campi);
+    std::vector<TCellaCsv> celle;
+    for (const TColonnaRegistro& c : colonne) celle.push_back({TCellaCsv::Tipo::Testo, c.titolo});
+    rigaCsv(out, celle, formato);
+    for (std::size_t c = 0; c < colonne.size(); ++c) {
+        celle[c].tipo =
+            colonne[c].tipo == TColonnaRegistro::Tipo::Testo ? TCellaCsv::Tipo::Testo : TCellaCsv::Tipo::Numero;
+    }
     std::vector<std::string> testi(colonne.size());
     for (const TGiornoRegistro& g : giorni) {
         for (std::size_t c = 0; c < colonne.size(); ++c) {
             testi[c] = colonne[c].testo(g);
-            campi[c] = testi[c];
+            celle[c].valore = testi[c];
         }
-        rigaCsv(out, campi);
+        rigaCsv(out, celle, formato);
     }
     return out;
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Csv.h"
 #include "Giornale.h"
 #include "Numeri.h"
 #include "Ripetizione.h"
@@ -95,9 +96,8 @@ struct TColonnaRegistro {
 
 const std::vector<TColonnaRegistro>& colonneRegistro();
 
-/// The ledger as CSV for an Italian spreadsheet: UTF-8, ";" between fields,
-/// "," decimals, one header row, fields quoted as RFC 4180 says, CRLF
-/// line ends.
-std::string registroCsv(const std::vector<TGiornoRegistro>& giorni);
+/// The ledger as CSV for a spreadsheet: one header row, then a row per day,
+/// the counts and amounts as numbers.
+std::string registroCsv(const std::vector<TGiornoRegistro>& giorni, FormatoCsv formato = FormatoCsv::Italiano);
 
 }  // namespace sim

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Well-formed UTF-8, as the console's keys and the run files need it.
+// Well-formed UTF-8, as the console's keys, the run files and the CSV need
+// it.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace sim {
@@ -36,6 +38,24 @@ inline std::size_t sequenzaUtf8(std::string_view t, char32_t* codice = nullptr) 
     if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
     if (codice) *codice = c;
     return lunghezza;
+}
+
+/// `t` as well-formed UTF-8: each byte that starts no well-formed sequence
+/// becomes the replacement character U+FFFD.
+inline std::string utf8Valido(std::string_view t) {
+    std::string valido;
+    valido.reserve(t.size());
+    for (std::size_t i = 0; i < t.size();) {
+        const std::size_t n = sequenzaUtf8(t.substr(i));
+        if (n == 0) {
+            valido += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            valido.append(t, i, n);
+            i += n;
+        }
+    }
+    return valido;
 }
 
 }  // namespace sim

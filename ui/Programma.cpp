@@ -40,6 +40,7 @@ const QString estensioneEsercizi = QStringLiteral("simesercizio");
 const QString cartellaCorse = QStringLiteral("cartellaCorse");                ///< of the last run file opened or saved
 const QString cartellaEsercizi = QStringLiteral("cartellaEsercizi");          ///< of the last exercise opened or saved
 const QString cartellaEsportazioni = QStringLiteral("cartellaEsportazioni");  ///< of the last export
+const QString formatoRegistro = QStringLiteral("formatoRegistro");  ///< of the last ledger exported: "it" or "en"
 const QString geometriaAndamento = QStringLiteral("andamento/geometria");
 const QString schedaAndamento = QStringLiteral("andamento/scheda");
 
@@ -56,6 +57,36 @@ const RigaFormato formati[] = {
     {FormatoImmagine::Svg, "Esporta grafico SVG", "Disegni SVG (*.svg);;Tutti i file (*)", "svg"},
 };
 
+/// How each format of the ledger's CSV is offered in the export dialog.
+struct RigaFormatoCsv {
+    FormatoCsv formato;
+    const char* filtro;
+};
+
+const RigaFormatoCsv formatiCsv[] = {
+    {FormatoCsv::Italiano, "CSV per fogli di calcolo in italiano (*.csv)"},
+    {FormatoCsv::Internazionale, "CSV internazionale, virgola e punto (*.csv)"},
+};
+
+QString filtriCsv() {
+    QStringList filtri;
+    for (const RigaFormatoCsv& f : formatiCsv) filtri << QString::fromUtf8(f.filtro);
+    return filtri.join(QStringLiteral(";;"));
+}
+
+QString filtroCsv(FormatoCsv formato) {
+    const auto f = std::find_if(std::begin(formatiCsv), std::end(formatiCsv),
+                                [formato](const RigaFormatoCsv& r) { return r.formato == formato; });
+    return QString::fromUtf8(f->filtro);
+}
+
+/// The format of the name filter chosen; Italian for another.
+FormatoCsv formatoDelFiltro(const QString& filtro) {
+    const auto f = std::find_if(std::begin(formatiCsv), std::end(formatiCsv),
+                                [&filtro](const RigaFormatoCsv& r) { return filtro == QString::fromUtf8(r.filtro); });
+    return f == std::end(formatiCsv) ? FormatoCsv::Italiano : f->formato;
+}
+
 QSettings impostazioni() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("simulazione"));
 }
@@ -66,19 +97,32 @@ void ricordaCartella(const QString& chiave, const QString& file) {
     impostazioni().setValue(chiave, QFileInfo(file).absolutePath());
 }
 
+FormatoCsv ultimoFormatoCsv() {
+    const std::string sigla = impostazioni().value(formatoRegistro).toString().toStdString();
+    return formatoCsvDaSigla(sigla).value_or(FormatoCsv::Italiano);
+}
+
+void ricordaFormatoCsv(FormatoCsv formato) {
+    impostazioni().setValue(formatoRegistro, QString::fromUtf8(siglaFormatoCsv(formato)));
+}
+
 std::string locale(const QString& percorso) { return QFile::encodeName(percorso).toStdString(); }
 QString daLocale(const std::string& percorso) { return QFile::decodeName(QByteArray::fromStdString(percorso)); }
 
 /// The file chosen in a save dialog over `sopra`, which opens in the folder
-/// remembered under `chiave` and proposes `nome`; empty when none was.
-QString scegliFileDaSalvare(QWidget* sopra, const QString& titolo, const QString& chiave, const QString& filtro,
-                            const QString& estensione, const QString& nome) {
-    QFileDialog finestra(sopra, titolo, ultimaCartella(chiave), filtro);
+/// remembered under `chiave` and proposes `nome`; empty when none was. With
+/// `tipo`, the dialog proposes that name filter and leaves there the one
+/// chosen.
+QString scegliFileDaSalvare(QWidget* sopra, const QString& titolo, const QString& chiave, const QString& filtri,
+                            const QString& estensione, const QString& nome, QString* tipo = nullptr) {
+    QFileDialog finestra(sopra, titolo, ultimaCartella(chiave), filtri);
     finestra.setAcceptMode(QFileDialog::AcceptSave);
     finestra.setDefaultSuffix(estensione);
     finestra.selectFile(nome);
+    if (tipo) finestra.selectNameFilter(*tipo);
     const bool scelto = finestra.exec() == QDialog::Accepted && !finestra.selectedFiles().isEmpty();
     sopra->activateWindow();  // as after the parameters window
+    if (scelto && tipo) *tipo = finestra.selectedNameFilter();
     return scelto ? finestra.selectedFiles().constFirst() : QString();
 }
 
@@ -206,8 +250,9 @@ bool TProgramma::salvaEsercizio(const QString& percorso) {
     return suFile(percorso, cartellaEsercizi, [this](const std::string& p) { return gestori_.salvaEsercizio(p); });
 }
 
-bool TProgramma::esportaRegistro(const QString& percorso) {
-    return suFile(percorso, cartellaEsportazioni, [this](const std::string& p) { return gestori_.esportaRegistro(p); });
+bool TProgramma::esportaRegistro(const QString& percorso, FormatoCsv formato) {
+    return suFile(percorso, cartellaEsportazioni,
+                  [&](const std::string& p) { return gestori_.esportaRegistro(p, formato); });
 }
 
 bool TProgramma::esportaGrafico(const QString& percorso, FormatoImmagine formato) {
@@ -253,10 +298,12 @@ void TProgramma::scegliESalvaEsercizio() {
 }
 
 void TProgramma::scegliEEsportaRegistro(QWidget* sopra) {
+    QString tipo = filtroCsv(ultimoFormatoCsv());
     const QString file = scegliFileDaSalvare(sopra, QStringLiteral("Esporta registro"), cartellaEsportazioni,
-                                             QStringLiteral("Registri CSV (*.csv);;Tutti i file (*)"),
-                                             QStringLiteral("csv"), QStringLiteral("registro.csv"));
-    if (!file.isEmpty()) esportaRegistro(file);
+                                             filtriCsv(), QStringLiteral("csv"), QStringLiteral("registro.csv"), &tipo);
+    if (file.isEmpty()) return;
+    const FormatoCsv formato = formatoDelFiltro(tipo);
+    if (esportaRegistro(file, formato)) ricordaFormatoCsv(formato);
 }
 
 void TProgramma::scegliEEsportaGrafico(FormatoImmagine formato) {

@@ -43,7 +43,7 @@ public:
     bool recuperaCorsa(const QString& percorso);
     bool apriEsercizio(const QString& percorso);
     bool salvaEsercizio(const QString& percorso);
-    bool esportaRegistro(const QString& percorso);
+    bool esportaRegistro(const QString& percorso, FormatoCsv formato = FormatoCsv::Italiano);
     /// The chart shown in the progress window; false when there is none.
     bool esportaGrafico(const QString& percorso, FormatoImmagine formato);
 

@@ -154,7 +154,7 @@ QString TTabellaRegistro::testoSelezionato() const {
         for (const int c : colonne) {
             celle[i++] = scelte.count({r, c}) ? model()->index(r, c).data().toString().toStdString() : std::string();
         }
-        rigaCsv(testo, {celle.begin(), celle.end()}, '\t', "\n");
+        rigaAppunti(testo, {celle.begin(), celle.end()});
     }
     return QString::fromStdString(testo);
 }

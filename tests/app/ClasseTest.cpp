@@ -350,5 +350,29 @@ TEST(Classe, OgniVoceDellaCartellaEUnaRigaAncheQuandoNonSiLegge) {
     fs::permissions(cartella.file("chiusa"), fs::perms::owner_all);
 }
 
+// A row as a spreadsheet must read it: the figures numbers in either format,
+// a file's name a text that can be no formula.
+TEST(Classe, CsvConTestiENumeri) {
+    TRisultato r;
+    r.file = "=1+1.simcorsa";
+    r.esercizio = "ES-0A1B2C3D";
+    r.posizione = "1";
+    r.giorni = "200";
+    r.profitto = "-919,48";
+    r.livelloServizio = "93,5";
+    r.vendutePerse = "12";
+    r.acquisti = "7,5179";
+    r.stato = "verificata";
+    const std::string it = risultatiCsv({r}), en = risultatiCsv({r}, FormatoCsv::Internazionale);
+    EXPECT_EQ(it.substr(it.find("\r\n") + 2, 33), "'=1+1.simcorsa;ES-0A1B2C3D;1;200;");
+    EXPECT_EQ(en.substr(en.find("\r\n") + 2, 33), "'=1+1.simcorsa,ES-0A1B2C3D,1,200,");
+    for (const char* campo : {";\"-919,48\";", ";\"93,5\";", ";12;", ";\"7,5179\";", ";verificata;\r\n"}) {
+        EXPECT_NE(it.find(campo), std::string::npos) << campo;
+    }
+    for (const char* campo : {",-919.48,", ",93.5,", ",12,", ",7.5179,", ",verificata,\r\n"}) {
+        EXPECT_NE(en.find(campo), std::string::npos) << campo;
+    }
+}
+
 }  // namespace
 }  // namespace sim

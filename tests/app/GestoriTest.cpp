@@ -322,25 +322,25 @@ TEST_F(ModoNascosto, IlRegistroEsportatoSegueLaCorsa) {
     TCartellaProvvisoria cartella;
     const std::string file = cartella.file("registro.csv");
     for (int i = 0; i < 3; ++i) gestori.calcoloClick();
-    ASSERT_TRUE(gestori.esportaRegistro(file));
+    ASSERT_TRUE(gestori.esportaRegistro(file, FormatoCsv::Italiano));
     TRegistro atteso;
     atteso.aggiorna(corsa.giornale(), corsa.generazione());
     EXPECT_EQ(leggiFile(file, 1 << 20), registroCsv(atteso.giorni()));
     EXPECT_EQ(gestori.registro().giorni().size(), 3u);
 
     ASSERT_TRUE(gestori.annullaGiorno());
-    ASSERT_TRUE(gestori.esportaRegistro(file));  // replaces the file
+    ASSERT_TRUE(gestori.esportaRegistro(file, FormatoCsv::Internazionale));  // replaces the file
     const std::string csv = leggiFile(file, 1 << 20);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 2);
     EXPECT_EQ(gestori.registro().giorni().size(), 2u);
-    EXPECT_EQ(csv, registroCsv(gestori.registro().giorni()));
+    EXPECT_EQ(csv, registroCsv(gestori.registro().giorni(), FormatoCsv::Internazionale));
 }
 
 TEST_F(ModoNascosto, UnEsportazioneFallitaMostraLErroreENonScriveNulla) {
     TCartellaProvvisoria cartella;
     gestori.calcoloClick();
     const std::string registro = cartella.file("manca/registro.csv"), grafico = cartella.file("manca/grafico.svg");
-    EXPECT_FALSE(gestori.esportaRegistro(registro));
+    EXPECT_FALSE(gestori.esportaRegistro(registro, FormatoCsv::Italiano));
     EXPECT_FALSE(gestori.esporta(grafico, "<svg/>"));
     EXPECT_EQ(finestre.registro,
               (Registro{"errore: Impossibile salvare \"" + registro + "\": il file o la cartella non esiste.",

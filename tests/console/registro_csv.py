@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The CSV the console writes, read back by Python's csv module as a
 spreadsheet would: the ledger of a run played and saved by the console
-(`--registro`), and a class's results (`--classe`); and the errors of a bad
-file and of a bad command line."""
+(`--registro`), and a class's results (`--classe`), in both formats; and the
+errors of a bad file and of a bad command line."""
 
 import csv
 import io
@@ -19,9 +19,16 @@ def esegui(*argomenti, ingresso=b""):
     return subprocess.run([console, *argomenti], input=ingresso, capture_output=True)
 
 
-def righe_csv(uscita):
+def righe_csv(uscita, separatore=";"):
     """The rows of the CSV on the console's standard output."""
-    return list(csv.reader(io.StringIO(uscita.stdout.decode("utf-8"), newline=""), delimiter=";"))
+    return list(csv.reader(io.StringIO(uscita.stdout.decode("utf-8"), newline=""), delimiter=separatore))
+
+
+def sbagliata(*argomenti, errore):
+    """A bad command line: exit status 2, the error and the usage on standard error."""
+    uscita = esegui(*argomenti)
+    assert uscita.returncode == 2 and uscita.stdout == b"", uscita
+    assert uscita.stderr.decode().startswith(f"simulazione-console: {errore}\nUso: "), uscita.stderr
 
 
 with tempfile.TemporaryDirectory() as cartella:
@@ -48,6 +55,17 @@ with tempfile.TemporaryDirectory() as cartella:
     assert giorni[1][colonna["Costo ordini"]] == "2,5"
     assert giorni[2][colonna["Domanda negozio 3"]] == "3"  # the first draws came on day 2: 0, 0, 4
 
+    # The international format: "," between fields, "." decimals, the texts as they are.
+    uscita = esegui("--registro", "--formato", "en", corsa)
+    assert uscita.returncode == 0, uscita.stderr
+    internazionali = righe_csv(uscita, ",")
+    assert internazionali[0] == intestazione
+    errore = colonna["Errore"]
+    attese = [[c if i == errore else c.replace(",", ".") for i, c in enumerate(g)] for g in giorni]
+    assert internazionali[1:] == attese, internazionali
+    assert giorni[1][colonna["Costo ordini"]] == "2,5" and attese[1][colonna["Costo ordini"]] == "2.5"
+    assert esegui("--registro", "--formato", "it", corsa).stdout == esegui("--registro", corsa).stdout
+
     # A file that is not a run: the error on standard error, exit status 1.
     diario = os.path.join(cartella, "diario.txt")
     with open(diario, "w") as f:
@@ -55,8 +73,13 @@ with tempfile.TemporaryDirectory() as cartella:
     uscita = esegui("--registro", diario)
     assert uscita.returncode == 1 and uscita.stdout == b"", uscita
     assert b"riga 1: non \xc3\xa8 un file di corsa" in uscita.stderr, uscita.stderr
-    assert esegui("--registro").returncode == 2
-    assert esegui("--sconosciuta").returncode == 2
+    sbagliata("--registro", errore="--registro vuole un file, uno solo")
+    sbagliata("--sconosciuta", errore='opzione sconosciuta "--sconosciuta"')
+    sbagliata("--registro", "--formato", "fr", corsa, errore='--formato vuole it o en, non "fr"')
+    sbagliata("--registro", "--formato", errore="--formato vuole it o en")
+    sbagliata("--registro", corsa, "--formato", "en", errore="--formato va prima dei file")
+    sbagliata("--formato", "en", "--registro", corsa, errore="--formato va dopo --registro o --classe, prima dei file")
+    sbagliata("--classe", "--ordine", "it", corsa, errore='opzione sconosciuta "--ordine" per --classe')
 
     # The class: the good run, then the file that is not one.
     uscita = esegui("--classe", cartella)
@@ -69,5 +92,25 @@ with tempfile.TemporaryDirectory() as cartella:
     uscita = esegui("--classe", corsa, diario)
     stati = [r[stato] for r in righe_csv(uscita)]
     assert stati == ["Stato", "verificata", "non è un file di corsa"], stati
-    assert esegui("--classe").returncode == 2
+    internazionali = righe_csv(esegui("--classe", "--formato", "en", corsa, diario), ",")
+    assert [r[stato] for r in internazionali] == stati, internazionali
+    profitto = righe_csv(uscita)[1][4]
+    assert "," in profitto and internazionali[1][4] == profitto.replace(",", "."), internazionali
+
+    # The exercise named: the run of another exercise is listed apart.
+    parametri = [r for r in esegui(ingresso=b"close\ndump\n").stdout.decode().splitlines() if r.startswith("Dati.")]
+    for seme, atteso in ((0, "verificata"), (1, "altro esercizio")):
+        esercizio = os.path.join(cartella, f"seme{seme}.simesercizio")
+        valori = " ".join(f'{r.split("=", 1)[0]}="{r.split("=", 1)[1]}"' for r in parametri)
+        with open(esercizio, "w") as f:
+            f.write(f"simulazione-esercizio 1\nesercizio {valori} Seme={seme}\n")
+        riga = righe_csv(esegui("--classe", "--esercizio", esercizio, corsa))[1]
+        assert riga[stato] == atteso and riga[1].startswith("ES-"), riga
+    uscita = esegui("--classe", "--esercizio", diario, corsa)
+    assert uscita.returncode == 1 and uscita.stdout == b"", uscita
+    assert b"diario.txt\": riga 1: non \xc3\xa8 un file di esercizio" in uscita.stderr, uscita.stderr
+    sbagliata("--registro", "--esercizio", diario, corsa, errore='opzione sconosciuta "--esercizio" per --registro')
+    sbagliata("--classe", errore="--classe vuole almeno un file o una cartella")
+    sbagliata("--classe", "--formato", "en", errore="--classe vuole almeno un file o una cartella")
+    sbagliata("--classe", corsa, "--formato", "en", errore="--formato va prima dei file")
 print("ok")

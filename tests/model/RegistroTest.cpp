@@ -168,7 +168,7 @@ TEST_F(RegistroBreve, CsvPerUnFoglioItaliano) {
     const std::string csv = registroCsv(registro.giorni());
     EXPECT_EQ(csv.substr(0, 32), "Giorno;Ordine magazzino;Ordine n");
     EXPECT_NE(csv.find("\r\n3;50;0;0;0;"), std::string::npos);
-    EXPECT_NE(csv.find(";89,464;\r\n"), std::string::npos);
+    EXPECT_NE(csv.find(";\"89,464\";\r\n"), std::string::npos);  // quoted: a spreadsheet may split on ","
 }
 
 }  // namespace

@@ -124,6 +124,26 @@ QByteArray contenuto(const QString& file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+const QString csvItaliano = QStringLiteral("CSV per fogli di calcolo in italiano (*.csv)");
+const QString csvInternazionale = QStringLiteral("CSV internazionale, virgola e punto (*.csv)");
+
+/// Queues, for the next file dialog: noting the types of file it offers and
+/// the one it proposes, choosing `tipo` from its list as a user does with
+/// the keys, then typing `percorso`.
+void quandoCEUnDialogoCsv(QStringList* offerti, QString* proposto, const QString& tipo, const QString& percorso) {
+    quandoAperta([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+                 [=](QWidget* w) {
+                     auto* dialogo = static_cast<QFileDialog*>(w);
+                     *offerti = dialogo->nameFilters();
+                     *proposto = dialogo->selectedNameFilter();
+                     auto* tipi = dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                     QTest::keyClick(tipi, Qt::Key_Home);
+                     for (int i = 0; i < tipi->count() && tipi->currentText() != tipo; ++i)
+                         QTest::keyClick(tipi, Qt::Key_Down);
+                     scriviNelDialogo(dialogo, percorso);
+                 });
+}
+
 }  // namespace
 
 class AndamentoTest : public QObject {
@@ -135,6 +155,7 @@ private slots:
         QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("simulazione"));
         s.remove(QStringLiteral("andamento"));
         s.remove(QStringLiteral("cartellaEsportazioni"));
+        s.remove(QStringLiteral("formatoRegistro"));
         QVERIFY(preparaAspetto());
     }
 
@@ -511,6 +532,41 @@ private slots:
                      });
         comando->trigger();
         QCOMPARE(proposta, QDir(dove).absolutePath());
+    }
+
+    // Both formats are offered; the one chosen is written, and proposed the
+    // next time, from either window.
+    void ilFormatoDelRegistroSiSceglieESiRicorda() {
+        TCartellaProvvisoria cartella;
+        const QString dove = QString::fromStdString(cartella.percorso());
+        Banco b;
+        b.avviaEConferma();
+        b.giocaGiorni(4);
+        TAndamento& a = apri(b);
+        a.mostraScheda(4);
+        const struct {
+            QWidget* finestra;
+            const char* voce;
+            QString tipo;
+            FormatoCsv formato;
+            const char* file;
+        } esportazioni[] = {
+            {&a, "Esporta registro CSV...", csvInternazionale, FormatoCsv::Internazionale, "en.csv"},
+            {&b.menu(), "Esporta registro...", csvItaliano, FormatoCsv::Italiano, "it.csv"},
+        };
+        QString atteso = csvItaliano;  // the first time
+        for (const auto& e : esportazioni) {
+            QStringList offerti;
+            QString proposto;
+            const QString percorso = dove + "/" + e.file;
+            quandoCEUnDialogoCsv(&offerti, &proposto, e.tipo, percorso);
+            azione(e.finestra, e.voce)->trigger();
+            QTRY_VERIFY(QFile::exists(percorso));
+            QCOMPARE(offerti, (QStringList{csvItaliano, csvInternazionale}));
+            QCOMPARE(proposto, atteso);
+            QCOMPARE(contenuto(percorso).toStdString(), registroCsv(registroDi(b).giorni(), e.formato));
+            atteso = e.tipo;
+        }
     }
 
     void iGraficiNonSiEsportanoDalRegistro() {

@@ -29,16 +29,18 @@ inline QAction* azione(QWidget* finestra, const QString& testo) {
     return nullptr;
 }
 
-/// Queues typing a whole path into the next file dialog, as a user types
-/// it, and Return.
+/// Types a whole path into a file dialog, as a user types it, and Return.
+inline void scriviNelDialogo(QWidget* dialogo, const QString& percorso) {
+    auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    nome->selectAll();
+    QTest::keyClicks(nome, percorso);
+    QTest::keyClick(nome, Qt::Key_Return);
+}
+
+/// Queues typing a whole path into the next file dialog.
 inline void quandoCEUnDialogo(const QString& percorso) {
     quandoAperta([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
-                 [=](QWidget* w) {
-                     auto* nome = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                     nome->selectAll();
-                     QTest::keyClicks(nome, percorso);
-                     QTest::keyClick(nome, Qt::Key_Return);
-                 });
+                 [=](QWidget* w) { scriviNelDialogo(w, percorso); });
 }
 
 /// Queues a click on the OK of the next message box, keeping its text.
