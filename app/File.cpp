@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -43,6 +44,58 @@ void sincronizzaCartella(const std::string& cartella) {
     ::close(fd);
 }
 
+constexpr const char* nonOrdinario = "non è un file ordinario";
+
+/// A regular file open for reading, closed when it goes out of scope.
+class TLettura {
+public:
+    /// Opens without waiting and refuses anything but a regular file: a
+    /// FIFO or a device could keep the open or a read waiting for ever.
+    explicit TLettura(const std::string& percorso);
+    ~TLettura() { ::close(fd_); }
+    TLettura(const TLettura&) = delete;
+    TLettura& operator=(const TLettura&) = delete;
+
+    std::size_t dimensione() const { return dimensione_; }
+    /// Up to `massimo` more bytes, fewer at the end of the file.
+    std::string leggi(std::size_t massimo);
+
+private:
+    const std::string& percorso_;
+    int fd_ = -1;
+    std::size_t dimensione_ = 0;
+};
+
+TLettura::TLettura(const std::string& percorso) : percorso_(percorso) {
+    fd_ = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // A socket cannot be opened at all: it is no file to read either.
+    if (fd_ < 0) throw ErroreFile::apertura(percorso, errno == ENXIO ? nonOrdinario : motivoDiSistema(errno));
+    struct stat info {};
+    const int errore = ::fstat(fd_, &info) == 0 ? 0 : errno;
+    if (errore == 0 && S_ISREG(info.st_mode)) {
+        dimensione_ = static_cast<std::size_t>(info.st_size);
+        return;
+    }
+    ::close(fd_);
+    if (errore != 0) throw ErroreFile::apertura(percorso, motivoDiSistema(errore));
+    throw ErroreFile::apertura(percorso, S_ISDIR(info.st_mode) ? "è una cartella" : nonOrdinario);
+}
+
+std::string TLettura::leggi(std::size_t massimo) {
+    std::string dati(std::min(dimensione_, massimo), '\0');
+    std::size_t letti = 0;
+    while (letti < massimo) {
+        if (letti == dati.size()) dati.resize(std::min(massimo, letti + 4096));  // the file may have grown
+        const ssize_t n = ::read(fd_, dati.data() + letti, dati.size() - letti);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ErroreFile::apertura(percorso_, motivoDiSistema(errno));
+        if (n == 0) break;
+        letti += static_cast<std::size_t>(n);
+    }
+    dati.resize(letti);
+    return dati;
+}
+
 }  // namespace
 
 ErroreFile ErroreFile::apertura(std::string_view percorso, std::string_view motivo) {
@@ -71,45 +124,18 @@ std::string motivoDiSistema(int numeroErrore) {
 }
 
 std::string leggiFile(const std::string& percorso, std::size_t limite) {
-    const auto errore = [&](std::string_view motivo) { return ErroreFile::apertura(percorso, motivo); };
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw errore(motivoDiSistema(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int e = errno;
-        ::close(fd);
-        throw errore(motivoDiSistema(e));
-    }
-    if (S_ISDIR(info.st_mode) || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw errore(S_ISDIR(info.st_mode) ? "è una cartella" : "non è un file ordinario");
-    }
-    if (static_cast<std::size_t>(info.st_size) > limite) {
-        ::close(fd);
-        throw errore("il file è troppo grande (più di " + std::to_string(limite / (1024 * 1024)) + " MB)");
-    }
-    std::string contenuto(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t letti = 0;
-    while (true) {
-        if (letti == contenuto.size()) contenuto.resize(letti + 4096);  // the file may have grown
-        const ssize_t n = ::read(fd, contenuto.data() + letti, contenuto.size() - letti);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int e = errno;
-            ::close(fd);
-            throw errore(motivoDiSistema(e));
-        }
-        if (n == 0) break;
-        letti += static_cast<std::size_t>(n);
-        if (letti > limite) {
-            ::close(fd);
-            throw errore("il file è troppo grande");
-        }
-    }
-    ::close(fd);
-    contenuto.resize(letti);
+    const auto troppoGrande = [&] {
+        return ErroreFile::apertura(
+            percorso, "il file è troppo grande (più di " + std::to_string(limite / (1024 * 1024)) + " MB)");
+    };
+    TLettura file(percorso);
+    if (file.dimensione() > limite) throw troppoGrande();
+    std::string contenuto = file.leggi(limite + 1);  // a byte past the limit tells a file that grew
+    if (contenuto.size() > limite) throw troppoGrande();
     return contenuto;
 }
+
+std::string leggiInizio(const std::string& percorso, std::size_t quanti) { return TLettura(percorso).leggi(quanti); }
 
 void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) {
     const auto errore = [&](int e) { return ErroreFile::salvataggio(percorso, motivoDiSistema(e)); };

@@ -33,8 +33,13 @@ private:
 /// Why a system call failed, in Italian.
 std::string motivoDiSistema(int numeroErrore);
 
-/// The whole content of a regular file of at most `limite` bytes.
+/// The whole content of a regular file of at most `limite` bytes. Anything
+/// but a regular file (a FIFO, a device, a socket) is refused at once.
 std::string leggiFile(const std::string& percorso, std::size_t limite);
+
+/// The first `quanti` bytes of a regular file, fewer when it is shorter;
+/// refused as leggiFile refuses.
+std::string leggiInizio(const std::string& percorso, std::size_t quanti);
 
 /// Replaces the file's content, or leaves the file as it was: the content
 /// goes to a new file in the same folder, is flushed to the disk, and only

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileEsercizio.h"
 
-#include <fstream>
-
 #include "File.h"
 
 namespace sim {
@@ -29,10 +27,11 @@ void salvaFileEsercizio(const std::string& percorso, const TEsercizio& esercizio
 
 bool sembraUnEsercizio(const std::string& percorso) {
     const std::string atteso = std::string(formatoEsercizio.nome) + " ";
-    std::string inizio(atteso.size(), '\0');
-    std::ifstream f(percorso, std::ios::binary);
-    f.read(inizio.data(), static_cast<std::streamsize>(inizio.size()));
-    return f && inizio == atteso;
+    try {
+        return leggiInizio(percorso, atteso.size()) == atteso;
+    } catch (const ErroreFile&) {
+        return false;  // opened as a run, it is refused with the reason
+    }
 }
 
 }  // namespace sim

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files on disk: whole reads with a limit, atomic writes that leave the old
-// file whole when they fail, appends, and the Italian message of each error.
+// Files on disk: whole reads with a limit that refuse at once what is not a
+// regular file, atomic writes that leave the old file whole when they fail,
+// appends, and the Italian message of each error.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,33 +17,12 @@
 
 #include "Aiuti.h"
 #include "Cartella.h"
+#include "Figlio.h"
 #include "app/File.h"
+#include "app/FileEsercizio.h"
 
 namespace sim {
 namespace {
-
-/// Runs `azione` in a child process as an ordinary user (the tests may run
-/// as root, for whom permissions do not apply) and returns its message.
-std::string comeUtenteComune(const std::function<void()>& azione) {
-    int tubo[2];
-    if (::pipe(tubo) != 0) return "pipe";
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        ::close(tubo[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-        const std::string m = messaggioDi(azione);
-        (void)!::write(tubo[1], m.data(), m.size());
-        ::_exit(0);
-    }
-    ::close(tubo[1]);
-    std::string m;
-    char buf[256];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) m.append(buf, static_cast<std::size_t>(n));
-    ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
-    return m;
-}
 
 class File : public testing::Test {
 protected:
@@ -96,12 +78,24 @@ TEST_P(ErroriDeiFile, UnMessaggioCheNominaIlFile) {
     ::chmod(d.c_str(), 0777);  // an ordinary user may reach it
     c.prepara(d);
     const auto azione = [&] { c.azione(d); };
-    const std::string m = c.comeUtenteComune ? comeUtenteComune(azione) : messaggioDi(azione);
+    // In a child: a call that would wait for ever fails instead.
+    const std::string m =
+        c.comeUtenteComune ? comeUtenteComune(azione) : nelFiglio([&] { return messaggioDi(azione); });
     EXPECT_NE(m.find(c.messaggio), std::string::npos) << m;
     EXPECT_NE(m.find(d), std::string::npos) << "the file is named: " << m;
 }
 
 const auto niente = [](const std::string&) {};
+
+/// A socket bound to `percorso`, left in place when the process ends.
+void presa(const std::string& percorso) {
+    sockaddr_un indirizzo{};
+    indirizzo.sun_family = AF_UNIX;
+    percorso.copy(indirizzo.sun_path, sizeof indirizzo.sun_path - 1);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ::bind(s, reinterpret_cast<const sockaddr*>(&indirizzo), sizeof indirizzo);
+    ::close(s);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ErroriDeiFile,
@@ -110,6 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "\": il file o la cartella non esiste"},
         CasoErrore{"UnaCartella", [](const std::string& d) { std::filesystem::create_directory(d + "/c"); },
                    [](const std::string& d) { leggiFile(d + "/c", 100); }, false, "\": è una cartella"},
+        CasoErrore{"UnaFifo", [](const std::string& d) { ::mkfifo((d + "/f.simcorsa").c_str(), 0666); },
+                   [](const std::string& d) { leggiFile(d + "/f.simcorsa", 100); }, false,
+                   "\": non è un file ordinario"},
+        CasoErrore{"UnDispositivo",
+                   [](const std::string& d) { std::filesystem::create_symlink("/dev/zero", d + "/z.simcorsa"); },
+                   [](const std::string& d) { leggiFile(d + "/z.simcorsa", 100); }, false,
+                   "\": non è un file ordinario"},
+        CasoErrore{"UnaPresa", [](const std::string& d) { presa(d + "/p.simcorsa"); },
+                   [](const std::string& d) { leggiFile(d + "/p.simcorsa", 100); }, false,
+                   "\": non è un file ordinario"},
         CasoErrore{"TroppoGrande",
                    [](const std::string& d) { scriviContenuto(d + "/g", std::string(3 * 1024 * 1024, 'g')); },
                    [](const std::string& d) { leggiFile(d + "/g", 2 * 1024 * 1024); }, false,
@@ -135,6 +139,33 @@ INSTANTIATE_TEST_SUITE_P(
                        ::chmod((d + "/s").c_str(), 0444);
                    },
                    [](const std::string& d) { scriviFileAtomico(d + "/s", "y"); }, true, "\": permesso negato"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoInizio {
+    const char* nome;
+    std::function<void(const std::string& file)> prepara;
+    bool esercizio;
+};
+
+class InizioDiEsercizio : public File, public testing::WithParamInterface<CasoInizio> {};
+
+// The start-up looks at a file's first bytes to tell an exercise from a run.
+TEST_P(InizioDiEsercizio, SoloUnFileOrdinarioCheCominciaComeUnEsercizio) {
+    const std::string file = cartella.file("f");
+    GetParam().prepara(file);
+    EXPECT_EQ(nelFiglio([&] { return std::string(sembraUnEsercizio(file) ? "sì" : "no"); }),
+              GetParam().esercizio ? "sì" : "no");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, InizioDiEsercizio,
+    testing::Values(
+        CasoInizio{"UnEsercizio", [](const std::string& f) { salvaFileEsercizio(f, {}); }, true},
+        CasoInizio{"SoloIlNome", [](const std::string& f) { scriviContenuto(f, std::string(formatoEsercizio.nome)); },
+                   false},
+        CasoInizio{"UnAltroFile", [](const std::string& f) { scriviContenuto(f, "Caro diario,\n"); }, false},
+        CasoInizio{"NonEsiste", [](const std::string&) {}, false},
+        CasoInizio{"UnaFifo", [](const std::string& f) { ::mkfifo(f.c_str(), 0666); }, false}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(File, AccodareAggiungeAllaFine) {
