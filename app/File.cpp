@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace sim {
@@ -34,6 +35,27 @@ std::string cartellaDi(const std::string& percorso) {
     const std::size_t barra = percorso.find_last_of('/');
     if (barra == std::string::npos) return ".";
     return barra == 0 ? "/" : percorso.substr(0, barra);
+}
+
+std::string_view nomeDi(std::string_view percorso) {
+    const std::size_t barra = percorso.find_last_of('/');
+    return barra == std::string_view::npos ? percorso : percorso.substr(barra + 1);
+}
+
+std::string nellaCartella(const std::string& cartella, std::string_view nome) {
+    std::string percorso = cartella == "/" ? cartella : cartella + "/";
+    return percorso.append(nome);
+}
+
+/// A temporary's name less the six characters mkstemp chooses: "NAME." when
+/// "NAME.XXXXXX" fits in a folder entry, otherwise NAME cut short so that it
+/// fits, at the start of a UTF-8 character (at most three bytes back).
+std::string prefissoTemporaneo(std::string_view nome) {
+    constexpr std::size_t casuali = std::string_view(".XXXXXX").size();
+    std::size_t n = std::min<std::size_t>(nome.size(), NAME_MAX - casuali);
+    const auto continuazione = [&](std::size_t i) { return (static_cast<unsigned char>(nome[i]) & 0xC0) == 0x80; };
+    for (int passi = 0; passi < 3 && n > 0 && n < nome.size() && continuazione(n); ++passi) --n;
+    return std::string(nome.substr(0, n)) + ".";
 }
 
 /// The folder's entry of a renamed file reaches the disk too.
@@ -144,7 +166,7 @@ void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) 
     if (esiste && S_ISDIR(info.st_mode)) throw errore(EISDIR);
     if (esiste && ::access(percorso.c_str(), W_OK) != 0) throw errore(errno);
 
-    std::string temporaneo = percorso + ".XXXXXX";
+    std::string temporaneo = nellaCartella(cartellaDi(percorso), prefissoTemporaneo(nomeDi(percorso)) + "XXXXXX");
     const int fd = ::mkstemp(temporaneo.data());
     if (fd < 0) throw errore(errno);
     // The new file gets the old one's permissions, or the usual ones.

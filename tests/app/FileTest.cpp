@@ -62,6 +62,39 @@ TEST_F(File, UnaScritturaFallitaLasciaIlFileComEra) {
     EXPECT_EQ(nomi(), std::vector<std::string>{"corsa.simcorsa"});
 }
 
+struct CasoNome {
+    const char* nome;
+    std::string file;
+};
+
+class NomiLunghi : public File, public testing::WithParamInterface<CasoNome> {};
+
+// The temporary "NAME.XXXXXX" would not fit in a folder entry of 255 bytes
+// from NAME's 249th byte on.
+TEST_P(NomiLunghi, OgniNomeCheIlDiscoAccettaSiSalva) {
+    const std::string file = cartella.file(GetParam().file);
+    scriviContenuto(file, "vecchio");
+    ASSERT_EQ(contenutoDi(file), "vecchio") << "the file system does not take the name";
+    scriviFileAtomico(file, "nuovo");
+    EXPECT_EQ(contenutoDi(file), "nuovo");
+    EXPECT_EQ(nomi(), std::vector<std::string>{GetParam().file});
+}
+
+std::string ripetuto(std::string_view testo, std::size_t volte) {
+    std::string r;
+    for (std::size_t i = 0; i < volte; ++i) r += testo;
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, NomiLunghi,
+                         testing::Values(CasoNome{"Di248Byte", std::string(248, 'a')},
+                                         CasoNome{"Di249Byte", std::string(249, 'a')},
+                                         CasoNome{"Di250Byte", std::string(240, 'a') + ".simcorsa"},
+                                         CasoNome{"Di255Byte", std::string(255, 'a')},
+                                         // 83 three-byte characters: byte 248 is inside the last one
+                                         CasoNome{"Di250ByteInUtf8", ripetuto("\u20AC", 83) + "x"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 struct CasoErrore {
     const char* nome;
     std::function<void(const std::string& cartella)> prepara;
