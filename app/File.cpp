@@ -68,6 +68,23 @@ void sincronizzaCartella(const std::string& cartella) {
 
 constexpr const char* nonOrdinario = "non è un file ordinario";
 
+/// Where a save of `percorso` lands: the end of its chain of symbolic
+/// links, which may not exist yet. The links themselves stay as they are.
+std::string destinazione(const std::string& percorso) {
+    std::string p = percorso;
+    for (int salti = 0; salti < 40; ++salti) {  // as many as the system follows
+        struct stat info {};
+        if (::lstat(p.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return p;
+        char bersaglio[PATH_MAX];
+        const ssize_t n = ::readlink(p.c_str(), bersaglio, sizeof bersaglio);
+        if (n < 0) throw ErroreFile::salvataggio(percorso, motivoDiSistema(errno));
+        if (n == sizeof bersaglio) throw ErroreFile::salvataggio(percorso, motivoDiSistema(ENAMETOOLONG));
+        const std::string_view b(bersaglio, static_cast<std::size_t>(n));
+        p = b.starts_with('/') ? std::string(b) : nellaCartella(cartellaDi(p), b);
+    }
+    throw ErroreFile::salvataggio(percorso, motivoDiSistema(ELOOP));
+}
+
 /// A regular file open for reading, closed when it goes out of scope.
 class TLettura {
 public:
@@ -161,12 +178,16 @@ std::string leggiInizio(const std::string& percorso, std::size_t quanti) { retur
 
 void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) {
     const auto errore = [&](int e) { return ErroreFile::salvataggio(percorso, motivoDiSistema(e)); };
+    const std::string file = destinazione(percorso);
     struct stat info {};
-    const bool esiste = ::stat(percorso.c_str(), &info) == 0;
+    const bool esiste = ::stat(file.c_str(), &info) == 0;
     if (esiste && S_ISDIR(info.st_mode)) throw errore(EISDIR);
-    if (esiste && ::access(percorso.c_str(), W_OK) != 0) throw errore(errno);
+    // A FIFO or a device would be replaced by a regular file.
+    if (esiste && !S_ISREG(info.st_mode)) throw ErroreFile::salvataggio(percorso, nonOrdinario);
+    if (esiste && ::access(file.c_str(), W_OK) != 0) throw errore(errno);
 
-    std::string temporaneo = nellaCartella(cartellaDi(percorso), prefissoTemporaneo(nomeDi(percorso)) + "XXXXXX");
+    const std::string cartella = cartellaDi(file);
+    std::string temporaneo = nellaCartella(cartella, prefissoTemporaneo(nomeDi(file)) + "XXXXXX");
     const int fd = ::mkstemp(temporaneo.data());
     if (fd < 0) throw errore(errno);
     // The new file gets the old one's permissions, or the usual ones.
@@ -180,12 +201,12 @@ void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) 
         ::unlink(temporaneo.c_str());
         throw errore(fallito);
     }
-    if (::rename(temporaneo.c_str(), percorso.c_str()) != 0) {
+    if (::rename(temporaneo.c_str(), file.c_str()) != 0) {
         const int r = errno;
         ::unlink(temporaneo.c_str());
         throw errore(r);
     }
-    sincronizzaCartella(cartellaDi(percorso));
+    sincronizzaCartella(cartella);
 }
 
 void TFileAccodato::crea(const std::string& percorso, std::string_view contenuto) {

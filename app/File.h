@@ -43,8 +43,10 @@ std::string leggiInizio(const std::string& percorso, std::size_t quanti);
 
 /// Replaces the file's content, or leaves the file as it was: the content
 /// goes to a new file in the same folder, is flushed to the disk, and only
-/// then takes the old one's name. An existing file that is not writable is
-/// not replaced.
+/// then takes the old one's name. A symbolic link, or a chain of them, is
+/// followed: the file at its end is replaced (or made), the links stay. An
+/// existing file that is not writable, or not a regular file, is not
+/// replaced.
 void scriviFileAtomico(const std::string& percorso, std::string_view contenuto);
 
 /// A file that grows: each addition is written at its end and flushed to

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -95,6 +96,66 @@ INSTANTIATE_TEST_SUITE_P(Casi, NomiLunghi,
                                          CasoNome{"Di250ByteInUtf8", ripetuto("\u20AC", 83) + "x"}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+struct CasoCollegamenti {
+    const char* nome;
+    std::vector<std::pair<std::string, std::string>> collegamenti;  ///< name, what it points to
+    const char* esistente;                                          ///< a file there before, or nullptr
+    std::string scritto;                                            ///< where the content lands
+};
+
+class Collegamenti : public File, public testing::WithParamInterface<CasoCollegamenti> {
+protected:
+    /// The names under the folder that are not folders, sorted.
+    std::vector<std::string> tuttiIFile() const {
+        std::vector<std::string> n;
+        for (const auto& v : std::filesystem::recursive_directory_iterator(cartella.percorso())) {
+            if (!v.is_directory()) n.push_back(v.path().lexically_relative(cartella.percorso()));
+        }
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+};
+
+// Saving over a symbolic link writes what it points to, as an editor does.
+TEST_P(Collegamenti, SiScriveIlFileACuiPortanoECheRestanoCollegamenti) {
+    const CasoCollegamenti& c = GetParam();
+    std::filesystem::create_directory(cartella.file("sotto"));
+    if (c.esistente) scriviContenuto(cartella.file(c.esistente), "vecchio");
+    std::vector<std::string> attesi{c.scritto};
+    for (const auto& [nome, bersaglio] : c.collegamenti) {
+        std::filesystem::create_symlink(bersaglio, cartella.file(nome));
+        attesi.push_back(nome);
+    }
+    std::sort(attesi.begin(), attesi.end());
+    scriviFileAtomico(cartella.file(c.collegamenti.front().first), "nuovo");
+    EXPECT_EQ(contenutoDi(cartella.file(c.scritto)), "nuovo");
+    for (const auto& [nome, bersaglio] : c.collegamenti) {
+        EXPECT_EQ(std::filesystem::read_symlink(cartella.file(nome)), bersaglio) << nome;
+    }
+    EXPECT_EQ(tuttiIFile(), attesi);  // no temporary left anywhere
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Collegamenti,
+    testing::Values(CasoCollegamenti{"UnCollegamento", {{"a.simcorsa", "b.simcorsa"}}, "b.simcorsa", "b.simcorsa"},
+                    CasoCollegamenti{"UnaCatenaTraCartelle",
+                                     {{"a.simcorsa", "sotto/b.simcorsa"}, {"sotto/b.simcorsa", "../c.simcorsa"}},
+                                     "c.simcorsa",
+                                     "c.simcorsa"},
+                    CasoCollegamenti{"UnCollegamentoPendente",
+                                     {{"a.simcorsa", "sotto/nuova.simcorsa"}},
+                                     nullptr,
+                                     "sotto/nuova.simcorsa"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(File, UnCollegamentoAssolutoSiSegue) {
+    const std::string file = cartella.file("vera.simcorsa");
+    std::filesystem::create_symlink(file, percorso);
+    scriviFileAtomico(percorso, "nuovo");
+    EXPECT_EQ(contenutoDi(file), "nuovo");
+    EXPECT_TRUE(std::filesystem::is_symlink(percorso));
+}
+
 struct CasoErrore {
     const char* nome;
     std::function<void(const std::string& cartella)> prepara;
@@ -159,6 +220,23 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& d) { leggiFile(d + "/r", 100); }, true, "\": permesso negato"},
         CasoErrore{"SalvareSuUnaCartella", [](const std::string& d) { std::filesystem::create_directory(d + "/c"); },
                    [](const std::string& d) { scriviFileAtomico(d + "/c", "x"); }, false, "\": è una cartella"},
+        CasoErrore{"SalvareSuUnCollegamentoAUnaCartella",
+                   [](const std::string& d) {
+                       std::filesystem::create_directory(d + "/c");
+                       std::filesystem::create_symlink("c", d + "/l.simcorsa");
+                   },
+                   [](const std::string& d) { scriviFileAtomico(d + "/l.simcorsa", "x"); }, false,
+                   "\": è una cartella"},
+        CasoErrore{"SalvareSuUnCerchioDiCollegamenti",
+                   [](const std::string& d) {
+                       std::filesystem::create_symlink("b.simcorsa", d + "/a.simcorsa");
+                       std::filesystem::create_symlink("a.simcorsa", d + "/b.simcorsa");
+                   },
+                   [](const std::string& d) { scriviFileAtomico(d + "/a.simcorsa", "x"); }, false,
+                   "\": troppi collegamenti simbolici"},
+        CasoErrore{"SalvareSuUnaFifo", [](const std::string& d) { ::mkfifo((d + "/f.simcorsa").c_str(), 0666); },
+                   [](const std::string& d) { scriviFileAtomico(d + "/f.simcorsa", "x"); }, false,
+                   "\": non è un file ordinario"},
         CasoErrore{"SalvareInUnaCartellaChiusa",
                    [](const std::string& d) {
                        std::filesystem::create_directory(d + "/chiusa");
