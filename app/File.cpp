@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "File.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +57,29 @@ std::string prefissoTemporaneo(std::string_view nome) {
     const auto continuazione = [&](std::size_t i) { return (static_cast<unsigned char>(nome[i]) & 0xC0) == 0x80; };
     for (int passi = 0; passi < 3 && n > 0 && n < nome.size() && continuazione(n); ++passi) --n;
     return std::string(nome.substr(0, n)) + ".";
+}
+
+/// A name that mkstemp makes from `prefisso`: six more letters or digits.
+bool nomeTemporaneo(std::string_view nome, std::string_view prefisso) {
+    if (nome.size() != prefisso.size() + 6 || !nome.starts_with(prefisso)) return false;
+    return std::all_of(nome.begin() + static_cast<std::ptrdiff_t>(prefisso.size()), nome.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+/// Removes what saves of the file `nome` left in the folder when they were
+/// killed: regular files named as its temporaries are (the file excepted).
+void eliminaAvanzi(const std::string& cartella, std::string_view prefisso, std::string_view nome) {
+    DIR* d = ::opendir(cartella.c_str());
+    if (d == nullptr) return;
+    while (const dirent* voce = ::readdir(d)) {
+        struct stat info {};
+        if (voce->d_name != nome && nomeTemporaneo(voce->d_name, prefisso) &&
+            ::fstatat(::dirfd(d), voce->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
+            ::unlinkat(::dirfd(d), voce->d_name, 0);
+        }
+    }
+    ::closedir(d);
 }
 
 /// The folder's entry of a renamed file reaches the disk too.
@@ -187,7 +211,8 @@ void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) 
     if (esiste && ::access(file.c_str(), W_OK) != 0) throw errore(errno);
 
     const std::string cartella = cartellaDi(file);
-    std::string temporaneo = nellaCartella(cartella, prefissoTemporaneo(nomeDi(file)) + "XXXXXX");
+    const std::string prefisso = prefissoTemporaneo(nomeDi(file));
+    std::string temporaneo = nellaCartella(cartella, prefisso + "XXXXXX");
     const int fd = ::mkstemp(temporaneo.data());
     if (fd < 0) throw errore(errno);
     // The new file gets the old one's permissions, or the usual ones.
@@ -206,6 +231,7 @@ void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) 
         ::unlink(temporaneo.c_str());
         throw errore(r);
     }
+    eliminaAvanzi(cartella, prefisso, nomeDi(file));
     sincronizzaCartella(cartella);
 }
 

@@ -66,19 +66,25 @@ TEST_F(File, UnaScritturaFallitaLasciaIlFileComEra) {
 struct CasoNome {
     const char* nome;
     std::string file;
+    std::string prefisso;  ///< of its temporaries: NAME. or, for a long NAME, its start
 };
 
-class NomiLunghi : public File, public testing::WithParamInterface<CasoNome> {};
+class NomiDeiTemporanei : public File, public testing::WithParamInterface<CasoNome> {};
 
-// The temporary "NAME.XXXXXX" would not fit in a folder entry of 255 bytes
-// from NAME's 249th byte on.
-TEST_P(NomiLunghi, OgniNomeCheIlDiscoAccettaSiSalva) {
-    const std::string file = cartella.file(GetParam().file);
+// "NAME.XXXXXX" would not fit in a folder entry of 255 bytes from NAME's
+// 249th byte on. What a killed save left (here the temporary "...Ab3xY9")
+// goes at the next save.
+TEST_P(NomiDeiTemporanei, OgniNomeCheIlDiscoAccettaSiSalvaEGliAvanziSiTolgono) {
+    const CasoNome& c = GetParam();
+    const std::string file = cartella.file(c.file);
     scriviContenuto(file, "vecchio");
     ASSERT_EQ(contenutoDi(file), "vecchio") << "the file system does not take the name";
+    const std::string avanzo = cartella.file(c.prefisso + "Ab3xY9");
+    scriviContenuto(avanzo, "interrotto");
+    ASSERT_EQ(contenutoDi(avanzo), "interrotto") << "too long for a temporary";
     scriviFileAtomico(file, "nuovo");
     EXPECT_EQ(contenutoDi(file), "nuovo");
-    EXPECT_EQ(nomi(), std::vector<std::string>{GetParam().file});
+    EXPECT_EQ(nomi(), std::vector<std::string>{c.file});
 }
 
 std::string ripetuto(std::string_view testo, std::size_t volte) {
@@ -87,14 +93,35 @@ std::string ripetuto(std::string_view testo, std::size_t volte) {
     return r;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, NomiLunghi,
-                         testing::Values(CasoNome{"Di248Byte", std::string(248, 'a')},
-                                         CasoNome{"Di249Byte", std::string(249, 'a')},
-                                         CasoNome{"Di250Byte", std::string(240, 'a') + ".simcorsa"},
-                                         CasoNome{"Di255Byte", std::string(255, 'a')},
-                                         // 83 three-byte characters: byte 248 is inside the last one
-                                         CasoNome{"Di250ByteInUtf8", ripetuto("\u20AC", 83) + "x"}),
-                         [](const auto& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casi, NomiDeiTemporanei,
+    testing::Values(CasoNome{"Corto", "corsa.simcorsa", "corsa.simcorsa."},
+                    CasoNome{"Di248Byte", std::string(248, 'a'), std::string(248, 'a') + "."},
+                    CasoNome{"Di249Byte", std::string(249, 'a'), std::string(248, 'a') + "."},
+                    CasoNome{"Di250Byte", std::string(241, 'a') + ".simcorsa", std::string(241, 'a') + ".simcor."},
+                    CasoNome{"Di255Byte", std::string(255, 'a'), std::string(248, 'a') + "."},
+                    // 83 three-byte characters: byte 248 is inside the last one
+                    CasoNome{"Di250ByteInUtf8", ripetuto("\u20AC", 83) + "x", ripetuto("\u20AC", 82) + "."},
+                    // named as a temporary of its own shortened name: it stays
+                    CasoNome{"ComeUnTemporaneo", std::string(248, 'a') + ".Zz9Zz9", std::string(248, 'a') + "."}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(File, SoloGliAvanziDiUnSalvataggioSiTolgono) {
+    std::filesystem::create_directory(cartella.file("corsa.simcorsa.ABCDEF"));
+    std::filesystem::create_symlink("altrove", cartella.file("corsa.simcorsa.Qwerty"));
+    std::vector<std::string> restano{"corsa.simcorsa", "corsa.simcorsa.ABCDEF", "corsa.simcorsa.Qwerty"};
+    for (const char* nome : {"corsa.simcorsa.bak", "corsa.simcorsa.1234567", "corsa.simcorsa.ab-cd_",
+                             "corsa.simcorsaX123456", "altra.simcorsa.x1Y2z3", "corsa.simcorsa.x1Y2z3"}) {
+        scriviContenuto(cartella.file(nome), "mio");
+        restano.emplace_back(nome);
+    }
+    restano.pop_back();  // the only leftover
+    scriviFileAtomico(percorso, "nuovo");
+    std::vector<std::string> n = nomi();
+    std::sort(n.begin(), n.end());
+    std::sort(restano.begin(), restano.end());
+    EXPECT_EQ(n, restano);
+}
 
 struct CasoCollegamenti {
     const char* nome;
