@@ -92,6 +92,12 @@ void sincronizzaCartella(const std::string& cartella) {
 
 constexpr const char* nonOrdinario = "non è un file ordinario";
 
+/// "64 MB", or "100 byte" for a limit that is no whole number of MB.
+std::string testoDimensione(std::size_t byte) {
+    constexpr std::size_t mega = 1024 * 1024;
+    return byte % mega == 0 ? std::to_string(byte / mega) + " MB" : std::to_string(byte) + " byte";
+}
+
 /// Where a save of `percorso` lands: the end of its chain of symbolic
 /// links, which may not exist yet. The links themselves stay as they are.
 std::string destinazione(const std::string& percorso) {
@@ -188,8 +194,7 @@ std::string motivoDiSistema(int numeroErrore) {
 
 std::string leggiFile(const std::string& percorso, std::size_t limite) {
     const auto troppoGrande = [&] {
-        return ErroreFile::apertura(
-            percorso, "il file è troppo grande (più di " + std::to_string(limite / (1024 * 1024)) + " MB)");
+        return ErroreFile::apertura(percorso, "il file è troppo grande (più di " + testoDimensione(limite) + ")");
     };
     TLettura file(percorso);
     if (file.dimensione() > limite) throw troppoGrande();
@@ -199,6 +204,12 @@ std::string leggiFile(const std::string& percorso, std::size_t limite) {
 }
 
 std::string leggiInizio(const std::string& percorso, std::size_t quanti) { return TLettura(percorso).leggi(quanti); }
+
+void controllaDimensione(const std::string& percorso, std::size_t dimensione, std::size_t limite) {
+    if (dimensione <= limite) return;
+    throw ErroreFile::salvataggio(percorso,
+                                  "il file supererebbe i " + testoDimensione(limite) + " e non si potrebbe riaprire");
+}
 
 void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) {
     const auto errore = [&](int e) { return ErroreFile::salvataggio(percorso, motivoDiSistema(e)); };
@@ -236,21 +247,25 @@ void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) 
 }
 
 void TFileAccodato::crea(const std::string& percorso, std::string_view contenuto) {
+    controllaDimensione(percorso, contenuto.size(), limite_);
     chiudi();
     fd_ = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
     if (fd_ < 0) throw ErroreFile::salvataggio(percorso, motivoDiSistema(errno));
     percorso_ = percorso;
+    dimensione_ = 0;
     accoda(contenuto);
     sincronizzaCartella(cartellaDi(percorso));
 }
 
 void TFileAccodato::accoda(std::string_view contenuto) {
     if (fd_ < 0) return;
+    controllaDimensione(percorso_, dimensione_ + contenuto.size(), limite_);
     if (!scriviTutto(fd_, contenuto) || ::fdatasync(fd_) != 0) {
         const int e = errno;
         chiudi();
         throw ErroreFile::salvataggio(percorso_, motivoDiSistema(e));
     }
+    dimensione_ += contenuto.size();
 }
 
 void TFileAccodato::chiudi() {

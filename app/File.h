@@ -41,6 +41,10 @@ std::string leggiFile(const std::string& percorso, std::size_t limite);
 /// refused as leggiFile refuses.
 std::string leggiInizio(const std::string& percorso, std::size_t quanti);
 
+/// Refuses content of `dimensione` bytes that a read with `limite` would
+/// refuse: an ErroreFile for saving, before anything is written.
+void controllaDimensione(const std::string& percorso, std::size_t dimensione, std::size_t limite);
+
 /// Replaces the file's content, or leaves the file as it was: the content
 /// goes to a new file in the same folder, is flushed to the disk, and only
 /// then takes the old one's name. A symbolic link, or a chain of them, is
@@ -50,10 +54,11 @@ std::string leggiInizio(const std::string& percorso, std::size_t quanti);
 void scriviFileAtomico(const std::string& percorso, std::string_view contenuto);
 
 /// A file that grows: each addition is written at its end and flushed to
-/// the disk before it returns.
+/// the disk before it returns. What would take it past its limit is
+/// refused before it is written.
 class TFileAccodato {
 public:
-    TFileAccodato() = default;
+    explicit TFileAccodato(std::size_t limite) : limite_(limite) {}
     TFileAccodato(const TFileAccodato&) = delete;
     TFileAccodato& operator=(const TFileAccodato&) = delete;
     ~TFileAccodato() { chiudi(); }
@@ -66,6 +71,8 @@ public:
     const std::string& percorso() const { return percorso_; }
 
 private:
+    std::size_t limite_;
+    std::size_t dimensione_ = 0;
     int fd_ = -1;
     std::string percorso_;
 };

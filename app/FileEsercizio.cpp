@@ -5,13 +5,6 @@
 
 namespace sim {
 
-namespace {
-
-/// An exercise file is one line after its first: a few KB, more for long texts.
-constexpr std::size_t limiteFileEsercizio = 16 * 1024 * 1024;
-
-}  // namespace
-
 TEsercizio apriFileEsercizio(const std::string& percorso) {
     const std::string testo = leggiFile(percorso, limiteFileEsercizio);
     try {
@@ -22,7 +15,9 @@ TEsercizio apriFileEsercizio(const std::string& percorso) {
 }
 
 void salvaFileEsercizio(const std::string& percorso, const TEsercizio& esercizio) {
-    scriviFileAtomico(percorso, scriviEsercizio(esercizio));
+    const std::string testo = scriviEsercizio(esercizio);
+    controllaDimensione(percorso, testo.size(), limiteFileEsercizio);
+    scriviFileAtomico(percorso, testo);
 }
 
 bool sembraUnEsercizio(const std::string& percorso) {

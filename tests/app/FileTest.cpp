@@ -20,7 +20,9 @@
 #include "Cartella.h"
 #include "Figlio.h"
 #include "app/File.h"
+#include "app/FileCorsa.h"
 #include "app/FileEsercizio.h"
+#include "model/Corsa.h"
 
 namespace sim {
 namespace {
@@ -306,14 +308,68 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInizio{"UnaFifo", [](const std::string& f) { ::mkfifo(f.c_str(), 0666); }, false}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+struct CasoTroppoGrande {
+    const char* nome;
+    const char* file;
+    std::size_t limite;
+    std::function<void(const std::string& file, std::size_t lunghezza)> salva;  ///< with a text that long once written
+};
+
+class TroppoGrande : public File, public testing::WithParamInterface<CasoTroppoGrande> {};
+
+// A file over the reading limit could be saved but never opened again.
+TEST_P(TroppoGrande, UnFileCheNonSiPotrebbeRiaprireNonSiScrive) {
+    const CasoTroppoGrande& c = GetParam();
+    const std::string file = cartella.file(c.file);
+    scriviContenuto(file, "vecchio");
+    EXPECT_EQ(messaggioDi([&] { c.salva(file, c.limite); }),
+              "Impossibile salvare \"" + file + "\": il file supererebbe i " + std::to_string(c.limite >> 20) +
+                  " MB e non si potrebbe riaprire");
+    EXPECT_EQ(contenutoDi(file), "vecchio");
+    EXPECT_EQ(nomi(), std::vector<std::string>{c.file});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TroppoGrande,
+                         testing::Values(CasoTroppoGrande{"Corsa", "corsa.simcorsa", limiteFileCorsa,
+                                                          [](const std::string& file, std::size_t lunghezza) {
+                                                              TCorsa corsa;
+                                                              corsa.sim.stato.ordine_N1 = testoPiuLungoDi(lunghezza);
+                                                              corsa.registraImpostazioni();
+                                                              salvaFileCorsa(file, corsa.giornale());
+                                                          }},
+                                         CasoTroppoGrande{"Esercizio", "lunedi.simesercizio", limiteFileEsercizio,
+                                                          [](const std::string& file, std::size_t lunghezza) {
+                                                              TEsercizio esercizio;
+                                                              esercizio.parametri.durata = testoPiuLungoDi(lunghezza);
+                                                              salvaFileEsercizio(file, esercizio);
+                                                          }}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 TEST_F(File, AccodareAggiungeAllaFine) {
-    TFileAccodato f;
+    TFileAccodato f{100};
     f.crea(percorso, "a\n");
     f.accoda("b\n");
     f.accoda("c\n");
     EXPECT_EQ(contenutoDi(percorso), "a\nb\nc\n");
     f.crea(percorso, "di nuovo\n");
     EXPECT_EQ(contenutoDi(percorso), "di nuovo\n");
+}
+
+TEST_F(File, UnFileAccodatoNonSuperaIlLimiteNemmenoInParte) {
+    TFileAccodato f{10};
+    const std::string rifiuto = "Impossibile salvare \"" + percorso + "\": il file supererebbe i 10 byte";
+    EXPECT_EQ(messaggioDi([&] { f.crea(percorso, "12345678901"); }).rfind(rifiuto, 0), 0u);
+    EXPECT_TRUE(nomi().empty());
+    f.crea(percorso, "12345");
+    EXPECT_EQ(messaggioDi([&] { f.accoda("678901"); }).rfind(rifiuto, 0), 0u);
+    f.accoda("67890");
+    EXPECT_EQ(contenutoDi(percorso), "1234567890");
+    EXPECT_EQ(messaggioDi([&] { f.accoda("1"); }).rfind(rifiuto, 0), 0u);
+    EXPECT_EQ(messaggioDi([&] { f.crea(percorso, "12345678901"); }).rfind(rifiuto, 0), 0u);
+    EXPECT_EQ(contenutoDi(percorso), "1234567890");
+    f.crea(percorso, "nuovo");  // a new start counts from zero
+    f.accoda("12345");
+    EXPECT_EQ(contenutoDi(percorso), "nuovo12345");
 }
 
 }  // namespace
