@@ -21,17 +21,6 @@ std::string conPercorso(std::string_view azione, std::string_view percorso, std:
     return m;
 }
 
-/// Writes every byte, however the system splits the writing.
-bool scriviTutto(int fd, std::string_view dati) {
-    while (!dati.empty()) {
-        const ssize_t n = ::write(fd, dati.data(), dati.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        dati.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 std::string cartellaDi(const std::string& percorso) {
     const std::size_t barra = percorso.find_last_of('/');
     if (barra == std::string::npos) return ".";
@@ -204,6 +193,17 @@ std::string leggiFile(const std::string& percorso, std::size_t limite) {
 }
 
 std::string leggiInizio(const std::string& percorso, std::size_t quanti) { return TLettura(percorso).leggi(quanti); }
+
+bool scriviTutto(int fd, std::string_view dati) {
+    while (!dati.empty()) {
+        const ssize_t n = ::write(fd, dati.data(), dati.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // nothing written, and no reason given
+        if (n <= 0) return false;
+        dati.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
 
 void controllaDimensione(const std::string& percorso, std::size_t dimensione, std::size_t limite) {
     if (dimensione <= limite) return;

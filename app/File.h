@@ -41,6 +41,10 @@ std::string leggiFile(const std::string& percorso, std::size_t limite);
 /// refused as leggiFile refuses.
 std::string leggiInizio(const std::string& percorso, std::size_t quanti);
 
+/// Writes every byte to the descriptor, however the system splits the
+/// writing; false, with errno set, when it cannot.
+bool scriviTutto(int fd, std::string_view dati);
+
 /// Refuses content of `dimensione` bytes that a read with `limite` would
 /// refuse: an ErroreFile for saving, before anything is written.
 void controllaDimensione(const std::string& percorso, std::size_t dimensione, std::size_t limite);

@@ -64,8 +64,10 @@ bool TConsole::eseguiRiga() {
     } else {
         comando(r.substr(0, spazio), r.substr(spazio + 1));
     }
-    out_.flush();
-    return true;
+    // An output that cannot be written ends the script as the end of input
+    // does: nothing more is read, every open display closes.
+    if (!out_.flush()) fineIngresso_ = true;
+    return !fineIngresso_;
 }
 
 void TConsole::comando(std::string_view verbo, std::optional<std::string_view> argomento) {

@@ -10,6 +10,7 @@
 
 #include "Console.h"
 #include "Registri.h"
+#include "Uscita.h"
 #include "app/Informazioni.h"
 
 namespace {
@@ -24,10 +25,11 @@ constexpr const char* uso =
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
+    sim::TUscitaStandard uscita;  // a write that fails is an error: exit status 1
     if (argc == 1) {
-        sim::TConsole console(std::cin, std::cout);
+        sim::TConsole console(std::cin, uscita);
         console.esegui();
-        return 0;
+        return uscita.concludi(0, std::cerr);
     }
     const std::string opzione = argv[1];
     if (opzione == "--help" || opzione == "-h") {
@@ -38,8 +40,12 @@ int main(int argc, char* argv[]) {
         std::cout << "simulazione-console " << sim::versioneProgramma << "\n";
         return 0;
     }
-    if (opzione == "--registro" && argc == 3) return sim::scriviRegistro(argv[2], std::cout, std::cerr);
-    if (opzione == "--classe" && argc > 2) return sim::scriviRisultatiClasse({argv + 2, argv + argc}, std::cout);
+    if (opzione == "--registro" && argc == 3) {
+        return uscita.concludi(sim::scriviRegistro(argv[2], uscita, std::cerr), std::cerr);
+    }
+    if (opzione == "--classe" && argc > 2) {
+        return uscita.concludi(sim::scriviRisultatiClasse({argv + 2, argv + argc}, uscita), std::cerr);
+    }
     std::string errore = "opzione sconosciuta \"" + opzione + "\"";
     if (opzione == "--registro") errore = "--registro vuole un file, uno solo";
     if (opzione == "--classe") errore = "--classe vuole almeno un file o una cartella";
