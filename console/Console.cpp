@@ -71,8 +71,10 @@ bool TConsole::eseguiRiga() {
 }
 
 void TConsole::comando(std::string_view verbo, std::optional<std::string_view> argomento) {
-    if (verbo == "dump" || verbo == "close" || verbo == "undo") {
-        if (argomento) return rifiuta("il comando non prende argomenti");
+    // "undo\t" names undo with something after it, as "undo x" does.
+    const std::string_view nome = verbo.substr(0, verbo.find('\t'));
+    if (nome == "dump" || nome == "close" || nome == "undo") {
+        if (argomento || nome.size() < verbo.size()) return rifiuta("il comando non prende argomenti");
         if (verbo == "dump") return dump();
         return verbo == "close" ? close() : undo();
     }
