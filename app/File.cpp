@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "File.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace sim {
@@ -18,21 +21,75 @@ std::string conPercorso(std::string_view azione, std::string_view percorso, std:
     return m;
 }
 
-/// Writes every byte, however the system splits the writing.
-bool scriviTutto(int fd, std::string_view dati) {
-    while (!dati.empty()) {
-        const ssize_t n = ::write(fd, dati.data(), dati.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        dati.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 std::string cartellaDi(const std::string& percorso) {
     const std::size_t barra = percorso.find_last_of('/');
     if (barra == std::string::npos) return ".";
     return barra == 0 ? "/" : percorso.substr(0, barra);
+}
+
+std::string_view nomeDi(std::string_view percorso) {
+    const std::size_t barra = percorso.find_last_of('/');
+    return barra == std::string_view::npos ? percorso : percorso.substr(barra + 1);
+}
+
+std::string nellaCartella(const std::string& cartella, std::string_view nome) {
+    std::string percorso = cartella == "/" ? cartella : cartella + "/";
+    return percorso.append(nome);
+}
+
+/// A temporary's name less the six characters mkstemp chooses: "NAME." when
+/// "NAME.XXXXXX" fits in a folder entry, otherwise NAME cut short so that it
+/// fits, at the start of a UTF-8 character (at most three bytes back).
+std::string prefissoTemporaneo(std::string_view nome) {
+    constexpr std::size_t casuali = std::string_view(".XXXXXX").size();
+    std::size_t n = std::min<std::size_t>(nome.size(), NAME_MAX - casuali);
+    const auto continuazione = [&](std::size_t i) { return (static_cast<unsigned char>(nome[i]) & 0xC0) == 0x80; };
+    for (int passi = 0; passi < 3 && n > 0 && n < nome.size() && continuazione(n); ++passi) --n;
+    return std::string(nome.substr(0, n)) + ".";
+}
+
+/// A name that mkstemp makes from `prefisso`: six more letters or digits.
+/// Only those that mix capitals and small letters are taken as ours, as
+/// nearly all that mkstemp makes do: a user's "NAME.backup" or "NAME.BACKUP"
+/// is not one.
+bool nomeTemporaneo(std::string_view nome, std::string_view prefisso) {
+    if (nome.size() != prefisso.size() + 6 || !nome.starts_with(prefisso)) return false;
+    const std::string_view casuali = nome.substr(prefisso.size());
+    const auto tra = [](char a, char z) { return [a, z](char c) { return c >= a && c <= z; }; };
+    const auto cifraOLettera = [&](char c) { return tra('a', 'z')(c) || tra('A', 'Z')(c) || tra('0', '9')(c); };
+    return std::all_of(casuali.begin(), casuali.end(), cifraOLettera) &&
+           std::any_of(casuali.begin(), casuali.end(), tra('a', 'z')) &&
+           std::any_of(casuali.begin(), casuali.end(), tra('A', 'Z'));
+}
+
+/// The regular file `nome` in the folder begins as `inizio` does, as far as
+/// either goes: what a save that was cut short left of such a content.
+bool iniziaCome(int cartella, const char* nome, std::string_view inizio) {
+    const int fd = ::openat(cartella, nome, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    char letti[16];
+    const ssize_t n = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? ::read(fd, letti, sizeof letti) : -1;
+    ::close(fd);
+    if (n < 0) return false;
+    const std::size_t comuni = std::min(static_cast<std::size_t>(n), inizio.size());
+    return std::string_view(letti, comuni) == inizio.substr(0, comuni);
+}
+
+/// Removes what saves of the file `nome` left in the folder when they were
+/// killed: regular files named as its temporaries are, which begin as the
+/// file's new content does (the file excepted).
+void eliminaAvanzi(const std::string& cartella, std::string_view prefisso, std::string_view nome,
+                   std::string_view contenuto) {
+    DIR* d = ::opendir(cartella.c_str());
+    if (d == nullptr) return;
+    while (const dirent* voce = ::readdir(d)) {
+        if (voce->d_name != nome && nomeTemporaneo(voce->d_name, prefisso) &&
+            iniziaCome(::dirfd(d), voce->d_name, contenuto.substr(0, 16))) {
+            ::unlinkat(::dirfd(d), voce->d_name, 0);
+        }
+    }
+    ::closedir(d);
 }
 
 /// The folder's entry of a renamed file reaches the disk too.
@@ -41,6 +98,81 @@ void sincronizzaCartella(const std::string& cartella) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+constexpr const char* nonOrdinario = "non è un file ordinario";
+
+/// "64 MB", or "100 byte" for a limit that is no whole number of MB.
+std::string testoDimensione(std::size_t byte) {
+    constexpr std::size_t mega = 1024 * 1024;
+    return byte % mega == 0 ? std::to_string(byte / mega) + " MB" : std::to_string(byte) + " byte";
+}
+
+/// Where a save of `percorso` lands: the end of its chain of symbolic
+/// links, which may not exist yet. The links themselves stay as they are.
+std::string destinazione(const std::string& percorso) {
+    std::string p = percorso;
+    for (int salti = 0; salti < 40; ++salti) {  // as many as the system follows
+        struct stat info {};
+        if (::lstat(p.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return p;
+        char bersaglio[PATH_MAX];
+        const ssize_t n = ::readlink(p.c_str(), bersaglio, sizeof bersaglio);
+        if (n < 0) throw ErroreFile::salvataggio(percorso, motivoDiSistema(errno));
+        if (n == sizeof bersaglio) throw ErroreFile::salvataggio(percorso, motivoDiSistema(ENAMETOOLONG));
+        const std::string_view b(bersaglio, static_cast<std::size_t>(n));
+        p = b.starts_with('/') ? std::string(b) : nellaCartella(cartellaDi(p), b);
+    }
+    throw ErroreFile::salvataggio(percorso, motivoDiSistema(ELOOP));
+}
+
+/// A regular file open for reading, closed when it goes out of scope.
+class TLettura {
+public:
+    /// Opens without waiting and refuses anything but a regular file: a
+    /// FIFO or a device could keep the open or a read waiting for ever.
+    explicit TLettura(const std::string& percorso);
+    ~TLettura() { ::close(fd_); }
+    TLettura(const TLettura&) = delete;
+    TLettura& operator=(const TLettura&) = delete;
+
+    std::size_t dimensione() const { return dimensione_; }
+    /// Up to `massimo` more bytes, fewer at the end of the file.
+    std::string leggi(std::size_t massimo);
+
+private:
+    const std::string& percorso_;
+    int fd_ = -1;
+    std::size_t dimensione_ = 0;
+};
+
+TLettura::TLettura(const std::string& percorso) : percorso_(percorso) {
+    fd_ = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // A socket cannot be opened at all: it is no file to read either.
+    if (fd_ < 0) throw ErroreFile::apertura(percorso, errno == ENXIO ? nonOrdinario : motivoDiSistema(errno));
+    struct stat info {};
+    const int errore = ::fstat(fd_, &info) == 0 ? 0 : errno;
+    if (errore == 0 && S_ISREG(info.st_mode)) {
+        dimensione_ = static_cast<std::size_t>(info.st_size);
+        return;
+    }
+    ::close(fd_);
+    if (errore != 0) throw ErroreFile::apertura(percorso, motivoDiSistema(errore));
+    throw ErroreFile::apertura(percorso, S_ISDIR(info.st_mode) ? "è una cartella" : nonOrdinario);
+}
+
+std::string TLettura::leggi(std::size_t massimo) {
+    std::string dati(std::min(dimensione_, massimo), '\0');
+    std::size_t letti = 0;
+    while (letti < massimo) {
+        if (letti == dati.size()) dati.resize(std::min(massimo, letti + 4096));  // the file may have grown
+        const ssize_t n = ::read(fd_, dati.data() + letti, dati.size() - letti);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ErroreFile::apertura(percorso_, motivoDiSistema(errno));
+        if (n == 0) break;
+        letti += static_cast<std::size_t>(n);
+    }
+    dati.resize(letti);
+    return dati;
 }
 
 }  // namespace
@@ -71,54 +203,48 @@ std::string motivoDiSistema(int numeroErrore) {
 }
 
 std::string leggiFile(const std::string& percorso, std::size_t limite) {
-    const auto errore = [&](std::string_view motivo) { return ErroreFile::apertura(percorso, motivo); };
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw errore(motivoDiSistema(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int e = errno;
-        ::close(fd);
-        throw errore(motivoDiSistema(e));
-    }
-    if (S_ISDIR(info.st_mode) || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw errore(S_ISDIR(info.st_mode) ? "è una cartella" : "non è un file ordinario");
-    }
-    if (static_cast<std::size_t>(info.st_size) > limite) {
-        ::close(fd);
-        throw errore("il file è troppo grande (più di " + std::to_string(limite / (1024 * 1024)) + " MB)");
-    }
-    std::string contenuto(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t letti = 0;
-    while (true) {
-        if (letti == contenuto.size()) contenuto.resize(letti + 4096);  // the file may have grown
-        const ssize_t n = ::read(fd, contenuto.data() + letti, contenuto.size() - letti);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int e = errno;
-            ::close(fd);
-            throw errore(motivoDiSistema(e));
-        }
-        if (n == 0) break;
-        letti += static_cast<std::size_t>(n);
-        if (letti > limite) {
-            ::close(fd);
-            throw errore("il file è troppo grande");
-        }
-    }
-    ::close(fd);
-    contenuto.resize(letti);
+    const auto troppoGrande = [&] {
+        return ErroreFile::apertura(percorso, "il file è troppo grande (più di " + testoDimensione(limite) + ")");
+    };
+    TLettura file(percorso);
+    if (file.dimensione() > limite) throw troppoGrande();
+    std::string contenuto = file.leggi(limite + 1);  // a byte past the limit tells a file that grew
+    if (contenuto.size() > limite) throw troppoGrande();
     return contenuto;
+}
+
+std::string leggiInizio(const std::string& percorso, std::size_t quanti) { return TLettura(percorso).leggi(quanti); }
+
+bool scriviTutto(int fd, std::string_view dati) {
+    while (!dati.empty()) {
+        const ssize_t n = ::write(fd, dati.data(), dati.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // nothing written, and no reason given
+        if (n <= 0) return false;
+        dati.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void controllaDimensione(const std::string& percorso, std::size_t dimensione, std::size_t limite) {
+    if (dimensione <= limite) return;
+    throw ErroreFile::salvataggio(percorso,
+                                  "il file supererebbe i " + testoDimensione(limite) + " e non si potrebbe riaprire");
 }
 
 void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) {
     const auto errore = [&](int e) { return ErroreFile::salvataggio(percorso, motivoDiSistema(e)); };
+    const std::string file = destinazione(percorso);
     struct stat info {};
-    const bool esiste = ::stat(percorso.c_str(), &info) == 0;
+    const bool esiste = ::stat(file.c_str(), &info) == 0;
     if (esiste && S_ISDIR(info.st_mode)) throw errore(EISDIR);
-    if (esiste && ::access(percorso.c_str(), W_OK) != 0) throw errore(errno);
+    // A FIFO or a device would be replaced by a regular file.
+    if (esiste && !S_ISREG(info.st_mode)) throw ErroreFile::salvataggio(percorso, nonOrdinario);
+    if (esiste && ::access(file.c_str(), W_OK) != 0) throw errore(errno);
 
-    std::string temporaneo = percorso + ".XXXXXX";
+    const std::string cartella = cartellaDi(file);
+    const std::string prefisso = prefissoTemporaneo(nomeDi(file));
+    std::string temporaneo = nellaCartella(cartella, prefisso + "XXXXXX");
     const int fd = ::mkstemp(temporaneo.data());
     if (fd < 0) throw errore(errno);
     // The new file gets the old one's permissions, or the usual ones.
@@ -132,30 +258,35 @@ void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) 
         ::unlink(temporaneo.c_str());
         throw errore(fallito);
     }
-    if (::rename(temporaneo.c_str(), percorso.c_str()) != 0) {
+    if (::rename(temporaneo.c_str(), file.c_str()) != 0) {
         const int r = errno;
         ::unlink(temporaneo.c_str());
         throw errore(r);
     }
-    sincronizzaCartella(cartellaDi(percorso));
+    eliminaAvanzi(cartella, prefisso, nomeDi(file), contenuto);
+    sincronizzaCartella(cartella);
 }
 
 void TFileAccodato::crea(const std::string& percorso, std::string_view contenuto) {
+    controllaDimensione(percorso, contenuto.size(), limite_);
     chiudi();
     fd_ = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
     if (fd_ < 0) throw ErroreFile::salvataggio(percorso, motivoDiSistema(errno));
     percorso_ = percorso;
+    dimensione_ = 0;
     accoda(contenuto);
     sincronizzaCartella(cartellaDi(percorso));
 }
 
 void TFileAccodato::accoda(std::string_view contenuto) {
     if (fd_ < 0) return;
+    controllaDimensione(percorso_, dimensione_ + contenuto.size(), limite_);
     if (!scriviTutto(fd_, contenuto) || ::fdatasync(fd_) != 0) {
         const int e = errno;
         chiudi();
         throw ErroreFile::salvataggio(percorso_, motivoDiSistema(e));
     }
+    dimensione_ += contenuto.size();
 }
 
 void TFileAccodato::chiudi() {

@@ -33,20 +33,36 @@ private:
 /// Why a system call failed, in Italian.
 std::string motivoDiSistema(int numeroErrore);
 
-/// The whole content of a regular file of at most `limite` bytes.
+/// The whole content of a regular file of at most `limite` bytes. Anything
+/// but a regular file (a FIFO, a device, a socket) is refused at once.
 std::string leggiFile(const std::string& percorso, std::size_t limite);
+
+/// The first `quanti` bytes of a regular file, fewer when it is shorter;
+/// refused as leggiFile refuses.
+std::string leggiInizio(const std::string& percorso, std::size_t quanti);
+
+/// Writes every byte to the descriptor, however the system splits the
+/// writing; false, with errno set, when it cannot.
+bool scriviTutto(int fd, std::string_view dati);
+
+/// Refuses content of `dimensione` bytes that a read with `limite` would
+/// refuse: an ErroreFile for saving, before anything is written.
+void controllaDimensione(const std::string& percorso, std::size_t dimensione, std::size_t limite);
 
 /// Replaces the file's content, or leaves the file as it was: the content
 /// goes to a new file in the same folder, is flushed to the disk, and only
-/// then takes the old one's name. An existing file that is not writable is
-/// not replaced.
+/// then takes the old one's name. A symbolic link, or a chain of them, is
+/// followed: the file at its end is replaced (or made), the links stay. An
+/// existing file that is not writable, or not a regular file, is not
+/// replaced.
 void scriviFileAtomico(const std::string& percorso, std::string_view contenuto);
 
 /// A file that grows: each addition is written at its end and flushed to
-/// the disk before it returns.
+/// the disk before it returns. What would take it past its limit is
+/// refused before it is written.
 class TFileAccodato {
 public:
-    TFileAccodato() = default;
+    explicit TFileAccodato(std::size_t limite) : limite_(limite) {}
     TFileAccodato(const TFileAccodato&) = delete;
     TFileAccodato& operator=(const TFileAccodato&) = delete;
     ~TFileAccodato() { chiudi(); }
@@ -59,6 +75,8 @@ public:
     const std::string& percorso() const { return percorso_; }
 
 private:
+    std::size_t limite_;
+    std::size_t dimensione_ = 0;
     int fd_ = -1;
     std::string percorso_;
 };

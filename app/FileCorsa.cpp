@@ -78,7 +78,9 @@ TCorsaLetta apriFileCorsa(const std::string& percorso, bool troncaturaAmmessa) {
 }
 
 void salvaFileCorsa(const std::string& percorso, const TGiornale& giornale) {
-    scriviFileAtomico(percorso, scriviCorsa(giornale));
+    const std::string testo = scriviCorsa(giornale);
+    controllaDimensione(percorso, testo.size(), limiteFileCorsa);
+    scriviFileAtomico(percorso, testo);
 }
 
 }  // namespace sim

@@ -47,7 +47,8 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
 /// The same, throwing ErroreFile with the message when the file is not good.
 TCorsaLetta apriFileCorsa(const std::string& percorso, bool troncaturaAmmessa = false);
 
-/// Writes the run's journal to the file, atomically.
+/// Writes the run's journal to the file, atomically; a run larger than
+/// limiteFileCorsa, which could not be opened again, is refused unwritten.
 void salvaFileCorsa(const std::string& percorso, const TGiornale& giornale);
 
 }  // namespace sim

@@ -1,18 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileEsercizio.h"
 
-#include <fstream>
-
 #include "File.h"
 
 namespace sim {
-
-namespace {
-
-/// An exercise file is one line after its first: a few KB, more for long texts.
-constexpr std::size_t limiteFileEsercizio = 16 * 1024 * 1024;
-
-}  // namespace
 
 TEsercizio apriFileEsercizio(const std::string& percorso) {
     const std::string testo = leggiFile(percorso, limiteFileEsercizio);
@@ -24,15 +15,18 @@ TEsercizio apriFileEsercizio(const std::string& percorso) {
 }
 
 void salvaFileEsercizio(const std::string& percorso, const TEsercizio& esercizio) {
-    scriviFileAtomico(percorso, scriviEsercizio(esercizio));
+    const std::string testo = scriviEsercizio(esercizio);
+    controllaDimensione(percorso, testo.size(), limiteFileEsercizio);
+    scriviFileAtomico(percorso, testo);
 }
 
 bool sembraUnEsercizio(const std::string& percorso) {
     const std::string atteso = std::string(formatoEsercizio.nome) + " ";
-    std::string inizio(atteso.size(), '\0');
-    std::ifstream f(percorso, std::ios::binary);
-    f.read(inizio.data(), static_cast<std::streamsize>(inizio.size()));
-    return f && inizio == atteso;
+    try {
+        return leggiInizio(percorso, atteso.size()) == atteso;
+    } catch (const ErroreFile&) {
+        return false;  // opened as a run, it is refused with the reason
+    }
 }
 
 }  // namespace sim

@@ -3,11 +3,16 @@
 // Exercise files on disk: written whole or not at all, read back only when
 // every line is well formed.
 
+#include <cstddef>
 #include <string>
 
 #include "model/Esercizio.h"
 
 namespace sim {
+
+/// The largest exercise file read: one line after its first, a few KB, more
+/// for long texts.
+inline constexpr std::size_t limiteFileEsercizio = 16 * 1024 * 1024;
 
 /// Reads an exercise file; throws ErroreFile naming the file and, for a
 /// file that is not a good exercise, the line and why.

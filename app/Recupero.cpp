@@ -65,7 +65,8 @@ std::vector<fs::path> copie(const std::string& cartella) {
 
 }  // namespace
 
-TRecupero::TRecupero(std::string cartella) : cartella_(std::move(cartella)) {
+// A copy larger than a run file may be is refused: it could not be opened.
+TRecupero::TRecupero(std::string cartella) : cartella_(std::move(cartella)), file_(limiteFileCorsa) {
     std::error_code e;
     fs::create_directories(cartella_, e);
 }

@@ -34,7 +34,9 @@ public:
 
     /// Brings the copy up to date with the run: a new file when the run
     /// began again or was replaced, the file written again when days were
-    /// taken back, otherwise the new events added to its end.
+    /// taken back, otherwise the new events added to its end. Throws
+    /// ErroreFile when the copy cannot be written, or when it would be larger
+    /// than a run file may be (then before writing).
     void aggiorna(const TCorsa& corsa);
 
     static constexpr std::size_t copieTenute = 10;

@@ -64,13 +64,17 @@ bool TConsole::eseguiRiga() {
     } else {
         comando(r.substr(0, spazio), r.substr(spazio + 1));
     }
-    out_.flush();
-    return true;
+    // An output that cannot be written ends the script as the end of input
+    // does: nothing more is read, every open display closes.
+    if (!out_.flush()) fineIngresso_ = true;
+    return !fineIngresso_;
 }
 
 void TConsole::comando(std::string_view verbo, std::optional<std::string_view> argomento) {
-    if (verbo == "dump" || verbo == "close" || verbo == "undo") {
-        if (argomento) return rifiuta("il comando non prende argomenti");
+    // "undo\t" names undo with something after it, as "undo x" does.
+    const std::string_view nome = verbo.substr(0, verbo.find('\t'));
+    if (nome == "dump" || nome == "close" || nome == "undo") {
+        if (argomento || nome.size() < verbo.size()) return rifiuta("il comando non prende argomenti");
         if (verbo == "dump") return dump();
         return verbo == "close" ? close() : undo();
     }

@@ -32,7 +32,8 @@ public:
     bool chiusuraRichiesta() const override { return fineIngresso_; }
 
 private:
-    /// Reads and runs one line; false at the end of input, and from then on.
+    /// Reads and runs one line; false at the end of input or when the output
+    /// cannot be written, and from then on.
     bool eseguiRiga();
     void comando(std::string_view verbo, std::optional<std::string_view> argomento);
     void set(std::string_view argomento);
@@ -56,7 +57,7 @@ private:
     std::ostream& out_;
     bool datiAperto_ = false;
     bool modoNascosto_ = false;
-    bool fineIngresso_ = false;  ///< the input has ended: every open display closes
+    bool fineIngresso_ = false;  ///< the input has ended, or the output failed: every open display closes
 };
 
 }  // namespace sim

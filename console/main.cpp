@@ -13,6 +13,7 @@
 
 #include "Console.h"
 #include "Registri.h"
+#include "Uscita.h"
 #include "app/Informazioni.h"
 #include "model/Csv.h"
 
@@ -59,7 +60,7 @@ struct TComando {
     std::vector<TOpzione> opzioni;
     bool unFileSolo;
     std::string_view senzaFile;  ///< the error when the files are not right
-    int (*esegui)(const TOpzioni& opzioni, const std::vector<std::string>& file);
+    int (*esegui)(const TOpzioni& opzioni, const std::vector<std::string>& file, std::ostream& uscita);
 };
 
 const TComando comandi[] = {
@@ -67,15 +68,15 @@ const TComando comandi[] = {
      {formato},
      true,
      "--registro vuole un file, uno solo",
-     [](const TOpzioni& o, const std::vector<std::string>& file) {
-         return sim::scriviRegistro(file.front(), o.formato, std::cout, std::cerr);
+     [](const TOpzioni& o, const std::vector<std::string>& file, std::ostream& uscita) {
+         return sim::scriviRegistro(file.front(), o.formato, uscita, std::cerr);
      }},
     {"--classe",
      {formato, esercizio},
      false,
      "--classe vuole almeno un file o una cartella",
-     [](const TOpzioni& o, const std::vector<std::string>& file) {
-         return sim::scriviRisultatiClasse(file, o.formato, o.esercizio, std::cout, std::cerr);
+     [](const TOpzioni& o, const std::vector<std::string>& file, std::ostream& uscita) {
+         return sim::scriviRisultatiClasse(file, o.formato, o.esercizio, uscita, std::cerr);
      }},
 };
 
@@ -124,10 +125,11 @@ int sbagliata(const std::string& errore) {
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
+    sim::TUscitaStandard uscita;  // a write that fails is an error: exit status 1
     if (argc == 1) {
-        sim::TConsole console(std::cin, std::cout);
+        sim::TConsole console(std::cin, uscita);
         console.esegui();
-        return 0;
+        return uscita.concludi(0, std::cerr);
     }
     const std::string_view opzione = argv[1];
     if (opzione == "--help" || opzione == "-h") {
@@ -143,7 +145,7 @@ int main(int argc, char* argv[]) {
         TOpzioni opzioni;
         std::vector<std::string> file;
         const std::string errore = leggiArgomenti(c, {argv + 2, argv + argc}, opzioni, file);
-        return errore.empty() ? c.esegui(opzioni, file) : sbagliata(errore);
+        return errore.empty() ? uscita.concludi(c.esegui(opzioni, file, uscita), std::cerr) : sbagliata(errore);
     }
     return sbagliata(sconosciuta(opzione));
 }

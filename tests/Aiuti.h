@@ -92,4 +92,9 @@ inline std::vector<std::string> colonna(const std::vector<TGiornoRegistro>& gior
     return {"no such column: " + titolo};
 }
 
+/// A text that a run or an exercise file writes in more than `byte` bytes:
+/// a control byte is written as \xHH, so a quarter of them is enough (and
+/// takes a quarter of the time).
+inline std::string testoPiuLungoDi(std::size_t byte) { return std::string(byte / 4 + 1, '\x01'); }
+
 }  // namespace sim

@@ -10,7 +10,7 @@
 
 #include "Aiuti.h"
 #include "Cartella.h"
-#include "UtenteComune.h"
+#include "Figlio.h"
 #include "FinestreFinte.h"
 #include "app/Classe.h"
 #include "app/FileCorsa.h"
@@ -333,13 +333,15 @@ TEST(Classe, OgniVoceDellaCartellaEUnaRigaAncheQuandoNonSiLegge) {
     for (const char* c : {"", "altra"}) fs::permissions(cartella.file(c), fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
     fs::permissions(cartella.file("chiusa"), fs::perms::none);
 
-    const std::string righe = comeUtenteComune([&] {
-        std::string t;
-        for (const TRisultato& r : risultatiClasse({cartella.percorso()})) {
-            t += r.file.substr(cartella.percorso().size() + 1) + " | " + r.stato + "\n";
-        }
-        return t;
-    });
+    const std::string righe = nelFiglio(
+        [&] {
+            std::string t;
+            for (const TRisultato& r : risultatiClasse({cartella.percorso()})) {
+                t += r.file.substr(cartella.percorso().size() + 1) + " | " + r.stato + "\n";
+            }
+            return t;
+        },
+        true);
     EXPECT_EQ(righe,
               "=1+1.simcorsa | verificata\n"
               "Rossi.SIMCORSA | verificata\n"

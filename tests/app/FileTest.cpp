@@ -1,46 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files on disk: whole reads with a limit, atomic writes that leave the old
-// file whole when they fail, appends, and the Italian message of each error.
+// Files on disk: whole reads with a limit that refuse at once what is not a
+// regular file, atomic writes that leave the old file whole when they fail,
+// appends, and the Italian message of each error.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 
 #include "Aiuti.h"
 #include "Cartella.h"
+#include "Figlio.h"
 #include "app/File.h"
+#include "app/FileCorsa.h"
+#include "app/FileEsercizio.h"
+#include "model/Corsa.h"
 
 namespace sim {
 namespace {
-
-/// Runs `azione` in a child process as an ordinary user (the tests may run
-/// as root, for whom permissions do not apply) and returns its message.
-std::string comeUtenteComune(const std::function<void()>& azione) {
-    int tubo[2];
-    if (::pipe(tubo) != 0) return "pipe";
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        ::close(tubo[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-        const std::string m = messaggioDi(azione);
-        (void)!::write(tubo[1], m.data(), m.size());
-        ::_exit(0);
-    }
-    ::close(tubo[1]);
-    std::string m;
-    char buf[256];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) m.append(buf, static_cast<std::size_t>(n));
-    ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
-    return m;
-}
 
 class File : public testing::Test {
 protected:
@@ -80,6 +65,130 @@ TEST_F(File, UnaScritturaFallitaLasciaIlFileComEra) {
     EXPECT_EQ(nomi(), std::vector<std::string>{"corsa.simcorsa"});
 }
 
+struct CasoNome {
+    const char* nome;
+    std::string file;
+    std::string prefisso;  ///< of its temporaries: NAME. or, for a long NAME, its start
+};
+
+class NomiDeiTemporanei : public File, public testing::WithParamInterface<CasoNome> {};
+
+// "NAME.XXXXXX" would not fit in a folder entry of 255 bytes from NAME's
+// 249th byte on. What a killed save left (here the temporary "...Ab3xY9")
+// goes at the next save.
+TEST_P(NomiDeiTemporanei, OgniNomeCheIlDiscoAccettaSiSalvaEGliAvanziSiTolgono) {
+    const CasoNome& c = GetParam();
+    const std::string file = cartella.file(c.file);
+    scriviContenuto(file, "vecchio");
+    ASSERT_EQ(contenutoDi(file), "vecchio") << "the file system does not take the name";
+    const std::string avanzo = cartella.file(c.prefisso + "Ab3xY9");
+    scriviContenuto(avanzo, "nuo");  // cut short
+    ASSERT_EQ(contenutoDi(avanzo), "nuo") << "too long for a temporary";
+    scriviFileAtomico(file, "nuovo");
+    EXPECT_EQ(contenutoDi(file), "nuovo");
+    EXPECT_EQ(nomi(), std::vector<std::string>{c.file});
+}
+
+std::string ripetuto(std::string_view testo, std::size_t volte) {
+    std::string r;
+    for (std::size_t i = 0; i < volte; ++i) r += testo;
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, NomiDeiTemporanei,
+    testing::Values(CasoNome{"Corto", "corsa.simcorsa", "corsa.simcorsa."},
+                    CasoNome{"Di248Byte", std::string(248, 'a'), std::string(248, 'a') + "."},
+                    CasoNome{"Di249Byte", std::string(249, 'a'), std::string(248, 'a') + "."},
+                    CasoNome{"Di250Byte", std::string(241, 'a') + ".simcorsa", std::string(241, 'a') + ".simcor."},
+                    CasoNome{"Di255Byte", std::string(255, 'a'), std::string(248, 'a') + "."},
+                    // 83 three-byte characters: byte 248 is inside the last one
+                    CasoNome{"Di250ByteInUtf8", ripetuto("\u20AC", 83) + "x", ripetuto("\u20AC", 82) + "."},
+                    // named as a temporary of its own shortened name: it stays
+                    CasoNome{"ComeUnTemporaneo", std::string(248, 'a') + ".Zz9Zz9", std::string(248, 'a') + "."}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(File, SoloGliAvanziDiUnSalvataggioSiTolgono) {
+    std::filesystem::create_directory(cartella.file("corsa.simcorsa.ABCDEF"));
+    std::filesystem::create_symlink("altrove", cartella.file("corsa.simcorsa.Qwerty"));
+    std::vector<std::string> restano{"corsa.simcorsa", "corsa.simcorsa.ABCDEF", "corsa.simcorsa.Qwerty"};
+    // A user's files, however they are named, and what a save cut short left.
+    for (const char* nome : {"corsa.simcorsa.bak", "corsa.simcorsa.1234567", "corsa.simcorsa.ab-cd_",
+                             "corsa.simcorsaX123456", "altra.simcorsa.x1Y2z3", "corsa.simcorsa.backup",
+                             "corsa.simcorsa.BACKUP", "corsa.simcorsa.x1Y2z3"}) {
+        scriviContenuto(cartella.file(nome), "nuo");
+        restano.emplace_back(nome);
+    }
+    restano.pop_back();  // the only leftover
+    scriviContenuto(cartella.file("corsa.simcorsa.Copia1"), "la mia copia");
+    restano.emplace_back("corsa.simcorsa.Copia1");
+    scriviFileAtomico(percorso, "nuovo");
+    std::vector<std::string> n = nomi();
+    std::sort(n.begin(), n.end());
+    std::sort(restano.begin(), restano.end());
+    EXPECT_EQ(n, restano);
+}
+
+struct CasoCollegamenti {
+    const char* nome;
+    std::vector<std::pair<std::string, std::string>> collegamenti;  ///< name, what it points to
+    const char* esistente;                                          ///< a file there before, or nullptr
+    std::string scritto;                                            ///< where the content lands
+};
+
+class Collegamenti : public File, public testing::WithParamInterface<CasoCollegamenti> {
+protected:
+    /// The names under the folder that are not folders, sorted.
+    std::vector<std::string> tuttiIFile() const {
+        std::vector<std::string> n;
+        for (const auto& v : std::filesystem::recursive_directory_iterator(cartella.percorso())) {
+            if (!v.is_directory()) n.push_back(v.path().lexically_relative(cartella.percorso()));
+        }
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+};
+
+// Saving over a symbolic link writes what it points to, as an editor does.
+TEST_P(Collegamenti, SiScriveIlFileACuiPortanoECheRestanoCollegamenti) {
+    const CasoCollegamenti& c = GetParam();
+    std::filesystem::create_directory(cartella.file("sotto"));
+    if (c.esistente) scriviContenuto(cartella.file(c.esistente), "vecchio");
+    std::vector<std::string> attesi{c.scritto};
+    for (const auto& [nome, bersaglio] : c.collegamenti) {
+        std::filesystem::create_symlink(bersaglio, cartella.file(nome));
+        attesi.push_back(nome);
+    }
+    std::sort(attesi.begin(), attesi.end());
+    scriviFileAtomico(cartella.file(c.collegamenti.front().first), "nuovo");
+    EXPECT_EQ(contenutoDi(cartella.file(c.scritto)), "nuovo");
+    for (const auto& [nome, bersaglio] : c.collegamenti) {
+        EXPECT_EQ(std::filesystem::read_symlink(cartella.file(nome)), bersaglio) << nome;
+    }
+    EXPECT_EQ(tuttiIFile(), attesi);  // no temporary left anywhere
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Collegamenti,
+    testing::Values(CasoCollegamenti{"UnCollegamento", {{"a.simcorsa", "b.simcorsa"}}, "b.simcorsa", "b.simcorsa"},
+                    CasoCollegamenti{"UnaCatenaTraCartelle",
+                                     {{"a.simcorsa", "sotto/b.simcorsa"}, {"sotto/b.simcorsa", "../c.simcorsa"}},
+                                     "c.simcorsa",
+                                     "c.simcorsa"},
+                    CasoCollegamenti{"UnCollegamentoPendente",
+                                     {{"a.simcorsa", "sotto/nuova.simcorsa"}},
+                                     nullptr,
+                                     "sotto/nuova.simcorsa"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(File, UnCollegamentoAssolutoSiSegue) {
+    const std::string file = cartella.file("vera.simcorsa");
+    std::filesystem::create_symlink(file, percorso);
+    scriviFileAtomico(percorso, "nuovo");
+    EXPECT_EQ(contenutoDi(file), "nuovo");
+    EXPECT_TRUE(std::filesystem::is_symlink(percorso));
+}
+
 struct CasoErrore {
     const char* nome;
     std::function<void(const std::string& cartella)> prepara;
@@ -96,12 +205,24 @@ TEST_P(ErroriDeiFile, UnMessaggioCheNominaIlFile) {
     ::chmod(d.c_str(), 0777);  // an ordinary user may reach it
     c.prepara(d);
     const auto azione = [&] { c.azione(d); };
-    const std::string m = c.comeUtenteComune ? comeUtenteComune(azione) : messaggioDi(azione);
+    // In a child: a call that would wait for ever fails instead.
+    const std::string m =
+        c.comeUtenteComune ? comeUtenteComune(azione) : nelFiglio([&] { return messaggioDi(azione); });
     EXPECT_NE(m.find(c.messaggio), std::string::npos) << m;
     EXPECT_NE(m.find(d), std::string::npos) << "the file is named: " << m;
 }
 
 const auto niente = [](const std::string&) {};
+
+/// A socket bound to `percorso`, left in place when the process ends.
+void presa(const std::string& percorso) {
+    sockaddr_un indirizzo{};
+    indirizzo.sun_family = AF_UNIX;
+    percorso.copy(indirizzo.sun_path, sizeof indirizzo.sun_path - 1);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ::bind(s, reinterpret_cast<const sockaddr*>(&indirizzo), sizeof indirizzo);
+    ::close(s);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ErroriDeiFile,
@@ -110,6 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "\": il file o la cartella non esiste"},
         CasoErrore{"UnaCartella", [](const std::string& d) { std::filesystem::create_directory(d + "/c"); },
                    [](const std::string& d) { leggiFile(d + "/c", 100); }, false, "\": è una cartella"},
+        CasoErrore{"UnaFifo", [](const std::string& d) { ::mkfifo((d + "/f.simcorsa").c_str(), 0666); },
+                   [](const std::string& d) { leggiFile(d + "/f.simcorsa", 100); }, false,
+                   "\": non è un file ordinario"},
+        CasoErrore{"UnDispositivo",
+                   [](const std::string& d) { std::filesystem::create_symlink("/dev/zero", d + "/z.simcorsa"); },
+                   [](const std::string& d) { leggiFile(d + "/z.simcorsa", 100); }, false,
+                   "\": non è un file ordinario"},
+        CasoErrore{"UnaPresa", [](const std::string& d) { presa(d + "/p.simcorsa"); },
+                   [](const std::string& d) { leggiFile(d + "/p.simcorsa", 100); }, false,
+                   "\": non è un file ordinario"},
         CasoErrore{"TroppoGrande",
                    [](const std::string& d) { scriviContenuto(d + "/g", std::string(3 * 1024 * 1024, 'g')); },
                    [](const std::string& d) { leggiFile(d + "/g", 2 * 1024 * 1024); }, false,
@@ -122,6 +253,23 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& d) { leggiFile(d + "/r", 100); }, true, "\": permesso negato"},
         CasoErrore{"SalvareSuUnaCartella", [](const std::string& d) { std::filesystem::create_directory(d + "/c"); },
                    [](const std::string& d) { scriviFileAtomico(d + "/c", "x"); }, false, "\": è una cartella"},
+        CasoErrore{"SalvareSuUnCollegamentoAUnaCartella",
+                   [](const std::string& d) {
+                       std::filesystem::create_directory(d + "/c");
+                       std::filesystem::create_symlink("c", d + "/l.simcorsa");
+                   },
+                   [](const std::string& d) { scriviFileAtomico(d + "/l.simcorsa", "x"); }, false,
+                   "\": è una cartella"},
+        CasoErrore{"SalvareSuUnCerchioDiCollegamenti",
+                   [](const std::string& d) {
+                       std::filesystem::create_symlink("b.simcorsa", d + "/a.simcorsa");
+                       std::filesystem::create_symlink("a.simcorsa", d + "/b.simcorsa");
+                   },
+                   [](const std::string& d) { scriviFileAtomico(d + "/a.simcorsa", "x"); }, false,
+                   "\": troppi collegamenti simbolici"},
+        CasoErrore{"SalvareSuUnaFifo", [](const std::string& d) { ::mkfifo((d + "/f.simcorsa").c_str(), 0666); },
+                   [](const std::string& d) { scriviFileAtomico(d + "/f.simcorsa", "x"); }, false,
+                   "\": non è un file ordinario"},
         CasoErrore{"SalvareInUnaCartellaChiusa",
                    [](const std::string& d) {
                        std::filesystem::create_directory(d + "/chiusa");
@@ -137,14 +285,95 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& d) { scriviFileAtomico(d + "/s", "y"); }, true, "\": permesso negato"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+struct CasoInizio {
+    const char* nome;
+    std::function<void(const std::string& file)> prepara;
+    bool esercizio;
+};
+
+class InizioDiEsercizio : public File, public testing::WithParamInterface<CasoInizio> {};
+
+// The start-up looks at a file's first bytes to tell an exercise from a run.
+TEST_P(InizioDiEsercizio, SoloUnFileOrdinarioCheCominciaComeUnEsercizio) {
+    const std::string file = cartella.file("f");
+    GetParam().prepara(file);
+    EXPECT_EQ(nelFiglio([&] { return std::string(sembraUnEsercizio(file) ? "sì" : "no"); }),
+              GetParam().esercizio ? "sì" : "no");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, InizioDiEsercizio,
+    testing::Values(
+        CasoInizio{"UnEsercizio", [](const std::string& f) { salvaFileEsercizio(f, {}); }, true},
+        CasoInizio{"SoloIlNome", [](const std::string& f) { scriviContenuto(f, std::string(formatoEsercizio.nome)); },
+                   false},
+        CasoInizio{"UnAltroFile", [](const std::string& f) { scriviContenuto(f, "Caro diario,\n"); }, false},
+        CasoInizio{"NonEsiste", [](const std::string&) {}, false},
+        CasoInizio{"UnaFifo", [](const std::string& f) { ::mkfifo(f.c_str(), 0666); }, false}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoTroppoGrande {
+    const char* nome;
+    const char* file;
+    std::size_t limite;
+    std::function<void(const std::string& file, std::size_t lunghezza)> salva;  ///< with a text that long once written
+};
+
+class TroppoGrande : public File, public testing::WithParamInterface<CasoTroppoGrande> {};
+
+// A file over the reading limit could be saved but never opened again.
+TEST_P(TroppoGrande, UnFileCheNonSiPotrebbeRiaprireNonSiScrive) {
+    const CasoTroppoGrande& c = GetParam();
+    const std::string file = cartella.file(c.file);
+    scriviContenuto(file, "vecchio");
+    EXPECT_EQ(messaggioDi([&] { c.salva(file, c.limite); }),
+              "Impossibile salvare \"" + file + "\": il file supererebbe i " + std::to_string(c.limite >> 20) +
+                  " MB e non si potrebbe riaprire");
+    EXPECT_EQ(contenutoDi(file), "vecchio");
+    EXPECT_EQ(nomi(), std::vector<std::string>{c.file});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TroppoGrande,
+                         testing::Values(CasoTroppoGrande{"Corsa", "corsa.simcorsa", limiteFileCorsa,
+                                                          [](const std::string& file, std::size_t lunghezza) {
+                                                              TCorsa corsa;
+                                                              corsa.sim.stato.ordine_N1 = testoPiuLungoDi(lunghezza);
+                                                              corsa.registraImpostazioni();
+                                                              salvaFileCorsa(file, corsa.giornale());
+                                                          }},
+                                         CasoTroppoGrande{"Esercizio", "lunedi.simesercizio", limiteFileEsercizio,
+                                                          [](const std::string& file, std::size_t lunghezza) {
+                                                              TEsercizio esercizio;
+                                                              esercizio.parametri.durata = testoPiuLungoDi(lunghezza);
+                                                              salvaFileEsercizio(file, esercizio);
+                                                          }}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 TEST_F(File, AccodareAggiungeAllaFine) {
-    TFileAccodato f;
+    TFileAccodato f{100};
     f.crea(percorso, "a\n");
     f.accoda("b\n");
     f.accoda("c\n");
     EXPECT_EQ(contenutoDi(percorso), "a\nb\nc\n");
     f.crea(percorso, "di nuovo\n");
     EXPECT_EQ(contenutoDi(percorso), "di nuovo\n");
+}
+
+TEST_F(File, UnFileAccodatoNonSuperaIlLimiteNemmenoInParte) {
+    TFileAccodato f{10};
+    const std::string rifiuto = "Impossibile salvare \"" + percorso + "\": il file supererebbe i 10 byte";
+    EXPECT_EQ(messaggioDi([&] { f.crea(percorso, "12345678901"); }).rfind(rifiuto, 0), 0u);
+    EXPECT_TRUE(nomi().empty());
+    f.crea(percorso, "12345");
+    EXPECT_EQ(messaggioDi([&] { f.accoda("678901"); }).rfind(rifiuto, 0), 0u);
+    f.accoda("67890");
+    EXPECT_EQ(contenutoDi(percorso), "1234567890");
+    EXPECT_EQ(messaggioDi([&] { f.accoda("1"); }).rfind(rifiuto, 0), 0u);
+    EXPECT_EQ(messaggioDi([&] { f.crea(percorso, "12345678901"); }).rfind(rifiuto, 0), 0u);
+    EXPECT_EQ(contenutoDi(percorso), "1234567890");
+    f.crea(percorso, "nuovo");  // a new start counts from zero
+    f.accoda("12345");
+    EXPECT_EQ(contenutoDi(percorso), "nuovo12345");
 }
 
 }  // namespace

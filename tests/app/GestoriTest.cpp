@@ -2,6 +2,7 @@
 // The handlers and the window flow, on a fake window side.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "Aiuti.h"
 #include "Cartella.h"
+#include "Figlio.h"
 #include "FinestreFinte.h"
 #include "app/File.h"
 #include "app/FileCorsa.h"
@@ -37,6 +39,21 @@ TEST_F(Gestori, LAttivazioneApreDatiUnaSolaVolta) {
     gestori.attivazione();
     EXPECT_EQ(finestre.registro, (Registro{"apri Dati conferma", "chiudi Dati"}));
     EXPECT_EQ(sim.stato.Qm_M, "218");
+}
+
+TEST_F(Gestori, UnaFifoDaAprireAllAvvioSiRifiutaSubito) {
+    TCartellaProvvisoria cartella;
+    const std::string tubo = cartella.file("tubo.simcorsa");
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0666), 0);
+    finestre.mentreDatiAperto = [&] { gestori.confermaClick(); };
+    const std::string registro = nelFiglio([&] {
+        gestori.attivazione(tubo);
+        std::string r;
+        for (const std::string& riga : finestre.registro) r += riga + "\n";
+        return r;
+    });
+    EXPECT_EQ(registro, "errore: Impossibile aprire \"" + tubo +
+                            "\": non è un file ordinario.\napri Dati conferma\nchiudi Dati\n");
 }
 
 TEST_F(Gestori, UnaConfermaFallitaMostraLErroreELasciaDatiAperto) {

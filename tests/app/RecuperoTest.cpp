@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "Aiuti.h"
 #include "Cartella.h"
 #include "FinestreFinte.h"
 #include "app/FileCorsa.h"
@@ -98,6 +99,26 @@ TEST_F(Recupero, DopoUnKillTornaOgniGiornoTranneQuelloInCorso) {
     EXPECT_GE(std::stoi(elenco.front().giorni), 57);
     const TCorsaLetta letta = apriFileCorsa(elenco.front().percorso, true);
     EXPECT_EQ(letta.fine.sim.stato.giorno.str(), elenco.front().giorni);
+}
+
+// A copy that a run file's reading limit would refuse could never be
+// recovered: it is refused before it is written, as a new copy or as an
+// addition to one.
+TEST_F(Recupero, UnaCopiaTroppoGrandeSiRifiutaPrimaDiScrivere) {
+    corsa.conferma();
+    recupero.aggiorna(corsa);
+    ASSERT_EQ(copie().size(), 1u);
+    const std::string file = copie().front().percorso, prima = contenutoDi(file);
+    corsa.sim.stato.ordine_N1 = testoPiuLungoDi(limiteFileCorsa);
+    corsa.registraImpostazioni();
+    EXPECT_EQ(messaggioDi([&] { recupero.aggiorna(corsa); }),
+              "Impossibile salvare \"" + file + "\": il file supererebbe i 64 MB e non si potrebbe riaprire");
+    EXPECT_EQ(contenutoDi(file), prima);
+
+    corsa.nuova();  // the new run starts with the long text
+    corsa.conferma();
+    EXPECT_NE(messaggioDi([&] { recupero.aggiorna(corsa); }).find("supererebbe i 64 MB"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.file("recupero")), {}), 1);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ console = os.path.abspath(sys.argv[1])
 # "evaluate formulas", on.
 LOCALE = {"it": 1040, "en": 1033}  # it-IT, en-US
 SEPARATORE = {"it": ";", "en": ","}
-TESTI = {"File", "Esercizio", "Stato", "Errore"}  # every other column is a figure
+TESTI = {"File", "Esercizio", "Stato", "Note", "Errore"}  # every other column is a figure
 
 # The ledger of RegistroTest's short run, after a first day that failed.
 CORSA = (
@@ -154,9 +154,10 @@ def controlla_classe(corse, corsa):
     file = [c["File"] for c in corse]
     for nome in ("'=1+1.simcorsa", 'a;b,"c".simcorsa', "studente-\ufffd\ufffd.simcorsa", "rotto.simcorsa"):
         assert nome in file, (nome, file)
-    buone = [c for c in corse if c["Stato"] == "verificata"]
-    assert len(buone) == 5 and corse[-1]["Stato"] == "non è un file di corsa", corse
+    lette = [c for c in corse if c["Profitto"] is not None]
+    assert len(lette) == 5 and corse[-1]["Stato"] == "non è un file di corsa", corse
     prova = next(c for c in corse if c["File"] == corsa)
+    assert prova["Stato"] == "non ammessa: MenuGEN.Pos_M impostato al giorno 2", prova  # its script stages a stock
     assert prova["Profitto"] == 89.464 and prova["Giorni"] == 4, prova
     assert prova["Differenza"] == round(prova["Profitto"] - prova["Profitto del consigliere"], 4), prova
     assert prova["Differenza"] < 0, prova
