@@ -58,7 +58,8 @@ std::string note(const TCorsaLetta& corsa, const TEsame& esame) {
     if (corsa.versione < 2) n.push_back("formato " + std::to_string(corsa.versione) + ", senza riga di fine");
     if (esame.esercizio) {
         const auto durata = interoSeValido(esame.esercizio->parametri.durata);
-        if (durata && *durata != esame.giorni) n.push_back(std::to_string(esame.giorni) + " giorni su " + TestoIntero(*durata));
+        if (durata && *durata != esame.giorni)
+            n.push_back(std::to_string(esame.giorni) + " giorni su " + TestoIntero(*durata));
     }
     std::string t;
     for (const std::string& x : n) t += (t.empty() ? "" : "; ") + x;
@@ -139,7 +140,8 @@ bool primaDi(const TRiga& a, const TRiga& b) {
 void posiziona(std::vector<TRiga>& voci) {
     std::size_t primo = 0;  // the first of the current group
     for (std::size_t i = 0; i < voci.size() && voci[i].gruppo == Gruppo::Verificata; ++i) {
-        const bool stessoGruppo = i > 0 && voci[i - 1].r.esercizio == voci[i].r.esercizio && voci[i - 1].giorni == voci[i].giorni;
+        const bool stessoGruppo =
+            i > 0 && voci[i - 1].r.esercizio == voci[i].r.esercizio && voci[i - 1].giorni == voci[i].giorni;
         if (!stessoGruppo) primo = i;
         const bool pari = stessoGruppo && voci[i - 1].profitto == voci[i].profitto;
         voci[i].r.posizione = pari ? voci[i - 1].r.posizione : std::to_string(i - primo + 1);

@@ -34,7 +34,8 @@ void raccogli(const fs::path& cartella, std::vector<TVoceElenco>& elenco) {
 }  // namespace
 
 bool nomeDiCorsa(std::string nome) {
-    std::transform(nome.begin(), nome.end(), nome.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    std::transform(nome.begin(), nome.end(), nome.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
     constexpr std::string_view estensione = ".simcorsa";
     return nome.ends_with(estensione) || nome.find(std::string(estensione) + ".") != std::string::npos;
 }

@@ -47,7 +47,8 @@ BENCHMARK(Confronto200Giorni)->Unit(benchmark::kMicrosecond);
 void Classe30Corse(benchmark::State& stato) {
     const TCartellaProvvisoria cartella;
     for (int i = 0; i < 30; ++i) {
-        salvaFileCorsa(cartella.file("studente" + std::to_string(i) + ".simcorsa"), studente(5 + i, 3 + i % 6).giornale());
+        salvaFileCorsa(cartella.file("studente" + std::to_string(i) + ".simcorsa"),
+                       studente(5 + i, 3 + i % 6).giornale());
     }
     for (auto _ : stato) benchmark::DoNotOptimize(risultatiCsv(risultatiClasse({cartella.percorso()})));
 }

@@ -22,7 +22,8 @@ namespace {
 constexpr const char* uso =
     "Uso: simulazione-console                        comandi dallo standard input\n"
     "     simulazione-console --registro [OPZIONI] FILE   il registro dei giorni di una corsa, in CSV\n"
-    "     simulazione-console --classe [OPZIONI] FILE...  i risultati di una classe (file di corsa o cartelle), in CSV\n"
+    "     simulazione-console --classe [OPZIONI] FILE...  i risultati di una classe (file di corsa o cartelle), in "
+    "CSV\n"
     "     simulazione-console --version                  la versione\n"
     "Opzioni, prima dei file:\n"
     "  --formato it       CSV per fogli di calcolo in italiano: \";\" tra i campi, virgola decimale (predefinito)\n"

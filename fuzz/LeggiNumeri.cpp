@@ -45,11 +45,15 @@ bool leggi(std::string_view t, Lettura lettura, T& valore, const std::string& me
 }
 
 bool leggiIntero(std::string_view t, std::int32_t& v) {
-    return leggi(t, [](std::string_view x) { return LeggiIntero(x); }, v, "''" + std::string(t) + "'' is not a valid integer value");
+    return leggi(
+        t, [](std::string_view x) { return LeggiIntero(x); }, v,
+        "''" + std::string(t) + "'' is not a valid integer value");
 }
 
 bool leggiImporto(std::string_view t, Currency& v) {
-    return leggi(t, [](std::string_view x) { return LeggiImporto(x); }, v, "'" + std::string(t) + "' is not a valid floating point value");
+    return leggi(
+        t, [](std::string_view x) { return LeggiImporto(x); }, v,
+        "'" + std::string(t) + "' is not a valid floating point value");
 }
 
 /// Only digits, with at most a sign and blanks before them.
@@ -129,8 +133,10 @@ void proprietaDelTestoRicordato(std::string_view t, bool intero, std::int32_t n,
             const auto i = interoSeValido(q);
             const auto c = importoSeValido(q);
             if (scritto != t) continue;
-            verifica(i.has_value() == intero && (!intero || *i == n), "a kept text reads as a count like its string", t);
-            verifica(c.has_value() == importo && (!importo || *c == a), "a kept text reads as an amount like its string", t);
+            verifica(i.has_value() == intero && (!intero || *i == n), "a kept text reads as a count like its string",
+                     t);
+            verifica(c.has_value() == importo && (!importo || *c == a),
+                     "a kept text reads as an amount like its string", t);
         }
     }
 }

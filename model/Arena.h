@@ -19,7 +19,7 @@ public:
     TArena& operator=(const TArena& altra) {
         if (this == &altra) return *this;
         usati_ = 0;
-        std::memcpy(estendi(altra.usati_), altra.dati_.get(), altra.usati_);
+        if (altra.usati_ > 0) std::memcpy(estendi(altra.usati_), altra.dati_.get(), altra.usati_);  // none: no buffer
         return *this;
     }
     TArena(TArena&&) noexcept = default;

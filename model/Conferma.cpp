@@ -35,8 +35,7 @@ struct CostiSede {
     Currency ordine, scorte, pezzo, anno;
 };
 
-CostiSede leggiCosti(const TTesto& ordine, const TTesto& scorte, const TTesto& pezzo,
-                     const TTesto& anno) {
+CostiSede leggiCosti(const TTesto& ordine, const TTesto& scorte, const TTesto& pezzo, const TTesto& anno) {
     CostiSede c;
     c.ordine = LeggiImporto(ordine);
     c.scorte = LeggiImporto(scorte);

@@ -11,8 +11,8 @@ namespace {
 
 /// An order field of the main window: the only run's texts a student types.
 bool ordine(const TVoce& v) {
-    return v.tipo == TipoVoce::Stato &&
-           std::any_of(collegamenti.begin(), collegamenti.end(), [&v](const TCollegamento& l) { return l.ordine == v.stato; });
+    return v.tipo == TipoVoce::Stato && std::any_of(collegamenti.begin(), collegamenti.end(),
+                                                    [&v](const TCollegamento& l) { return l.ordine == v.stato; });
 }
 
 /// The run as the program starts it: every text at its first, the display

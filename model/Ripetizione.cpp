@@ -58,7 +58,9 @@ bool TRipetizione::stessiValori(const TEvento& e) const {
     // Only the texts that the operation wrote, or that the journal says it
     // changed, can differ: both runs agreed on every other before it. Texts
     // may be long; the numbers are few and short.
-    const auto stessoTesto = [this](const TVoce& v) { return testoDi(stato_.sim, v).str() == testoDi(atteso_, v).str(); };
+    const auto stessoTesto = [this](const TVoce& v) {
+        return testoDi(stato_.sim, v).str() == testoDi(atteso_, v).str();
+    };
     bool uguali = true;
     originale_.perOgniModifica(e, [&](const TModifica& m) {
         const TVoce& v = voci()[m.voce];

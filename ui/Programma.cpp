@@ -292,9 +292,9 @@ void TProgramma::scegliESalvaEsercizio() {
                                              estensioneEsercizi, QStringLiteral("esercizio.simesercizio"));
     if (file.isEmpty() || !salvaEsercizio(file)) return;
     // The fingerprint that the class's results will show for it.
-    mostraTesto(QStringLiteral("Esercizio salvato"),
-                "L'esercizio è salvato in " + QFileInfo(file).fileName().toStdString() + ".\n\n" +
-                    testoEsercizio(gestori_.esercizioAttuale(), false));
+    mostraTesto(QStringLiteral("Esercizio salvato"), "L'esercizio è salvato in " +
+                                                         QFileInfo(file).fileName().toStdString() + ".\n\n" +
+                                                         testoEsercizio(gestori_.esercizioAttuale(), false));
 }
 
 void TProgramma::scegliEEsportaRegistro(QWidget* sopra) {

@@ -3,9 +3,9 @@
 // main window with the defaults confirmed, after a few played days and
 // after a whole automatic run, the progress window's tabs after that run
 // and what hovering one of its charts shows, the comparison with the
-// advisor, the guide and "Informazioni", the parameters window in view mode
-// with the hidden mode on, the error box, the File menu, the recovery window
-// and the error box of a run file that is not one.
+// advisor, the guide, "Informazioni" and the exercise's, the parameters
+// window in view mode with the hidden mode on, the error box, the File menu,
+// the recovery window and the error box of a run file that is not one.
 // Usage: foto FOLDER
 
 #include <QApplication>
@@ -179,6 +179,12 @@ int main(int argc, char* argv[]) {
                      box->close();
                  });
     attiva(&p.menu, "&Informazioni");
+    quandoAperta([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                 [](QWidget* box) {
+                     salva(box, "informazioni-esercizio");
+                     box->close();
+                 });
+    attiva(&p.menu, "Informazioni sull'eserci&zio...");
 
     // The run files: the File menu, the recent runs, a file that is not one.
     QMenu* file = p.menu.menuBar()->findChildren<QMenu*>().constFirst();

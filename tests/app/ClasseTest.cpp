@@ -197,66 +197,66 @@ const auto impostaDopo = [](CampoStato campo, const char* testo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Classe, Trucco,
-    testing::Values(
-        CasoTrucco{"RicaviScrittiAMano", [] { return conRiga(corsaCon({}), "testo Ric_TN=\"9999999\""); },
-                   "non ammessa: Ric_TN impostato al giorno 30"},
-        CasoTrucco{"MantenimentoScrittoAMano", [] { return conRiga(corsaCon({}), "testo Mant_TN=\"-500000\""); },
-                   "non ammessa: Mant_TN impostato al giorno 30"},
-        CasoTrucco{"GiorniScrittiAMano", [] { return conRiga(corsaCon({}), "testo giorno=\"200\""); },
-                   "non ammessa: giorno impostato al giorno 30"},
-        CasoTrucco{"RigaAggiuntaInFondo", [] { return corsaCon({}) + "testo Ric_TN=\"9999999\"\n"; },
-                   "malformata: riga 44: righe dopo la riga di fine"},
-        CasoTrucco{"RigaAggiuntaAUnaCorsaDellaPrimaVersione",
-                   [] {
-                       std::string t = corsaCon({});
-                       t.replace(0, 20, "simulazione-corsa 1\n");
-                       return t.erase(t.rfind("fine ")) + "testo Ric_TN=\"9999999\"\n";
-                   },
-                   "non ammessa: Ric_TN impostato al giorno 30"},
-        CasoTrucco{"RicavoDiUnNegozioDallaConsole", impostaDopo(&TStatoSimulazione::Ric_N1, "50000"),
-                   "non ammessa: Ric_N1 impostato al giorno 30"},
-        CasoTrucco{"ScortaDallaConsole", impostaDopo(&TStatoSimulazione::Pos_N1, "40"),
-                   "non ammessa: MenuGEN.Pos_N1 impostato al giorno 30"},
-        CasoTrucco{"MantenimentoDallaConsole", impostaDopo(&TStatoSimulazione::Mant_M, "0"),
-                   "non ammessa: Mant_M impostato al giorno 30"},
-        CasoTrucco{"DomandaSceltaOgniGiorno",
-                   [] {
-                       return corsaCon([](TCorsa& c, FinestreFinte& f) {
-                           c.sim.generatore.Seme = 0;
-                           c.passo(f);
-                       });
-                   },
-                   "non ammessa: Seme impostato al giorno 30"},
-        CasoTrucco{"ScorteRiempiteDaUnaSecondaConferma",
-                   [] {
-                       return corsaCon([](TCorsa& c, FinestreFinte& f) {
-                           c.conferma();
-                           c.passo(f);
-                       });
-                   },
-                   "non ammessa: una seconda conferma dei dati al giorno 30"},
-        CasoTrucco{"PrezzoCambiatoInVediDati",
-                   [] {
-                       return corsaCon([](TCorsa& c, FinestreFinte& f) {
-                           c.vista();
-                           c.sim.parametri.R_pezzo = "10000";
-                           c.passo(f);
-                       });
-                   },
-                   "non ammessa: Dati.R_pezzo cambiato dopo la conferma al giorno 30"},
-        CasoTrucco{"TroncataAFineRiga",
-                   [] {
-                       const std::string t = corsaCon({});
-                       return t.substr(0, t.rfind("giorno "));
-                   },
-                   "troncata"},
-        CasoTrucco{"UnaCifraCambiata",
-                   [] {
-                       std::string t = corsaCon({});
-                       const std::size_t p = t.find("Ric_TN=\"", t.find(" => giorno=\"12\"")) + 8;
-                       return t.insert(p, "1");
-                   },
-                   "alterata al giorno 12"}),
+    testing::Values(CasoTrucco{"RicaviScrittiAMano", [] { return conRiga(corsaCon({}), "testo Ric_TN=\"9999999\""); },
+                               "non ammessa: Ric_TN impostato al giorno 30"},
+                    CasoTrucco{"MantenimentoScrittoAMano",
+                               [] { return conRiga(corsaCon({}), "testo Mant_TN=\"-500000\""); },
+                               "non ammessa: Mant_TN impostato al giorno 30"},
+                    CasoTrucco{"GiorniScrittiAMano", [] { return conRiga(corsaCon({}), "testo giorno=\"200\""); },
+                               "non ammessa: giorno impostato al giorno 30"},
+                    CasoTrucco{"RigaAggiuntaInFondo", [] { return corsaCon({}) + "testo Ric_TN=\"9999999\"\n"; },
+                               "malformata: riga 44: righe dopo la riga di fine"},
+                    CasoTrucco{"RigaAggiuntaAUnaCorsaDellaPrimaVersione",
+                               [] {
+                                   std::string t = corsaCon({});
+                                   t.replace(0, 20, "simulazione-corsa 1\n");
+                                   return t.erase(t.rfind("fine ")) + "testo Ric_TN=\"9999999\"\n";
+                               },
+                               "non ammessa: Ric_TN impostato al giorno 30"},
+                    CasoTrucco{"RicavoDiUnNegozioDallaConsole", impostaDopo(&TStatoSimulazione::Ric_N1, "50000"),
+                               "non ammessa: Ric_N1 impostato al giorno 30"},
+                    CasoTrucco{"ScortaDallaConsole", impostaDopo(&TStatoSimulazione::Pos_N1, "40"),
+                               "non ammessa: MenuGEN.Pos_N1 impostato al giorno 30"},
+                    CasoTrucco{"MantenimentoDallaConsole", impostaDopo(&TStatoSimulazione::Mant_M, "0"),
+                               "non ammessa: Mant_M impostato al giorno 30"},
+                    CasoTrucco{"DomandaSceltaOgniGiorno",
+                               [] {
+                                   return corsaCon([](TCorsa& c, FinestreFinte& f) {
+                                       c.sim.generatore.Seme = 0;
+                                       c.passo(f);
+                                   });
+                               },
+                               "non ammessa: Seme impostato al giorno 30"},
+                    CasoTrucco{"ScorteRiempiteDaUnaSecondaConferma",
+                               [] {
+                                   return corsaCon([](TCorsa& c, FinestreFinte& f) {
+                                       c.conferma();
+                                       c.passo(f);
+                                   });
+                               },
+                               "non ammessa: una seconda conferma dei dati al giorno 30"},
+                    CasoTrucco{"PrezzoCambiatoInVediDati",
+                               [] {
+                                   return corsaCon([](TCorsa& c, FinestreFinte& f) {
+                                       c.vista();
+                                       c.sim.parametri.R_pezzo = "10000";
+                                       c.passo(f);
+                                   });
+                               },
+                               "non ammessa: Dati.R_pezzo cambiato dopo la conferma al giorno 30"},
+                    CasoTrucco{"TroncataAFineRiga",
+                               [] {
+                                   const std::string t = corsaCon({});
+                                   return t.substr(0, t.rfind("giorno "));
+                               },
+                               "troncata"},
+                    CasoTrucco{"UnaCifraCambiata",
+                               [] {
+                                   std::string t = corsaCon({});
+                                   const std::size_t p = t.find("Ric_TN=\"", t.find(" => giorno=\"12\"")) + 8;
+                                   return t.insert(p, "1");
+                               },
+                               "alterata al giorno 12"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 // --- the table ----------------------------------------------------------------
@@ -266,7 +266,9 @@ TEST(Classe, OgniEsercizioEOgniDurataHannoLaLoroClassifica) {
     TEsercizio esercizio;
     esercizio.seme = 4242;
     esercizio.parametri.durata = "30";
-    const auto salva = [&](const std::string& nome, const TCorsa& c) { salvaFileCorsa(cartella.file(nome), c.giornale()); };
+    const auto salva = [&](const std::string& nome, const TCorsa& c) {
+        salvaFileCorsa(cartella.file(nome), c.giornale());
+    };
     salva("a.simcorsa", studente(esercizio, 30, "9", 4));
     salva("b.simcorsa", studente(esercizio, 30, "9", 4));  // the same play as a's
     salva("c.simcorsa", studente(esercizio, 30, "20", 2));
@@ -330,7 +332,8 @@ TEST(Classe, OgniVoceDellaCartellaEUnaRigaAncheQuandoNonSiLegge) {
         scriviContenuto(cartella.file(nome), buona);
     }
     ASSERT_EQ(::mkfifo(cartella.file("x.simcorsa").c_str(), 0644), 0);
-    for (const char* c : {"", "altra"}) fs::permissions(cartella.file(c), fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+    for (const char* c : {"", "altra"})
+        fs::permissions(cartella.file(c), fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
     fs::permissions(cartella.file("chiusa"), fs::perms::none);
 
     const std::string righe = nelFiglio(

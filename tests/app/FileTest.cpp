@@ -113,9 +113,9 @@ TEST_F(File, SoloGliAvanziDiUnSalvataggioSiTolgono) {
     std::filesystem::create_symlink("altrove", cartella.file("corsa.simcorsa.Qwerty"));
     std::vector<std::string> restano{"corsa.simcorsa", "corsa.simcorsa.ABCDEF", "corsa.simcorsa.Qwerty"};
     // A user's files, however they are named, and what a save cut short left.
-    for (const char* nome : {"corsa.simcorsa.bak", "corsa.simcorsa.1234567", "corsa.simcorsa.ab-cd_",
-                             "corsa.simcorsaX123456", "altra.simcorsa.x1Y2z3", "corsa.simcorsa.backup",
-                             "corsa.simcorsa.BACKUP", "corsa.simcorsa.x1Y2z3"}) {
+    for (const char* nome :
+         {"corsa.simcorsa.bak", "corsa.simcorsa.1234567", "corsa.simcorsa.ab-cd_", "corsa.simcorsaX123456",
+          "altra.simcorsa.x1Y2z3", "corsa.simcorsa.backup", "corsa.simcorsa.BACKUP", "corsa.simcorsa.x1Y2z3"}) {
         scriviContenuto(cartella.file(nome), "nuo");
         restano.emplace_back(nome);
     }

@@ -57,97 +57,111 @@ TEST_P(Fallo, ETrovatoAlSuoGiorno) {
     EXPECT_EQ(e.fallo->giorno, GetParam().giorno);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Corse, Fallo,
-    testing::Values(
-        CasoFallo{"Onesta", {}, [](Studente& s) { s.gioca(5); }, "", 0},
-        CasoFallo{"VediDatiSenzaCambiare", {},
-                  [](Studente& s) {
-                      s.gioca(2);
-                      s.corsa.vista();  // looks at the parameters, types one back as it was
-                      s.corsa.sim.parametri.R_pezzo = "100";
-                      s.corsa.suggerimento();
-                      s.gioca(1);
-                  },
-                  "", 0},
-        CasoFallo{"RicaviImpostati", {},
-                  [](Studente& s) {
-                      s.gioca(3);
-                      s.corsa.sim.stato.Ric_TN = "9999999";
-                      s.gioca(1);
-                  },
-                  "Ric_TN impostato", 3},
-        CasoFallo{"GiornoImpostato", {},
-                  [](Studente& s) {
-                      s.gioca(30);
-                      s.corsa.sim.stato.giorno = "200";
-                      s.corsa.registraImpostazioni();
-                  },
-                  "giorno impostato", 30},
-        CasoFallo{"SemeScelto", {},
-                  [](Studente& s) {
-                      s.gioca(2);
-                      s.corsa.sim.generatore.Seme = 5;
-                      s.gioca(1);
-                  },
-                  "Seme impostato", 2},
-        CasoFallo{"PrezzoCambiatoInVediDati", {},
-                  [](Studente& s) {
-                      s.gioca(2);
-                      s.corsa.vista();
-                      s.corsa.sim.parametri.R_pezzo = "10000";
-                      s.gioca(1);
-                  },
-                  "Dati.R_pezzo cambiato dopo la conferma", 2},
-        CasoFallo{"SecondaConferma", {},
-                  [](Studente& s) {
-                      s.gioca(4);
-                      s.corsa.conferma();
-                  },
-                  "una seconda conferma dei dati", 4},
-        CasoFallo{"StatoImpostatoPrimaDellaConferma",
-                  [](Studente& s) {
-                      s.corsa.sim.stato.Mant_M = "-500000";
-                      return true;
-                  },
-                  [](Studente& s) { s.gioca(1); },
-                  "Mant_M impostato", 0},
-        CasoFallo{"GiorniSenzaConferma",
-                  [](Studente& s) {
-                      s.gioca(2);
-                      return true;
-                  },
-                  [](Studente&) {},
-                  "operazioni prima della conferma dei dati", 0},
-        CasoFallo{"MaiConfermata",
-                  [](Studente& s) {
-                      s.corsa.sim.parametri.durata = "30";
-                      return false;
-                  },
-                  [](Studente& s) { s.corsa.registraImpostazioni(); },
-                  "i dati non sono mai stati confermati", std::nullopt},
-        CasoFallo{"InizioNonDelProgramma", {},
-                  [](Studente& s) {
-                      TGiornale g;
-                      TIstantanea inizio;
-                      inizio.sim.stato.Pos_N1 = "500";
-                      g.inizia(inizio.sim, true);
-                      s.corsa.sostituisci(g, inizio);
-                      s.corsa.conferma();
-                  },
-                  "un inizio diverso da quello del programma", 0},
-        CasoFallo{"DopoNuovaLoStatoDiPrimaNonConta", {},
-                  [](Studente& s) {
-                      s.corsa.sim.stato.Pos_N1 = "500";
-                      s.corsa.nuova();
-                      s.corsa.sim.parametri.anno = "x";
-                      EXPECT_THROW(s.corsa.conferma(), ErroreSimulazione);  // tried again, once right
-                      s.corsa.sim.parametri.anno = "365";
-                      s.corsa.conferma();
-                      s.gioca(3);
-                  },
-                  "", 0}),
-    [](const auto& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Corse, Fallo,
+                         testing::Values(CasoFallo{"Onesta", {}, [](Studente& s) { s.gioca(5); }, "", 0},
+                                         CasoFallo{
+                                             "VediDatiSenzaCambiare",
+                                             {},
+                                             [](Studente& s) {
+                                                 s.gioca(2);
+                                                 s.corsa.vista();  // looks at the parameters, types one back as it was
+                                                 s.corsa.sim.parametri.R_pezzo = "100";
+                                                 s.corsa.suggerimento();
+                                                 s.gioca(1);
+                                             },
+                                             "",
+                                             0},
+                                         CasoFallo{"RicaviImpostati",
+                                                   {},
+                                                   [](Studente& s) {
+                                                       s.gioca(3);
+                                                       s.corsa.sim.stato.Ric_TN = "9999999";
+                                                       s.gioca(1);
+                                                   },
+                                                   "Ric_TN impostato",
+                                                   3},
+                                         CasoFallo{"GiornoImpostato",
+                                                   {},
+                                                   [](Studente& s) {
+                                                       s.gioca(30);
+                                                       s.corsa.sim.stato.giorno = "200";
+                                                       s.corsa.registraImpostazioni();
+                                                   },
+                                                   "giorno impostato",
+                                                   30},
+                                         CasoFallo{"SemeScelto",
+                                                   {},
+                                                   [](Studente& s) {
+                                                       s.gioca(2);
+                                                       s.corsa.sim.generatore.Seme = 5;
+                                                       s.gioca(1);
+                                                   },
+                                                   "Seme impostato",
+                                                   2},
+                                         CasoFallo{"PrezzoCambiatoInVediDati",
+                                                   {},
+                                                   [](Studente& s) {
+                                                       s.gioca(2);
+                                                       s.corsa.vista();
+                                                       s.corsa.sim.parametri.R_pezzo = "10000";
+                                                       s.gioca(1);
+                                                   },
+                                                   "Dati.R_pezzo cambiato dopo la conferma",
+                                                   2},
+                                         CasoFallo{"SecondaConferma",
+                                                   {},
+                                                   [](Studente& s) {
+                                                       s.gioca(4);
+                                                       s.corsa.conferma();
+                                                   },
+                                                   "una seconda conferma dei dati",
+                                                   4},
+                                         CasoFallo{"StatoImpostatoPrimaDellaConferma",
+                                                   [](Studente& s) {
+                                                       s.corsa.sim.stato.Mant_M = "-500000";
+                                                       return true;
+                                                   },
+                                                   [](Studente& s) { s.gioca(1); }, "Mant_M impostato", 0},
+                                         CasoFallo{"GiorniSenzaConferma",
+                                                   [](Studente& s) {
+                                                       s.gioca(2);
+                                                       return true;
+                                                   },
+                                                   [](Studente&) {}, "operazioni prima della conferma dei dati", 0},
+                                         CasoFallo{"MaiConfermata",
+                                                   [](Studente& s) {
+                                                       s.corsa.sim.parametri.durata = "30";
+                                                       return false;
+                                                   },
+                                                   [](Studente& s) { s.corsa.registraImpostazioni(); },
+                                                   "i dati non sono mai stati confermati", std::nullopt},
+                                         CasoFallo{"InizioNonDelProgramma",
+                                                   {},
+                                                   [](Studente& s) {
+                                                       TGiornale g;
+                                                       TIstantanea inizio;
+                                                       inizio.sim.stato.Pos_N1 = "500";
+                                                       g.inizia(inizio.sim, true);
+                                                       s.corsa.sostituisci(g, inizio);
+                                                       s.corsa.conferma();
+                                                   },
+                                                   "un inizio diverso da quello del programma",
+                                                   0},
+                                         CasoFallo{"DopoNuovaLoStatoDiPrimaNonConta",
+                                                   {},
+                                                   [](Studente& s) {
+                                                       s.corsa.sim.stato.Pos_N1 = "500";
+                                                       s.corsa.nuova();
+                                                       s.corsa.sim.parametri.anno = "x";
+                                                       EXPECT_THROW(s.corsa.conferma(),
+                                                                    ErroreSimulazione);  // tried again, once right
+                                                       s.corsa.sim.parametri.anno = "365";
+                                                       s.corsa.conferma();
+                                                       s.gioca(3);
+                                                   },
+                                                   "",
+                                                   0}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(Esame, ContaIGiorniAnnullatiEQuelliDelConsigliere) {
     Studente s(7, [](Studente& x) {

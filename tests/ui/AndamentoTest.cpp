@@ -80,7 +80,8 @@ QList<QPointF> scorteDelRegistro(Banco& b) {
 
 /// Every point of every chart, each tab shown in turn and `mostra` called
 /// then, an area's lower edge included.
-QList<QList<QPointF>> tuttiIPunti(TAndamento& a, const std::function<void()>& mostra = [] {}) {
+QList<QList<QPointF>> tuttiIPunti(
+    TAndamento& a, const std::function<void()>& mostra = [] {}) {
     QList<QList<QPointF>> punti;
     const int prima = a.scheda();
     for (int scheda = 0; scheda < 4; ++scheda) {
@@ -233,7 +234,8 @@ private slots:
         QCOMPARE(scorteDisegnate(b), scorteDelRegistro(b));
         QVERIFY(comeDaCapo(b));
 
-        quandoAperta(&b.dati(), [&](QWidget*) { QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton); });
+        quandoAperta(&b.dati(),
+                     [&](QWidget*) { QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton); });
         QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
         QCOMPARE(tabella(b)->model()->rowCount(), 0);
         QCOMPARE(scorteDisegnate(b).size(), 0);
@@ -247,7 +249,8 @@ private slots:
         auto* pannello = a.findChild<QTableWidget*>(QStringLiteral("indicatori"));
         QCOMPARE(pannello->rowCount(), static_cast<int>(indicatori.size()));
         for (int r = 0; r < pannello->rowCount(); ++r) {
-            QCOMPARE(pannello->item(r, 1)->text(), QString::fromStdString(indicatori[static_cast<std::size_t>(r)].valore));
+            QCOMPARE(pannello->item(r, 1)->text(),
+                     QString::fromStdString(indicatori[static_cast<std::size_t>(r)].valore));
         }
     }
 
@@ -264,8 +267,9 @@ private slots:
         QCOMPARE(cella(t, 0, 0), QStringLiteral("1"));
         const auto clicSullIntestazione = [t](int colonna) {
             QHeaderView* h = t->horizontalHeader();
-            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                              QPoint(h->sectionViewportPosition(colonna) + h->sectionSize(colonna) / 2, h->height() / 2));
+            QTest::mouseClick(
+                h->viewport(), Qt::LeftButton, {},
+                QPoint(h->sectionViewportPosition(colonna) + h->sectionSize(colonna) / 2, h->height() / 2));
         };
         clicSullIntestazione(0);  // the other way round: 12, 11, 10, 9, not 9, 8, ..., 12, 11, 10, 1
         QCOMPARE(t->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
@@ -282,7 +286,8 @@ private slots:
             testi << cella(t, r, profitto);
             valori << numero(testi.back());
         }
-        if (t->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder) std::reverse(valori.begin(), valori.end());
+        if (t->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder)
+            std::reverse(valori.begin(), valori.end());
         QVERIFY2(std::is_sorted(valori.begin(), valori.end()), qPrintable(testi.join(' ')));
         QVERIFY2(testi.first().size() != testi.last().size(), "a run whose amounts differ in their digits");
     }
@@ -312,15 +317,15 @@ private slots:
         QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
         const TRegistro r = registroDi(b);
         const auto testo = [&](std::size_t giorno, int colonna) {
-            return QString::fromStdString(colonneRegistro()[static_cast<std::size_t>(colonna)].testo(r.giorni()[giorno]));
+            return QString::fromStdString(
+                colonneRegistro()[static_cast<std::size_t>(colonna)].testo(r.giorni()[giorno]));
         };
         const QString erroreTsv = "\"" + testo(2, colonnaDi("Errore")).replace("\"", "\"\"") + "\"";
         QVERIFY(erroreTsv.contains("a\t\"\"b\"\""));
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringList({testo(0, 0) + "\t\t" + testo(0, 2) + "\t\n",  //
-                              testo(1, 0) + "\t\t" + testo(1, 2) + "\t\n",  //
-                              "\t" + testo(2, 1) + "\t\t" + erroreTsv + "\n"})
-                     .join(QString()));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringList({testo(0, 0) + "\t\t" + testo(0, 2) + "\t\n",  //
+                                                                    testo(1, 0) + "\t\t" + testo(1, 2) + "\t\n",  //
+                                                                    "\t" + testo(2, 1) + "\t\t" + erroreTsv + "\n"})
+                                                           .join(QString()));
     }
 
     void unClicSullaLegendaNascondeEMostraLaSerie() {
@@ -393,10 +398,10 @@ private slots:
                                     .arg(euro(Currency{r.giorni()[0].ricavi->conteggio + giorno2.ricavi->conteggio}),
                                          euro(*giorno2.ricavi))),
                  qPrintable(testo));
-        QVERIFY2(testo.contains(QStringLiteral("Costo mantenimento: %1 \u20AC (%2 \u20AC nel giorno)")
-                                    .arg(euro(Currency{r.giorni()[0].mantenimento->conteggio +
-                                                       giorno2.mantenimento->conteggio}),
-                                         euro(*giorno2.mantenimento))),
+        QVERIFY2(testo.contains(
+                     QStringLiteral("Costo mantenimento: %1 \u20AC (%2 \u20AC nel giorno)")
+                         .arg(euro(Currency{r.giorni()[0].mantenimento->conteggio + giorno2.mantenimento->conteggio}),
+                              euro(*giorno2.mantenimento))),
                  qPrintable(testo));
         QVERIFY(testo.contains(QLatin1Char(',')) && !testo.contains(QLatin1Char('.')));
         QVERIFY(g->testoGiorno(9).isEmpty());
@@ -425,12 +430,11 @@ private slots:
         };
         const TRegistro nostro = registro(5, "0"), altro = registro(30, "900");
         TGraficoScorte g;
-        const std::size_t secondo = g.aggiungiInsieme({{QStringLiteral("Scorta magazzino, l'altra corsa"),
-                                                        TSerie::Tipo::Linea,
-                                                        {Qt::gray},
-                                                        [](const TGiornoRegistro& d) -> std::optional<double> {
-                                                            return d.siti[0].scorta;
-                                                        }}});
+        const std::size_t secondo =
+            g.aggiungiInsieme({{QStringLiteral("Scorta magazzino, l'altra corsa"),
+                                TSerie::Tipo::Linea,
+                                {Qt::gray},
+                                [](const TGiornoRegistro& d) -> std::optional<double> { return d.siti[0].scorta; }}});
         g.mostra(0, nostro.giorni(), nostro.edizione());
         g.mostra(secondo, altro.giorni(), altro.edizione());
         g.mostra(0, nostro.giorni(), nostro.edizione());  // nothing new
@@ -479,10 +483,14 @@ private slots:
         QTest::addColumn<int>("scheda");
         QTest::addColumn<QString>("scritto");  ///< typed into the dialog
         QTest::addColumn<QString>("file");
-        QTest::newRow("menu, CSV") << "Esporta registro..." << 0 << "registro" << "registro.csv";
-        QTest::newRow("window, CSV") << "Esporta registro CSV..." << 4 << "dalla finestra.csv" << "dalla finestra.csv";
-        QTest::newRow("PNG") << "Esporta grafico PNG..." << 3 << "denaro" << "denaro.png";
-        QTest::newRow("SVG") << "Esporta grafico SVG..." << 1 << "domanda" << "domanda.svg";
+        QTest::newRow("menu, CSV") << "Esporta registro..." << 0 << "registro"
+                                   << "registro.csv";
+        QTest::newRow("window, CSV") << "Esporta registro CSV..." << 4 << "dalla finestra.csv"
+                                     << "dalla finestra.csv";
+        QTest::newRow("PNG") << "Esporta grafico PNG..." << 3 << "denaro"
+                             << "denaro.png";
+        QTest::newRow("SVG") << "Esporta grafico SVG..." << 1 << "domanda"
+                             << "domanda.svg";
     }
 
     void esportazioni() {
@@ -610,10 +618,10 @@ private slots:
                          sopra = box->parentWidget();
                          QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                      });
-        const bool riuscita =
-            nome.endsWith(".csv") ? b.programma->esportaRegistro(percorso)
-                                  : b.programma->esportaGrafico(percorso, nome.endsWith(".png") ? FormatoImmagine::Png
-                                                                                                : FormatoImmagine::Svg);
+        const bool riuscita = nome.endsWith(".csv")
+                                  ? b.programma->esportaRegistro(percorso)
+                                  : b.programma->esportaGrafico(
+                                        percorso, nome.endsWith(".png") ? FormatoImmagine::Png : FormatoImmagine::Svg);
         QVERIFY(!riuscita);
         QCOMPARE(messaggio,
                  QStringLiteral("Impossibile salvare \"%1\": il file o la cartella non esiste.").arg(percorso));

@@ -4,13 +4,13 @@
 // a user does.
 
 #include <QComboBox>
+#include <QDebug>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
-#include <QDebug>
 #include <functional>
 #include <memory>
 
