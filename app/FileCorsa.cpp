@@ -66,8 +66,8 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
                                    (giorno.empty() ? "" : " al giorno " + giorno) + ": il file è stato modificato";
         return difetto(D::Alterato, percorso, inRiga(rigaDellEvento(*i), motivo), giorno);
     }
-    letta.fine = registro.fine();
     letta.giorni = registro.giorni();
+    letta.fine = std::move(registro).fine();
     return letta;
 }
 

@@ -66,7 +66,9 @@ public:
 
     const std::vector<TGiornoRegistro>& giorni() const { return giorni_; }
     /// The run as the events replayed so far leave it.
-    TIstantanea fine() const { return ripetizione_ ? ripetizione_->fine() : TIstantanea{}; }
+    TIstantanea fine() const& { return ripetizione_ ? ripetizione_->fine() : TIstantanea{}; }
+    /// The same, taken from a ledger that is done with, without a copy.
+    TIstantanea fine() && { return ripetizione_ ? std::move(*ripetizione_).fine() : TIstantanea{}; }
 
     /// Changes whenever the ledger starts over, so that whoever shows its
     /// days knows to show them all again; within one edition days are only

@@ -21,11 +21,18 @@ bool TRipetizione::gioca(std::size_t i) {
     return !verifica_ || (comeRegistrato && stessiValori(e));
 }
 
-TIstantanea TRipetizione::fine() const {
-    TIstantanea f = stato_;
+namespace {
+
+TIstantanea conOrologioDiSistema(TIstantanea f) {
     f.sim.generatore.orologio = orologioDiSistema;
     return f;
 }
+
+}  // namespace
+
+TIstantanea TRipetizione::fine() const& { return conOrologioDiSistema(stato_); }
+
+TIstantanea TRipetizione::fine() && { return conOrologioDiSistema(std::move(stato_)); }
 
 void TRipetizione::applica(const TEvento& e, TSimulazione& sim) const {
     originale_.perOgniModifica(e, [&sim](const TModifica& m) { applicaModifica(sim, m); });
@@ -77,7 +84,7 @@ bool TRipetizione::stessiValori(const TEvento& e) const {
 TIstantanea ripeti(const TGiornale& giornale, std::size_t n) {
     TRipetizione r(giornale, false);
     for (std::size_t i = 0; i < n && i < giornale.size(); ++i) r.gioca(i);
-    return r.fine();
+    return std::move(r).fine();
 }
 
 std::optional<std::size_t> primaDivergenza(const TGiornale& giornale, TIstantanea* fine) {
@@ -85,7 +92,7 @@ std::optional<std::size_t> primaDivergenza(const TGiornale& giornale, TIstantane
     for (std::size_t i = 0; i < giornale.size(); ++i) {
         if (!r.gioca(i)) return i;
     }
-    if (fine) *fine = r.fine();
+    if (fine) *fine = std::move(r).fine();
     return std::nullopt;
 }
 

@@ -28,8 +28,10 @@ public:
 
     /// The run as the events played so far leave it.
     const TIstantanea& stato() const { return stato_; }
-    /// The same, with the system's clock again for whoever goes on playing.
-    TIstantanea fine() const;
+    /// The same, with the system's clock again for whoever goes on playing;
+    /// taken whole, without a copy, from a replay that is done.
+    TIstantanea fine() const&;
+    TIstantanea fine() &&;
 
 private:
     void applica(const TEvento& e, TSimulazione& sim) const;
