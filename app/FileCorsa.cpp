@@ -60,7 +60,7 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
     }
     // One replay checks every event and gives the ledger.
     TRegistro registro(true);
-    if (const auto i = registro.aggiorna(letta.giornale, 0)) {
+    if (const auto i = registro.aggiorna(letta.giornale)) {
         const std::string giorno = giornoDellEvento(letta.giornale, *i);
         const std::string motivo = "ciò che è registrato non è ciò che la simulazione ricalcola" +
                                    (giorno.empty() ? "" : " al giorno " + giorno) + ": il file è stato modificato";

@@ -133,7 +133,7 @@ bool TGestori::annullaGiorno() {
 }
 
 const TRegistro& TGestori::registro() {
-    registro_.aggiorna(corsa_.giornale(), corsa_.generazione());
+    registro_.aggiorna(corsa_.giornale());
     return registro_;
 }
 
@@ -145,14 +145,12 @@ bool TGestori::esporta(const std::string& percorso, std::string_view contenuto) 
     return gestisci([&] { scriviFileAtomico(percorso, contenuto); });
 }
 
-TGestori::Versione TGestori::versione() const { return {corsa_.generazione(), corsa_.giornale().revisione()}; }
-
 void TGestori::segnaSalvata(const std::string& percorso) {
     fileCorsa_ = percorso;
-    salvata_ = versione();
+    salvata_.avanza(corsa_.giornale());
 }
 
-bool TGestori::modificata() const { return salvata_ != versione(); }
+bool TGestori::modificata() const { return !salvata_.fermo(corsa_.giornale()); }
 
 std::optional<TEsercizio> TGestori::esercizioDellaCorsa() const { return esamina(corsa_.giornale()).esercizio; }
 
@@ -184,12 +182,11 @@ bool TGestori::confronta() {
 
 const TConfronto* TGestori::confronto() {
     if (!confronto_) return nullptr;
-    const Versione attuale = versione();
-    if (attuale.first != confrontata_.first || !confrontoDisponibile()) {
+    if (corsa_.giornale().identita() != giornaleConfrontato_ || !confrontoDisponibile()) {
         confronto_.reset();  // another run, or one that is not over any more
         return nullptr;
     }
-    if (attuale != confrontata_ && !gestisci([&] { aggiornaConfronto(); })) confronto_.reset();
+    if (!confrontata_.fermo(corsa_.giornale()) && !gestisci([&] { aggiornaConfronto(); })) confronto_.reset();
     return confronto_ ? &*confronto_ : nullptr;
 }
 
@@ -199,7 +196,8 @@ void TGestori::aggiornaConfronto() {
     c.righe = sim::confronta(registro().giorni(), c.consigliere);
     c.edizione = ++edizioniConfronto_;
     confronto_ = std::move(c);
-    confrontata_ = versione();
+    giornaleConfrontato_ = corsa_.giornale().identita();
+    confrontata_.avanza(corsa_.giornale());
 }
 
 }  // namespace sim

@@ -13,6 +13,7 @@
 
 #include "model/Confronto.h"
 #include "model/Corsa.h"
+#include "model/Cursore.h"
 #include "model/Csv.h"
 #include "model/Esercizio.h"
 #include "model/LatoFinestre.h"
@@ -107,13 +108,9 @@ public:
     static constexpr char32_t letteraModoNascosto = U'M';
 
 private:
-    /// The run's generation and its journal's revision: equal pairs, the
-    /// same run as it stood.
-    using Versione = std::pair<std::uint64_t, std::uint64_t>;
 
     template <class Operazione>
     bool gestisci(Operazione&& operazione);
-    Versione versione() const;
     /// Replaces the run by the one in the file: a run file of the user's,
     /// or a recovery copy, which has no file of its own and may end cut short.
     bool adottaFile(const std::string& percorso, bool recupero);
@@ -128,9 +125,10 @@ private:
     std::string fileCorsa_;
     TRegistro registro_;
     std::optional<TConfronto> confronto_;
-    Versione confrontata_{0, 0};  ///< the run as last compared
+    std::uint64_t giornaleConfrontato_ = 0;  ///< the identity of the journal compared
+    TCursoreGiornale confrontata_;            ///< the run as last compared
     std::uint64_t edizioniConfronto_ = 0;
-    Versione salvata_{0, 0};  ///< the run as last opened or saved
+    TCursoreGiornale salvata_;  ///< the run as last opened or saved
 };
 
 }  // namespace sim

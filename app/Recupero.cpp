@@ -74,19 +74,19 @@ TRecupero::TRecupero(std::string cartella) : cartella_(std::move(cartella)), fil
 void TRecupero::aggiorna(const TCorsa& corsa) {
     const TGiornale& g = corsa.giornale();
     if (g.size() == 0) return;
-    if (corsa.generazione() != generazione_ || !file_.aperto()) {
+    const bool stessaCorsa = file_.aperto() && g.identita() == giornale_;
+    const TCursoreGiornale::TNovita novita = scritti_.avanza(g);
+    if (!stessaCorsa) {
         nuovoFile(corsa);
-    } else if (g.troncature() != troncature_ || g.size() < scritti_) {
+    } else if (novita.daCapo) {
         file_.crea(file_.percorso(), scriviCorsaAperta(g));
-    } else if (g.size() > scritti_) {
-        file_.accoda(scriviEventi(g, scritti_));
+    } else if (novita.da < g.size()) {
+        file_.accoda(scriviEventi(g, novita.da));
     }
-    troncature_ = g.troncature();
-    scritti_ = g.size();
 }
 
 void TRecupero::nuovoFile(const TCorsa& corsa) {
-    generazione_ = corsa.generazione();
+    giornale_ = corsa.giornale().identita();
     file_.crea((fs::path(cartella_) / nomeNuovaCopia()).string(), scriviCorsaAperta(corsa.giornale()));
     eliminaVecchie();
 }

@@ -12,6 +12,7 @@
 
 #include "File.h"
 #include "model/Corsa.h"
+#include "model/Cursore.h"
 
 namespace sim {
 
@@ -47,9 +48,8 @@ private:
 
     std::string cartella_;
     TFileAccodato file_;
-    std::uint64_t generazione_ = ~std::uint64_t{0};
-    std::uint64_t troncature_ = 0;
-    std::size_t scritti_ = 0;  ///< events already in the file
+    std::uint64_t giornale_ = 0;  ///< the identity of the journal in the file
+    TCursoreGiornale scritti_;    ///< what of it is in the file
 };
 
 }  // namespace sim

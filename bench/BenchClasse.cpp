@@ -37,7 +37,7 @@ TCorsa studente(int ordine, int ogni) {
 void Confronto200Giorni(benchmark::State& stato) {
     const TCorsa corsa = studente(14, 5);
     TRegistro utente;
-    utente.aggiorna(corsa.giornale(), 0);
+    utente.aggiorna(corsa.giornale());
     for (auto _ : stato) {
         benchmark::DoNotOptimize(confronta(utente.giorni(), registroDelConsigliere(corsa.giornale())));
     }

@@ -96,7 +96,7 @@ void Registro200Giorni(benchmark::State& stato) {
     const TCorsa corsa = duecentoGiorni();
     for (auto _ : stato) {
         TRegistro registro;
-        registro.aggiorna(corsa.giornale(), 0);
+        registro.aggiorna(corsa.giornale());
         benchmark::DoNotOptimize(registro.giorni().data());
     }
 }
@@ -105,7 +105,7 @@ BENCHMARK(Registro200Giorni)->Unit(benchmark::kMicrosecond);
 void RegistroCsv200Giorni(benchmark::State& stato) {
     const TCorsa corsa = duecentoGiorni();
     TRegistro registro;
-    registro.aggiorna(corsa.giornale(), 0);
+    registro.aggiorna(corsa.giornale());
     std::size_t byte = 0;
     for (auto _ : stato) {
         const std::string csv = registroCsv(registro.giorni());
@@ -119,7 +119,7 @@ BENCHMARK(RegistroCsv200Giorni)->Unit(benchmark::kMicrosecond);
 void Indicatori200Giorni(benchmark::State& stato) {
     const TCorsa corsa = duecentoGiorni();
     TRegistro registro;
-    registro.aggiorna(corsa.giornale(), 0);
+    registro.aggiorna(corsa.giornale());
     for (auto _ : stato) benchmark::DoNotOptimize(righeIndicatori(calcolaIndicatori(registro.giorni())));
 }
 BENCHMARK(Indicatori200Giorni)->Unit(benchmark::kMicrosecond);

@@ -87,7 +87,7 @@ TCorsa corsaDelConsigliere(const TGiornale& corsa) {
 std::vector<TGiornoRegistro> registroDelConsigliere(const TGiornale& corsa) {
     const TCorsa consigliere = corsaDelConsigliere(corsa);
     TRegistro registro;
-    registro.aggiorna(consigliere.giornale(), consigliere.generazione());
+    registro.aggiorna(consigliere.giornale());
     return registro.giorni();
 }
 

@@ -55,7 +55,6 @@ void TCorsa::conferma() { opera(TipoEvento::Conferma, nessunaFinestra); }
 void TCorsa::nuova() {
     giornale_.registraImpostazioni(sim);
     giornale_.inizia(sim, confermaVisibile);
-    ++generazione_;
     opera(TipoEvento::Nuova, nessunaFinestra);
 }
 
@@ -99,7 +98,6 @@ bool TCorsa::annullaUltimoGiorno() {
 
 void TCorsa::sostituisci(TGiornale giornale, TIstantanea fine) {
     giornale_ = std::move(giornale);
-    ++generazione_;
     adotta(std::move(fine));
 }
 

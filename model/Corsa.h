@@ -31,10 +31,8 @@ public:
     /// visible or not.
     bool confermaVisibile = true;
 
+    /// The run's journal; whoever follows it reads it with a TCursoreGiornale.
     const TGiornale& giornale() const { return giornale_; }
-    /// Changes whenever the journal starts again or is replaced, so that
-    /// whoever keeps a copy of it knows to start over.
-    std::uint64_t generazione() const { return generazione_; }
 
     void conferma();
     /// Starts a new journal, then resets the run.
@@ -69,7 +67,6 @@ private:
     void adotta(TIstantanea istantanea);
 
     TGiornale giornale_;
-    std::uint64_t generazione_ = 0;
 };
 
 }  // namespace sim

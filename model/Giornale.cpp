@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Giornale.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace sim {
@@ -53,12 +54,17 @@ std::uint32_t leggiQuattroByte(std::string_view dati, std::size_t& i) {
 
 }  // namespace
 
+std::uint64_t TIdentitaGiornale::nuova() {
+    static std::atomic<std::uint64_t> ultima{0};
+    return ++ultima;
+}
+
 void TGiornale::inizia(TSimulazione& sim, bool confermaVisibile) {
     riprendi(sim);
     inizio_ = {sim, confermaVisibile};
     eventi_.clear();
     dati_.taglia(0);
-    ++revisione_;
+    identita_.rinnova();
 }
 
 void TGiornale::riprendi(TSimulazione& sim) {
@@ -77,7 +83,6 @@ void TGiornale::apri(TEvento& e, std::string_view messaggio) {
 void TGiornale::chiudi(TEvento& e) {
     e.fine = static_cast<std::uint32_t>(dati_.size());
     eventi_.push_back(e);
-    ++revisione_;
 }
 
 void TGiornale::aggiungiTesto(std::uint8_t voce, std::string_view testo) {
@@ -227,7 +232,6 @@ void TGiornale::tronca(std::size_t n) {
     if (n >= eventi_.size()) return;
     dati_.taglia(eventi_[n].inizio);
     eventi_.resize(n);
-    ++revisione_;
     ++troncature_;
 }
 

@@ -56,6 +56,33 @@ struct TEvento {
     friend bool operator==(const TEvento&, const TEvento&) = default;
 };
 
+/// Which journal one is: a new value for every journal begun and for every
+/// copy, kept when a journal is moved, so that a reader can tell that the
+/// journal before it is no longer the one it read (TCursoreGiornale).
+class TIdentitaGiornale {
+public:
+    TIdentitaGiornale() : valore_(nuova()) {}
+    TIdentitaGiornale(const TIdentitaGiornale&) : valore_(nuova()) {}
+    TIdentitaGiornale(TIdentitaGiornale&& altra) noexcept : valore_(altra.valore_) { altra.valore_ = nuova(); }
+    TIdentitaGiornale& operator=(const TIdentitaGiornale&) {
+        valore_ = nuova();
+        return *this;
+    }
+    TIdentitaGiornale& operator=(TIdentitaGiornale&& altra) noexcept {
+        valore_ = altra.valore_;
+        altra.valore_ = nuova();
+        return *this;
+    }
+
+    std::uint64_t valore() const { return valore_; }
+    void rinnova() { valore_ = nuova(); }
+
+private:
+    static std::uint64_t nuova();
+
+    std::uint64_t valore_;
+};
+
 class TGiornale {
 public:
     /// A journal that starts from the run as it stands now; the run's write
@@ -98,8 +125,8 @@ public:
     /// Adds an event read from a file, with its message and changed values.
     void aggiungi(TEvento e, std::string_view messaggio, const std::vector<TModifica>& modifiche);
 
-    /// Changes at every change of the journal.
-    std::uint64_t revisione() const { return revisione_; }
+    /// Which journal this is: it changes when the journal begins again.
+    std::uint64_t identita() const { return identita_.valore(); }
     /// Changes whenever events are taken away (tronca).
     std::uint64_t troncature() const { return troncature_; }
 
@@ -132,7 +159,8 @@ private:
     std::uint32_t semeNoto_ = 0;                       ///< the generator's state as last recorded
     std::uint64_t scrittureNote_ = ~std::uint64_t{0};  ///< TTesto::scritture() at the last record
     TTransito transitoNoto_;                           ///< the display as last recorded
-    std::uint64_t revisione_ = 0, troncature_ = 0;
+    TIdentitaGiornale identita_;
+    std::uint64_t troncature_ = 0;
 };
 
 }  // namespace sim

@@ -128,22 +128,19 @@ std::optional<Currency> differenzaEsatta(std::optional<Currency> a, std::optiona
 
 std::optional<Currency> profittoEsatto(const TStatoSimulazione& s) { return TTotali(s).profitto(); }
 
-std::optional<std::size_t> TRegistro::aggiorna(const TGiornale& giornale, std::uint64_t generazione) {
-    if (!ripetizione_ || generazione != generazione_ || giornale.troncature() != troncature_ ||
-        giornale.size() < eventi_) {
+std::optional<std::size_t> TRegistro::aggiorna(const TGiornale& giornale) {
+    const TCursoreGiornale::TNovita novita = cursore_.avanza(giornale);
+    if (!ripetizione_ || novita.daCapo) {
         ripetizione_ = std::make_unique<TRipetizione>(giornale, verifica_);
-        generazione_ = generazione;
-        troncature_ = giornale.troncature();
-        eventi_ = 0;
         giorni_.clear();
         ++edizione_;
     }
-    for (; eventi_ < giornale.size(); ++eventi_) {
-        const TEvento& e = giornale[eventi_];
+    for (std::size_t i = novita.da; i < giornale.size(); ++i) {
+        const TEvento& e = giornale[i];
         const bool giocato = e.tipo == TipoEvento::Giorno && e.esito != Esito::Terminata;
         const std::optional<TTotali> prima =
             giocato ? std::optional<TTotali>(ripetizione_->stato().sim.stato) : std::nullopt;
-        if (!ripetizione_->gioca(eventi_)) return eventi_;
+        if (!ripetizione_->gioca(i)) return i;
         if (giocato) giorni_.push_back(riga(giornale, e, *prima, ripetizione_->stato().sim));
     }
     return std::nullopt;

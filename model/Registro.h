@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Csv.h"
+#include "Cursore.h"
 #include "Giornale.h"
 #include "Numeri.h"
 #include "Ripetizione.h"
@@ -59,10 +60,10 @@ public:
     explicit TRegistro(bool verifica = false) : verifica_(verifica) {}
 
     /// Brings the ledger up to date with the journal: the events not yet seen
-    /// are replayed; all of them when the journal began again (a new
-    /// `generazione`) or lost events. When checking, it stops at the first
-    /// event that does not agree and returns it.
-    std::optional<std::size_t> aggiorna(const TGiornale& giornale, std::uint64_t generazione);
+    /// are replayed; all of them when the journal began again, was replaced
+    /// or lost events. When checking, it stops at the first event that does
+    /// not agree and returns it; the ledger then ends before it.
+    std::optional<std::size_t> aggiorna(const TGiornale& giornale);
 
     const std::vector<TGiornoRegistro>& giorni() const { return giorni_; }
     /// The run as the events replayed so far leave it.
@@ -78,8 +79,8 @@ public:
 private:
     bool verifica_;
     std::unique_ptr<TRipetizione> ripetizione_;
-    std::uint64_t generazione_ = 0, troncature_ = 0, edizione_ = 0;
-    std::size_t eventi_ = 0;
+    TCursoreGiornale cursore_;
+    std::uint64_t edizione_ = 0;
     std::vector<TGiornoRegistro> giorni_;
 };
 

@@ -76,7 +76,7 @@ inline std::string differenze(const TSimulazione& a, const TSimulazione& b) {
 /// The days of the ledger that a fresh TRegistro makes of the journal.
 inline std::vector<TGiornoRegistro> giorniDi(const TGiornale& g) {
     TRegistro r;
-    r.aggiorna(g, 0);
+    r.aggiorna(g);
     return r.giorni();
 }
 

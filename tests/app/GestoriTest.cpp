@@ -341,7 +341,7 @@ TEST_F(ModoNascosto, IlRegistroEsportatoSegueLaCorsa) {
     for (int i = 0; i < 3; ++i) gestori.calcoloClick();
     ASSERT_TRUE(gestori.esportaRegistro(file, FormatoCsv::Italiano));
     TRegistro atteso;
-    atteso.aggiorna(corsa.giornale(), corsa.generazione());
+    atteso.aggiorna(corsa.giornale());
     EXPECT_EQ(leggiFile(file, 1 << 20), registroCsv(atteso.giorni()));
     EXPECT_EQ(gestori.registro().giorni().size(), 3u);
 

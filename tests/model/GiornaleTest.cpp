@@ -237,13 +237,13 @@ TEST(Corsa, NuovaIniziaUnaCorsaNuovaEQuellaDiPrimaRestaIntera) {
     FinestreFinte finestre;
     corsa.sim.parametri.Pos_M = "300";  // typed before the confirmation: part of the run
     corsa.conferma();
-    const auto generazione = corsa.generazione();
+    const auto identita = corsa.giornale().identita();
     corsa.passo(finestre);
     const TGiornale primaCorsa = corsa.giornale();
     EXPECT_EQ(ripeti(primaCorsa, primaCorsa.size()).sim.stato.giorno, "1");
     corsa.sim.stato.ordine_N1 = "5";  // typed, then Nuova: it ends the old run
     corsa.nuova();
-    EXPECT_NE(corsa.generazione(), generazione);
+    EXPECT_NE(corsa.giornale().identita(), identita);
     EXPECT_EQ(corsa.giornale().inizio().sim.stato.ordine_N1, "5");
     EXPECT_EQ(corsa.giornale().size(), 1u);  // the reset
     corsa.conferma();

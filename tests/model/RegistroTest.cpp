@@ -35,7 +35,7 @@ protected:
         corsa.passo(finestre);
         corsa.sim.stato.ordine_M = "50";
         corsa.passo(finestre);
-        registro.aggiorna(corsa.giornale(), corsa.generazione());
+        registro.aggiorna(corsa.giornale());
     }
 
     std::vector<std::string> colonna(const std::string& titolo) const {
@@ -108,7 +108,7 @@ TEST(Indicatori, UnGiornoSoloNonDaVarianze) {
     corsa.conferma();
     corsa.passo(finestre);
     TRegistro registro;
-    registro.aggiorna(corsa.giornale(), corsa.generazione());
+    registro.aggiorna(corsa.giornale());
     const TIndicatori i = calcolaIndicatori(registro.giorni());
     EXPECT_FALSE(i.effettoFrusta.has_value());
     EXPECT_FALSE(i.livelloServizio[0].has_value());  // shop 1 had no demand
@@ -119,7 +119,7 @@ TEST_F(RegistroBreve, UnGiornoInterrottoHaLErroreEIlResto) {
     corsa.sim.stato.ordine_N1 = "5";
     corsa.sim.stato.ordine_N2 = "1,5";
     provaAGiocare(corsa, finestre);
-    registro.aggiorna(corsa.giornale(), corsa.generazione());
+    registro.aggiorna(corsa.giornale());
     ASSERT_EQ(registro.giorni().size(), 4u);
     EXPECT_EQ(colonna("Errore").back(), "''1,5'' is not a valid integer value");
     EXPECT_EQ(colonna("Ordine negozio 1").back(), "5");
@@ -132,9 +132,9 @@ TEST_F(RegistroBreve, SiAggiornaComeSeRifattoDaCapo) {
     for (int i = 0; i < 4; ++i) corsa.passo(finestre);
     corsa.annullaUltimoGiorno();
     corsa.passo(finestre);
-    registro.aggiorna(corsa.giornale(), corsa.generazione());  // after new days and an undo
+    registro.aggiorna(corsa.giornale());  // after new days and an undo
     TRegistro daCapo;
-    daCapo.aggiorna(corsa.giornale(), corsa.generazione());
+    daCapo.aggiorna(corsa.giornale());
     EXPECT_EQ(registroCsv(registro.giorni()), registroCsv(daCapo.giorni()));
     EXPECT_EQ(registro.giorni().size(), 7u);
 }
@@ -143,14 +143,14 @@ TEST_F(RegistroBreve, LEdizioneCambiaSoloQuandoIlRegistroRicomincia) {
     const std::uint64_t prima = registro.edizione();
     corsa.suggerimento();
     corsa.passo(finestre);
-    registro.aggiorna(corsa.giornale(), corsa.generazione());
-    registro.aggiorna(corsa.giornale(), corsa.generazione());
+    registro.aggiorna(corsa.giornale());
+    registro.aggiorna(corsa.giornale());
     EXPECT_EQ(registro.edizione(), prima);  // days added at the end
     ASSERT_EQ(registro.giorni().size(), 4u);
 
     std::uint64_t vista = prima;
     const auto ricomincia = [&](const char* come, std::size_t giorni) {
-        registro.aggiorna(corsa.giornale(), corsa.generazione());
+        registro.aggiorna(corsa.giornale());
         EXPECT_NE(registro.edizione(), vista) << come;
         EXPECT_EQ(registro.giorni().size(), giorni) << come;
         vista = registro.edizione();

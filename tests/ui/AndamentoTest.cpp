@@ -61,7 +61,7 @@ TTabellaRegistro* tabella(Banco& b) { return b.programma->andamento.findChild<TT
 
 TRegistro registroDi(Banco& b) {
     TRegistro r;
-    r.aggiorna(b.corsa.giornale(), b.corsa.generazione());
+    r.aggiorna(b.corsa.giornale());
     return r;
 }
 
@@ -425,7 +425,7 @@ private slots:
             corsa.sim.stato.ordine_M = ordine;
             for (int i = 0; i < giorni; ++i) corsa.passo(finestre);
             TRegistro r;
-            r.aggiorna(corsa.giornale(), corsa.generazione());
+            r.aggiorna(corsa.giornale());
             return r;
         };
         const TRegistro nostro = registro(5, "0"), altro = registro(30, "900");
