@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,6 +192,7 @@ std::string motivoDiSistema(int numeroErrore) {
         case EACCES:
         case EPERM: return "permesso negato";
         case EISDIR: return "è una cartella";
+        case EEXIST: return "il file esiste già";
         case ENOTDIR: return "una parte del percorso non è una cartella";
         case ENOSPC:
         case EDQUOT: return "non c'è più spazio sul disco";
@@ -270,28 +272,78 @@ void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) 
 void TFileAccodato::crea(const std::string& percorso, std::string_view contenuto) {
     controllaDimensione(percorso, contenuto.size(), limite_);
     chiudi();
-    fd_ = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
+    fd_ = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
     if (fd_ < 0) throw ErroreFile::salvataggio(percorso, motivoDiSistema(errno));
     percorso_ = percorso;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) fallito(errno);
     dimensione_ = 0;
     accoda(contenuto);
     sincronizzaCartella(cartellaDi(percorso));
 }
 
+void TFileAccodato::riscrivi(std::string_view contenuto) {
+    if (fd_ < 0) return;
+    controllaDimensione(percorso_, contenuto.size(), limite_);
+    if (::ftruncate(fd_, 0) != 0) fallito(errno);
+    dimensione_ = 0;
+    accoda(contenuto);
+}
+
 void TFileAccodato::accoda(std::string_view contenuto) {
     if (fd_ < 0) return;
     controllaDimensione(percorso_, dimensione_ + contenuto.size(), limite_);
-    if (!scriviTutto(fd_, contenuto) || ::fdatasync(fd_) != 0) {
-        const int e = errno;
-        chiudi();
-        throw ErroreFile::salvataggio(percorso_, motivoDiSistema(e));
-    }
+    if (!scriviTutto(fd_, contenuto)) fallito(errno);
     dimensione_ += contenuto.size();
+}
+
+void TFileAccodato::sincronizza() {
+    if (fd_ >= 0 && ::fdatasync(fd_) != 0) fallito(errno);
+}
+
+void TFileAccodato::elimina() {
+    if (fd_ < 0) return;
+    ::unlink(percorso_.c_str());  // still locked: no other program takes it meanwhile
+    chiudi();
 }
 
 void TFileAccodato::chiudi() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+}
+
+void TFileAccodato::fallito(int numeroErrore) {
+    chiudi();
+    throw ErroreFile::salvataggio(percorso_, motivoDiSistema(numeroErrore));
+}
+
+namespace {
+
+/// The file opened and locked for this program, or -1 when a running
+/// program holds it or it cannot be opened.
+int prendiSeLibero(const std::string& percorso) {
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+}  // namespace
+
+bool fileInUso(const std::string& percorso) {
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool inUso = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return inUso;
+}
+
+bool eliminaSeLibero(const std::string& percorso) {
+    const int fd = prendiSeLibero(percorso);
+    if (fd < 0) return false;
+    const bool eliminato = ::unlink(percorso.c_str()) == 0;
+    ::close(fd);
+    return eliminato;
 }
 
 }  // namespace sim

@@ -57,9 +57,9 @@ void controllaDimensione(const std::string& percorso, std::size_t dimensione, st
 /// replaced.
 void scriviFileAtomico(const std::string& percorso, std::string_view contenuto);
 
-/// A file that grows: each addition is written at its end and flushed to
-/// the disk before it returns. What would take it past its limit is
-/// refused before it is written.
+/// A file that grows, held by this program alone: an exclusive lock on it
+/// tells other programs that it is in use, and goes away with the program
+/// however it ends. Writes reach the disk when sincronizza says so.
 class TFileAccodato {
 public:
     explicit TFileAccodato(std::size_t limite) : limite_(limite) {}
@@ -67,18 +67,34 @@ public:
     TFileAccodato& operator=(const TFileAccodato&) = delete;
     ~TFileAccodato() { chiudi(); }
 
-    /// Creates the file, or empties it, with `contenuto`.
+    /// Creates the file, which must not exist yet, locked, with `contenuto`.
     void crea(const std::string& percorso, std::string_view contenuto);
+    /// Replaces the whole content, in the same file and under the same lock.
+    void riscrivi(std::string_view contenuto);
     void accoda(std::string_view contenuto);
+    /// What was written reaches the disk.
+    void sincronizza();
+    /// Removes the file, then lets it go.
+    void elimina();
+    /// Lets the file go, as it is.
     void chiudi();
     bool aperto() const { return fd_ >= 0; }
     const std::string& percorso() const { return percorso_; }
 
 private:
+    [[noreturn]] void fallito(int numeroErrore);
+
     std::size_t limite_;
     std::size_t dimensione_ = 0;
     int fd_ = -1;
     std::string percorso_;
 };
+
+/// A file held by a running program (TFileAccodato).
+bool fileInUso(const std::string& percorso);
+
+/// Removes the file unless a running program holds it; false when it was
+/// held or could not be removed.
+bool eliminaSeLibero(const std::string& percorso);
 
 }  // namespace sim

@@ -349,14 +349,19 @@ INSTANTIATE_TEST_SUITE_P(Casi, TroppoGrande,
                                                           }}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
-TEST_F(File, AccodareAggiungeAllaFine) {
+TEST_F(File, AccodareAggiungeAllaFineERiscrivereSostituisce) {
     TFileAccodato f{100};
     f.crea(percorso, "a\n");
     f.accoda("b\n");
     f.accoda("c\n");
+    f.sincronizza();
     EXPECT_EQ(contenutoDi(percorso), "a\nb\nc\n");
-    f.crea(percorso, "di nuovo\n");
-    EXPECT_EQ(contenutoDi(percorso), "di nuovo\n");
+    f.riscrivi("di nuovo\n");
+    f.accoda("e poi\n");
+    EXPECT_EQ(contenutoDi(percorso), "di nuovo\ne poi\n");
+    TFileAccodato altro{100};
+    EXPECT_EQ(messaggioDi([&] { altro.crea(percorso, "x"); }),
+              "Impossibile salvare \"" + percorso + "\": il file esiste già");
 }
 
 TEST_F(File, UnFileAccodatoNonSuperaIlLimiteNemmenoInParte) {
@@ -369,11 +374,31 @@ TEST_F(File, UnFileAccodatoNonSuperaIlLimiteNemmenoInParte) {
     f.accoda("67890");
     EXPECT_EQ(contenutoDi(percorso), "1234567890");
     EXPECT_EQ(messaggioDi([&] { f.accoda("1"); }).rfind(rifiuto, 0), 0u);
-    EXPECT_EQ(messaggioDi([&] { f.crea(percorso, "12345678901"); }).rfind(rifiuto, 0), 0u);
+    EXPECT_EQ(messaggioDi([&] { f.riscrivi("12345678901"); }).rfind(rifiuto, 0), 0u);
     EXPECT_EQ(contenutoDi(percorso), "1234567890");
-    f.crea(percorso, "nuovo");  // a new start counts from zero
+    f.riscrivi("nuovo");  // a new start counts from zero
     f.accoda("12345");
     EXPECT_EQ(contenutoDi(percorso), "nuovo12345");
+}
+
+// The lock says "in use" to every other opener, in this program or
+// another, and goes with the file's holder however it ends.
+TEST_F(File, UnFileAccodatoEInUsoFinchéLoSiTiene) {
+    EXPECT_FALSE(fileInUso(percorso));  // none there
+    {
+        TFileAccodato f{100};
+        f.crea(percorso, "tenuto");
+        EXPECT_TRUE(fileInUso(percorso));
+        EXPECT_FALSE(eliminaSeLibero(percorso));
+        EXPECT_EQ(nelFiglio([&] { return std::string(fileInUso(percorso) ? "in uso" : "libero"); }), "in uso");
+    }
+    EXPECT_FALSE(fileInUso(percorso));
+    EXPECT_TRUE(eliminaSeLibero(percorso));
+    EXPECT_TRUE(nomi().empty());
+    TFileAccodato f{100};
+    f.crea(percorso, "via");
+    f.elimina();
+    EXPECT_TRUE(nomi().empty());
 }
 
 }  // namespace

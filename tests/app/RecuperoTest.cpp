@@ -1,74 +1,150 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Recovery copies: written as the run grows, written again after an undo,
-// one per run, the ten newest kept, and whole after a kill -9.
+// Recovery copies: one only while the run has days not saved, written as the
+// run grows and again after an undo, locked by the program that writes it,
+// offered after a crash and never taken away by another program, whole after
+// a kill -9.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <filesystem>
+#include <memory>
 
 #include "Aiuti.h"
 #include "Cartella.h"
 #include "FinestreFinte.h"
 #include "app/FileCorsa.h"
 #include "app/Recupero.h"
+#include "model/Corsa.h"
 #include "model/FormatoCorsa.h"
 
 namespace sim {
 namespace {
 
+namespace fs = std::filesystem;
+
 class Recupero : public testing::Test {
 protected:
     TCartellaProvvisoria cartella;
-    TRecupero recupero{cartella.file("recupero")};
+    std::string dove = cartella.file("recupero");
+    std::unique_ptr<TRecupero> recupero = std::make_unique<TRecupero>(dove);
     TCorsa corsa;
     FinestreFinte finestre;
 
-    std::vector<TCopiaRecupero> copie() const { return copieDiRecupero(cartella.file("recupero")); }
+    /// The copies that a program starting now would offer.
+    std::vector<TCopiaRecupero> copie() const { return copieDiRecupero(dove); }
+    std::size_t file() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(dove), {})); }
 
+    /// Days played by hand, the copy kept up to date as the windows keep it.
     void gioca(int giorni) {
         for (int i = 0; i < giorni; ++i) {
             corsa.passo(finestre);
-            recupero.aggiorna(corsa);
+            recupero->aggiorna(corsa.giornale(), true, true);
         }
     }
+    /// The program ends without a word: the copy stays, unlocked.
+    void cade() { recupero = std::make_unique<TRecupero>(dove); }
 };
 
-TEST_F(Recupero, LaCopiaSegueLaCorsa) {
-    recupero.aggiorna(corsa);
-    EXPECT_TRUE(copie().empty());  // nothing played yet: no copy
+TEST_F(Recupero, LaCopiaSegueLaCorsaFinchéHaGiorniNonSalvati) {
     corsa.sim.generatore.Seme = 3;
     corsa.conferma();
-    recupero.aggiorna(corsa);
-    ASSERT_EQ(copie().size(), 1u);
-    const std::string file = copie().front().percorso;
+    recupero->aggiorna(corsa.giornale(), false, true);  // no day played: no copy
+    EXPECT_EQ(recupero->percorso(), "");
+    EXPECT_EQ(file(), 0u);
     for (const char* ordine : {"14", "0", "7"}) {
         corsa.sim.stato.ordine_N2 = ordine;
         gioca(1);
-        EXPECT_EQ(contenutoDi(file), scriviCorsaAperta(corsa.giornale()));
+        EXPECT_EQ(contenutoDi(recupero->percorso()), scriviCorsaAperta(corsa.giornale()));
     }
+    EXPECT_TRUE(copie().empty());  // held by this program: never offered
     corsa.annullaUltimoGiorno();
-    recupero.aggiorna(corsa);
-    EXPECT_EQ(contenutoDi(file), scriviCorsaAperta(corsa.giornale()));
+    recupero->aggiorna(corsa.giornale(), true, true);
+    EXPECT_EQ(contenutoDi(recupero->percorso()), scriviCorsaAperta(corsa.giornale()));
     gioca(2);
-    EXPECT_EQ(contenutoDi(file), scriviCorsaAperta(corsa.giornale()));
-    EXPECT_EQ(copie().front().giorni, "4");
+    EXPECT_EQ(contenutoDi(recupero->percorso()), scriviCorsaAperta(corsa.giornale()));
+
+    recupero->aggiorna(corsa.giornale(), false, true);  // saved
+    EXPECT_EQ(file(), 0u);
+    gioca(1);
+    EXPECT_EQ(file(), 1u);
+    cade();
+    ASSERT_EQ(copie().size(), 1u);
+    EXPECT_EQ(copie().front().giorni, "5");
     EXPECT_EQ(copie().front().profitto, corsa.sim.stato.Profitto.str());
+    EXPECT_EQ(copie().front().quando.size(), std::string("16/12/2026 06:30:12").size());
 }
 
-TEST_F(Recupero, UnaCopiaPerCorsaLeDieciPiuRecenti) {
-    for (int corsaN = 1; corsaN <= 12; ++corsaN) {
+// What a crash left stays however often the next program begins runs anew
+// or opens saved files, until it is recovered or discarded.
+TEST_F(Recupero, DieciNuoveEDieciAperturaNonTolgonoLaCorsaCaduta) {
+    corsa.conferma();
+    gioca(7);
+    cade();
+    const std::string caduta = copie().front().percorso;
+    for (int i = 0; i < 10; ++i) {
         corsa.nuova();
         corsa.conferma();
-        gioca(corsaN);
+        recupero->aggiorna(corsa.giornale(), false, true);
+        corsa.sostituisci(leggiCorsa(scriviCorsa(corsa.giornale())).giornale, {corsa.sim, corsa.confermaVisibile});
+        recupero->aggiorna(corsa.giornale(), false, true);
+        cade();
     }
-    const auto elenco = copie();
-    ASSERT_EQ(elenco.size(), TRecupero::copieTenute);
-    EXPECT_EQ(elenco.front().giorni, "12");  // newest first
-    EXPECT_EQ(elenco.back().giorni, "3");
-    EXPECT_EQ(elenco.front().avviata.size(), std::string("16/12/2026 06:30:12").size());
+    ASSERT_EQ(copie().size(), 1u);
+    EXPECT_EQ(copie().front().percorso, caduta);
+    EXPECT_TRUE(scartaCopia(caduta));
+    EXPECT_EQ(file(), 0u);
+}
+
+/// The copy's last write `giorni` days ago.
+void invecchia(const std::string& percorso, int giorni) {
+    const timespec quando[2] = {{std::time(nullptr) - giorni * 86400L, 0}, {std::time(nullptr) - giorni * 86400L, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, percorso.c_str(), quando, 0), 0);
+}
+
+TEST_F(Recupero, DueProgrammiNonToccanoLUnoLaCopiaDellAltro) {
+    corsa.conferma();
+    gioca(3);
+    const std::string mia = recupero->percorso();
+    TCorsa altra;
+    altra.conferma();
+    altra.passo(finestre);
+    TRecupero altro(dove);
+    altro.aggiorna(altra.giornale(), true, true);
+    EXPECT_NE(altro.percorso(), mia);
+    invecchia(mia, 400);
+    TRecupero terzo(dove);  // starts with a copy older than a month in use: it stays
+    EXPECT_TRUE(fs::exists(mia));
+    EXPECT_TRUE(copie().empty());
+    EXPECT_FALSE(scartaCopia(mia));
+    altro.scarta();
+    EXPECT_TRUE(fs::exists(mia));
+    EXPECT_EQ(file(), 1u);
+}
+
+// Copies that nobody holds go when they are older than a month, but never
+// the newest, and never by count.
+TEST_F(Recupero, LeCopieLasciateSiTolgonoPerEtàTranneLaPiùRecente) {
+    corsa.conferma();
+    std::vector<std::string> lasciate;
+    for (int i = 0; i < 14; ++i) {
+        gioca(1);
+        lasciate.push_back(recupero->percorso());
+        cade();
+        corsa.nuova();
+        corsa.conferma();
+    }
+    for (std::size_t i = 0; i < lasciate.size(); ++i) invecchia(lasciate[i], i < 3 ? 0 : 40 + static_cast<int>(i));
+    cade();
+    EXPECT_EQ(copie().size(), 3u);
+    for (const TCopiaRecupero& c : copie()) invecchia(c.percorso, 90);
+    cade();
+    ASSERT_EQ(copie().size(), 1u);
 }
 
 TEST_F(Recupero, DopoUnKillTornaOgniGiornoTranneQuelloInCorso) {
@@ -79,7 +155,7 @@ TEST_F(Recupero, DopoUnKillTornaOgniGiornoTranneQuelloInCorso) {
         ::close(tubo[0]);
         corsa.conferma();
         finestre.eventiInAttesa = [&] {
-            recupero.aggiorna(corsa);
+            recupero->aggiorna(corsa.giornale(), true, false);  // an automatic run: at most a flush a second
             const std::string giorno = corsa.sim.stato.giorno.str() + "\n";
             (void)!::write(tubo[1], giorno.data(), giorno.size());
         };
@@ -106,19 +182,20 @@ TEST_F(Recupero, DopoUnKillTornaOgniGiornoTranneQuelloInCorso) {
 // addition to one.
 TEST_F(Recupero, UnaCopiaTroppoGrandeSiRifiutaPrimaDiScrivere) {
     corsa.conferma();
-    recupero.aggiorna(corsa);
-    ASSERT_EQ(copie().size(), 1u);
-    const std::string file = copie().front().percorso, prima = contenutoDi(file);
+    gioca(1);
+    const std::string file = recupero->percorso(), prima = contenutoDi(file);
     corsa.sim.stato.ordine_N1 = testoPiuLungoDi(limiteFileCorsa);
     corsa.registraImpostazioni();
-    EXPECT_EQ(messaggioDi([&] { recupero.aggiorna(corsa); }),
+    EXPECT_EQ(messaggioDi([&] { recupero->aggiorna(corsa.giornale(), true, true); }),
               "Impossibile salvare \"" + file + "\": il file supererebbe i 64 MB e non si potrebbe riaprire");
     EXPECT_EQ(contenutoDi(file), prima);
 
     corsa.nuova();  // the new run starts with the long text
     corsa.conferma();
-    EXPECT_NE(messaggioDi([&] { recupero.aggiorna(corsa); }).find("supererebbe i 64 MB"), std::string::npos);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.file("recupero")), {}), 1);
+    corsa.passo(finestre);
+    EXPECT_NE(messaggioDi([&] { recupero->aggiorna(corsa.giornale(), true, true); }).find("supererebbe i 64 MB"),
+              std::string::npos);
+    EXPECT_EQ(this->file(), 0u);
 }
 
 }  // namespace
