@@ -3,10 +3,12 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "File.h"
 #include "FileCorsa.h"
 #include "FileEsercizio.h"
+#include "FinestreInterrompibili.h"
 #include "model/Errori.h"
 #include "model/Esame.h"
 #include "model/Numeri.h"
@@ -35,10 +37,13 @@ bool TGestori::gestisci(Operazione&& operazione) {
     return false;
 }
 
-void TGestori::attivazione(const std::string& fileDaAprire) {
+void TGestori::attivazione(const std::string& fileDaAprire, const std::function<bool()>& offriRecupero) {
     if (attivato_) return;
     attivato_ = true;
-    if (fileDaAprire.empty()) return FormActivate();
+    if (fileDaAprire.empty()) {
+        if (offriRecupero && offriRecupero()) return;
+        return FormActivate();
+    }
     const bool aperto = sembraUnEsercizio(fileDaAprire) ? apriEsercizio(fileDaAprire) : apriCorsa(fileDaAprire);
     if (!aperto) FormActivate();
 }
@@ -64,6 +69,7 @@ void TGestori::confermaKeyPress(char32_t carattere) {
 
 void TGestori::NuovaClick() {
     gestisci([&] {
+        fileCorsa_.clear();  // a new run has no file until it is saved
         corsa_.nuova();
         finestre_.impostaModoNascosto(false);
         finestre_.apriDati(ModoDati::Conferma);
@@ -101,10 +107,24 @@ void TGestori::suggerimentoClick() {
 }
 
 void TGestori::AutomaticoClick() {
-    gestisci([&] { corsa_.automatica(finestre_); });
+    TFinestreInterrompibili finestre(finestre_, interrompi_);
+    ++automatiche_;
+    gestisci([&] { corsa_.automatica(finestre); });
+    if (--automatiche_ > 0) return;
+    interrompi_ = false;
+    if (const std::function<bool()> azione = std::exchange(rinviata_, nullptr)) azione();
 }
 
-bool TGestori::apriCorsa(const std::string& percorso) { return adottaFile(percorso, false); }
+bool TGestori::quandoLibero(std::function<bool()> azione) {
+    if (!automaticaInCorso()) return azione();
+    rinviata_ = std::move(azione);  // the latest request wins
+    interrompi_ = true;
+    return true;
+}
+
+bool TGestori::apriCorsa(const std::string& percorso) {
+    return quandoLibero([this, percorso] { return adottaFile(percorso, false); });
+}
 
 bool TGestori::salvaCorsa(const std::string& percorso) {
     return gestisci([&] {
@@ -114,7 +134,9 @@ bool TGestori::salvaCorsa(const std::string& percorso) {
     });
 }
 
-bool TGestori::recuperaCorsa(const std::string& percorso) { return adottaFile(percorso, true); }
+bool TGestori::recuperaCorsa(const std::string& percorso) {
+    return quandoLibero([this, percorso] { return adottaFile(percorso, true); });
+}
 
 bool TGestori::adottaFile(const std::string& percorso, bool recupero) {
     return gestisci([&] {
@@ -129,7 +151,7 @@ bool TGestori::adottaFile(const std::string& percorso, bool recupero) {
 }
 
 bool TGestori::annullaGiorno() {
-    return gestisci([&] { corsa_.annullaUltimoGiorno(); });
+    return quandoLibero([this] { return gestisci([&] { corsa_.annullaUltimoGiorno(); }); });
 }
 
 const TRegistro& TGestori::registro() {
@@ -159,11 +181,14 @@ bool TGestori::salvaEsercizio(const std::string& percorso) {
 }
 
 bool TGestori::apriEsercizio(const std::string& percorso) {
+    return quandoLibero([this, percorso] { return adottaEsercizio(percorso); });
+}
+
+bool TGestori::adottaEsercizio(const std::string& percorso) {
     TEsercizio esercizio;
     if (!gestisci([&] { esercizio = apriFileEsercizio(percorso); })) return false;
     corsa_.sim.parametri = esercizio.parametri;
     corsa_.sim.generatore.Seme = esercizio.seme;
-    fileCorsa_.clear();  // a new run, not saved yet
     NuovaClick();
     return true;
 }

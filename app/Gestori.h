@@ -6,6 +6,7 @@
 // program goes on; no exception leaves a handler.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,8 @@
 
 #include "model/Confronto.h"
 #include "model/Corsa.h"
-#include "model/Cursore.h"
 #include "model/Csv.h"
+#include "model/Cursore.h"
 #include "model/Esercizio.h"
 #include "model/LatoFinestre.h"
 #include "model/Registro.h"
@@ -37,7 +38,9 @@ public:
     /// from a modal window nor from another program). With a run or an
     /// exercise file named when the program started, it opens that file
     /// instead, and runs FormActivate only when the file cannot be opened.
-    void attivazione(const std::string& fileDaAprire = {});
+    /// Without one, `offriRecupero` first offers the runs left by a program
+    /// that did not end normally, and tells whether one was opened instead.
+    void attivazione(const std::string& fileDaAprire = {}, const std::function<bool()>& offriRecupero = {});
     void FormActivate();
 
     // Parameters window
@@ -56,7 +59,9 @@ public:
     /// The user typed into an order field: its text is the order.
     void testoDigitato(CampoStato campo, std::string testo);
 
-    // Run files and undo. Each returns false when it showed an error.
+    // Run files and undo. Each returns false when it showed an error. While
+    // an automatic run plays, each of them, and apriEsercizio, stops it after
+    // the day in progress and is done then.
     /// Replaces the run by the one in the file, or changes nothing.
     bool apriCorsa(const std::string& percorso);
     bool salvaCorsa(const std::string& percorso);
@@ -99,21 +104,30 @@ public:
     /// at all.
     bool esporta(const std::string& percorso, std::string_view contenuto);
 
-    /// The run file last opened or saved; empty before.
+    /// The run file last opened or saved; empty before, and for a run begun
+    /// since ("Nuova", an exercise, a recovered run).
     const std::string& fileCorsa() const { return fileCorsa_; }
     /// The run changed since it was last opened or saved.
     bool modificata() const;
+    /// The run has played days that are not saved: what a recovery copy
+    /// keeps, and what is asked about before it is replaced.
+    bool lavoroNonSalvato() const { return modificata() && corsa_.annullabile(); }
+    /// An automatic run plays.
+    bool automaticaInCorso() const { return automatiche_ > 0; }
 
     /// The letter that, typed on "conferma dati", switches the hidden mode on.
     static constexpr char32_t letteraModoNascosto = U'M';
 
 private:
-
     template <class Operazione>
     bool gestisci(Operazione&& operazione);
+    /// Does `azione` now, or, while an automatic run plays, stops the run
+    /// and does it once the run has ended.
+    bool quandoLibero(std::function<bool()> azione);
     /// Replaces the run by the one in the file: a run file of the user's,
     /// or a recovery copy, which has no file of its own and may end cut short.
     bool adottaFile(const std::string& percorso, bool recupero);
+    bool adottaEsercizio(const std::string& percorso);
     /// The run as it stands is the one in `percorso`.
     void segnaSalvata(const std::string& percorso);
     /// Computes the comparison again for the run as it stands.
@@ -122,11 +136,14 @@ private:
     TCorsa& corsa_;
     TLatoFinestre& finestre_;
     bool attivato_ = false;
+    int automatiche_ = 0;             ///< automatic runs in play, one inside another
+    bool interrompi_ = false;         ///< they stop after the day in progress
+    std::function<bool()> rinviata_;  ///< what waits for their end
     std::string fileCorsa_;
     TRegistro registro_;
     std::optional<TConfronto> confronto_;
     std::uint64_t giornaleConfrontato_ = 0;  ///< the identity of the journal compared
-    TCursoreGiornale confrontata_;            ///< the run as last compared
+    TCursoreGiornale confrontata_;           ///< the run as last compared
     std::uint64_t edizioniConfronto_ = 0;
     TCursoreGiornale salvata_;  ///< the run as last opened or saved
 };

@@ -264,14 +264,15 @@ void TMenuGEN::creaMenu() {
         return a;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    voce(file, QStringLiteral("&Apri corsa..."), QKeySequence::Open, &TMenuGEN::richiestaApri);
+    sostituiscono_.push_back(
+        voce(file, QStringLiteral("&Apri corsa..."), QKeySequence::Open, &TMenuGEN::richiestaApri));
     voce(file, QStringLiteral("&Salva corsa"), QKeySequence::Save, &TMenuGEN::richiestaSalva);
     voce(file, QStringLiteral("Salva corsa con &nome..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
          &TMenuGEN::richiestaSalvaConNome);
     file->addSeparator();
-    voce(file, QStringLiteral("&Recupera corsa..."), {}, &TMenuGEN::richiestaRecupero);
+    sostituiscono_.push_back(voce(file, QStringLiteral("&Recupera corsa..."), {}, &TMenuGEN::richiestaRecupero));
     file->addSeparator();
-    voce(file, QStringLiteral("Apri eser&cizio..."), {}, &TMenuGEN::richiestaApriEsercizio);
+    sostituiscono_.push_back(voce(file, QStringLiteral("Apri eser&cizio..."), {}, &TMenuGEN::richiestaApriEsercizio));
     voce(file, QStringLiteral("Salva esercizi&o..."), {}, &TMenuGEN::richiestaSalvaEsercizio);
     voce(file, QStringLiteral("Informazioni sull'eserci&zio..."), {}, &TMenuGEN::richiestaEsercizio);
     file->addSeparator();
@@ -281,6 +282,7 @@ void TMenuGEN::creaMenu() {
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     QMenu* corsa = menuBar()->addMenu(QStringLiteral("&Corsa"));
     annulla_ = voce(corsa, QStringLiteral("&Annulla ultimo giorno"), QKeySequence::Undo, &TMenuGEN::richiestaAnnulla);
+    sostituiscono_.push_back(annulla_);
     confronta_ = voce(corsa, QStringLiteral("&Confronta con il consigliere"), {}, &TMenuGEN::richiestaConfronto);
     QMenu* visualizza = menuBar()->addMenu(QStringLiteral("&Visualizza"));
     voce(visualizza, QStringLiteral("&Andamento"), QKeySequence(QStringLiteral("Ctrl+G")),
@@ -290,13 +292,14 @@ void TMenuGEN::creaMenu() {
     voce(aiuto, QStringLiteral("&Informazioni"), {}, &TMenuGEN::richiestaInformazioni);
 }
 
-void TMenuGEN::mostraStatoCorsa(const QString& file, bool modificata, bool annullabile, bool confrontabile) {
-    setWindowTitle(
-        file.isEmpty()
-            ? titoloFinestra
-            : QStringLiteral("%1%2 - %3").arg(file, modificata ? QStringLiteral("*") : QString(), titoloFinestra));
-    annulla_->setEnabled(annullabile);
-    confronta_->setEnabled(confrontabile);
+void TMenuGEN::mostraStatoCorsa(const TStatoCorsa& stato) {
+    setWindowTitle(stato.nome.isEmpty()
+                       ? titoloFinestra
+                       : QStringLiteral("%1%2 - %3")
+                             .arg(stato.nome, stato.modificata ? QStringLiteral("*") : QString(), titoloFinestra));
+    for (QAction* a : sostituiscono_) a->setEnabled(!stato.automatica);
+    annulla_->setEnabled(stato.annullabile && !stato.automatica);
+    confronta_->setEnabled(stato.confrontabile);
 }
 
 void TMenuGEN::collegaTesti() {
@@ -329,6 +332,7 @@ void TMenuGEN::showEvent(QShowEvent* evento) {
 }
 
 void TMenuGEN::closeEvent(QCloseEvent* evento) {
+    if (puoChiudere && !puoChiudere()) return evento->ignore();
     QWidget::closeEvent(evento);
     emit chiusa();
 }

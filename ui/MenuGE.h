@@ -9,6 +9,7 @@
 // and tells, by its signals, what the user did.
 
 #include <QMainWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,22 @@ public:
     /// Shows the run's texts, bar positions and vehicle places.
     void aggiorna(const TStatoSimulazione& stato, const TTransito& transito);
 
-    /// The caption names the run's file, with "*" while the run has changes
-    /// not saved there; "Annulla ultimo giorno" and "Confronta con il
-    /// consigliere" are available or not.
-    void mostraStatoCorsa(const QString& file, bool modificata, bool annullabile, bool confrontabile);
+    /// What the caption and the menus tell of the run.
+    struct TStatoCorsa {
+        QString nome;             ///< the run's file, or what stands for it; none: the caption alone
+        bool modificata = false;  ///< changes not saved: "*" after the name
+        bool annullabile = false;
+        bool confrontabile = false;
+        bool automatica = false;  ///< an automatic run plays: nothing may replace or rewind the run
+    };
+    /// The caption names the run, with "*" while it has changes not saved;
+    /// "Annulla ultimo giorno" and "Confronta con il consigliere" are
+    /// available or not; during an automatic run the entries that would
+    /// replace or rewind the run, and their keys, are not.
+    void mostraStatoCorsa(const TStatoCorsa& stato);
+
+    /// Asked when the user closes the window: false keeps it open.
+    std::function<bool()> puoChiudere;
 
     /// The client area, where every control of the window stands.
     QWidget* area() const { return area_; }
@@ -93,6 +106,7 @@ private:
     QWidget* area_;
     QAction* annulla_ = nullptr;
     QAction* confronta_ = nullptr;
+    std::vector<QAction*> sostituiscono_;  ///< the entries that replace or rewind the run
     std::vector<Legame> legami_;
     std::vector<TTrasporto> trasporti_;
     QPushButton* calcolo_ = nullptr;

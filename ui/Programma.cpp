@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "Controlli.h"
+#include "Dialoghi.h"
 #include "Recupero.h"
 #include "app/Informazioni.h"
 
@@ -40,7 +41,6 @@ const QString estensioneEsercizi = QStringLiteral("simesercizio");
 const QString cartellaCorse = QStringLiteral("cartellaCorse");                ///< of the last run file opened or saved
 const QString cartellaEsercizi = QStringLiteral("cartellaEsercizi");          ///< of the last exercise opened or saved
 const QString cartellaEsportazioni = QStringLiteral("cartellaEsportazioni");  ///< of the last export
-const QString formatoRegistro = QStringLiteral("formatoRegistro");  ///< of the last ledger exported: "it" or "en"
 const QString geometriaAndamento = QStringLiteral("andamento/geometria");
 const QString schedaAndamento = QStringLiteral("andamento/scheda");
 
@@ -56,83 +56,6 @@ const RigaFormato formati[] = {
     {FormatoImmagine::Png, "Esporta grafico PNG", "Immagini PNG (*.png);;Tutti i file (*)", "png"},
     {FormatoImmagine::Svg, "Esporta grafico SVG", "Disegni SVG (*.svg);;Tutti i file (*)", "svg"},
 };
-
-/// How each format of the ledger's CSV is offered in the export dialog.
-struct RigaFormatoCsv {
-    FormatoCsv formato;
-    const char* filtro;
-};
-
-const RigaFormatoCsv formatiCsv[] = {
-    {FormatoCsv::Italiano, "CSV per fogli di calcolo in italiano (*.csv)"},
-    {FormatoCsv::Internazionale, "CSV internazionale, virgola e punto (*.csv)"},
-};
-
-QString filtriCsv() {
-    QStringList filtri;
-    for (const RigaFormatoCsv& f : formatiCsv) filtri << QString::fromUtf8(f.filtro);
-    return filtri.join(QStringLiteral(";;"));
-}
-
-QString filtroCsv(FormatoCsv formato) {
-    const auto f = std::find_if(std::begin(formatiCsv), std::end(formatiCsv),
-                                [formato](const RigaFormatoCsv& r) { return r.formato == formato; });
-    return QString::fromUtf8(f->filtro);
-}
-
-/// The format of the name filter chosen; Italian for another.
-FormatoCsv formatoDelFiltro(const QString& filtro) {
-    const auto f = std::find_if(std::begin(formatiCsv), std::end(formatiCsv),
-                                [&filtro](const RigaFormatoCsv& r) { return filtro == QString::fromUtf8(r.filtro); });
-    return f == std::end(formatiCsv) ? FormatoCsv::Italiano : f->formato;
-}
-
-QSettings impostazioni() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("simulazione"));
-}
-
-QString ultimaCartella(const QString& chiave) { return impostazioni().value(chiave, QDir::homePath()).toString(); }
-
-void ricordaCartella(const QString& chiave, const QString& file) {
-    impostazioni().setValue(chiave, QFileInfo(file).absolutePath());
-}
-
-FormatoCsv ultimoFormatoCsv() {
-    const std::string sigla = impostazioni().value(formatoRegistro).toString().toStdString();
-    return formatoCsvDaSigla(sigla).value_or(FormatoCsv::Italiano);
-}
-
-void ricordaFormatoCsv(FormatoCsv formato) {
-    impostazioni().setValue(formatoRegistro, QString::fromUtf8(siglaFormatoCsv(formato)));
-}
-
-std::string locale(const QString& percorso) { return QFile::encodeName(percorso).toStdString(); }
-QString daLocale(const std::string& percorso) { return QFile::decodeName(QByteArray::fromStdString(percorso)); }
-
-/// The file chosen in a save dialog over `sopra`, which opens in the folder
-/// remembered under `chiave` and proposes `nome`; empty when none was. With
-/// `tipo`, the dialog proposes that name filter and leaves there the one
-/// chosen.
-QString scegliFileDaSalvare(QWidget* sopra, const QString& titolo, const QString& chiave, const QString& filtri,
-                            const QString& estensione, const QString& nome, QString* tipo = nullptr) {
-    QFileDialog finestra(sopra, titolo, ultimaCartella(chiave), filtri);
-    finestra.setAcceptMode(QFileDialog::AcceptSave);
-    finestra.setDefaultSuffix(estensione);
-    finestra.selectFile(nome);
-    if (tipo) finestra.selectNameFilter(*tipo);
-    const bool scelto = finestra.exec() == QDialog::Accepted && !finestra.selectedFiles().isEmpty();
-    sopra->activateWindow();  // as after the parameters window
-    if (scelto && tipo) *tipo = finestra.selectedNameFilter();
-    return scelto ? finestra.selectedFiles().constFirst() : QString();
-}
-
-/// The file chosen in an open dialog over `sopra`, which opens in the
-/// folder remembered under `chiave`; empty when none was.
-QString scegliFileDaAprire(QWidget* sopra, const QString& titolo, const QString& chiave, const QString& filtro) {
-    const QString file = QFileDialog::getOpenFileName(sopra, titolo, ultimaCartella(chiave), filtro);
-    sopra->activateWindow();  // as after the parameters window
-    return file;
-}
 
 }  // namespace
 
@@ -168,16 +91,30 @@ void TProgramma::avvia(const QString& fileDaAprire) {
 void TProgramma::aggiorna() {
     menu.aggiorna(corsa_.sim.stato, corsa_.sim.transito);
     dati.aggiorna(corsa_.sim.parametri);
-    const QString file = QFileInfo(daLocale(gestori_.fileCorsa())).fileName();
-    menu.mostraStatoCorsa(file, gestori_.modificata(), corsa_.annullabile(), gestori_.confrontoDisponibile());
+    const bool nonSalvato = gestori_.lavoroNonSalvato();
+    TMenuGEN::TStatoCorsa stato;
+    stato.nome = nomeCorsa();
+    stato.modificata = gestori_.fileCorsa().empty() ? nonSalvato : gestori_.modificata();
+    if (gestori_.fileCorsa().empty() && !nonSalvato) stato.nome.clear();  // nothing to tell yet
+    stato.annullabile = corsa_.annullabile();
+    stato.confrontabile = gestori_.confrontoDisponibile();
+    stato.automatica = gestori_.automaticaInCorso();
+    menu.mostraStatoCorsa(stato);
     if (andamento.isVisible()) mostraAndamento();
-    aggiornaRecupero();
+    aggiornaRecupero(nonSalvato);
 }
 
-void TProgramma::aggiornaRecupero() {
+QString TProgramma::nomeCorsa() const {
+    const QString file = QFileInfo(daLocale(gestori_.fileCorsa())).fileName();
+    return file.isEmpty() ? QStringLiteral("Senza nome") : file;
+}
+
+void TProgramma::aggiornaRecupero(bool daTenere) {
     if (!recupero_) return;
     try {
-        recupero_->aggiorna(corsa_);
+        // Every day played by hand reaches the disk at once; during an
+        // automatic run, at most once a second, and at its end.
+        recupero_->aggiorna(corsa_.giornale(), daTenere, !gestori_.automaticaInCorso());
     } catch (const std::exception& e) {
         recupero_.reset();  // said once; the run goes on without its copy
         finestre_.mostraErrore("La copia di recupero della corsa non si può più scrivere. " + std::string(e.what()) +
@@ -195,10 +132,13 @@ void TProgramma::collegaMenu() {
     const auto clic = [this](void (TGestori::*gestore)()) {
         return [this, gestore] { gestisci([&] { (gestori_.*gestore)(); }); };
     };
-    QObject::connect(&menu, &TMenuGEN::mostrata, &menu,
-                     [this] { gestisci([&] { gestori_.attivazione(locale(fileDaAprire_)); }); });
+    QObject::connect(&menu, &TMenuGEN::mostrata, &menu, [this] {
+        gestisci([&] { gestori_.attivazione(locale(fileDaAprire_), [this] { return offriRecupero(true); }); });
+    });
     QObject::connect(&menu, &TMenuGEN::premutoVediDati, &menu, clic(&TGestori::VediDatiClick));
-    QObject::connect(&menu, &TMenuGEN::premutoNuova, &menu, clic(&TGestori::NuovaClick));
+    QObject::connect(&menu, &TMenuGEN::premutoNuova, &menu, [this, nuova = clic(&TGestori::NuovaClick)] {
+        if (lavoroAlSicuro()) nuova();
+    });
     QObject::connect(&menu, &TMenuGEN::premutoCalcolo, &menu, clic(&TGestori::calcoloClick));
     QObject::connect(&menu, &TMenuGEN::premutoSuggerimento, &menu, clic(&TGestori::suggerimentoClick));
     QObject::connect(&menu, &TMenuGEN::premutoAutomatico, &menu, clic(&TGestori::AutomaticoClick));
@@ -207,14 +147,28 @@ void TProgramma::collegaMenu() {
     QObject::connect(&menu, &TMenuGEN::testoDigitato, &menu, [this](const TCampoStato* campo, const QString& testo) {
         gestori_.testoDigitato(campo->testo, testo.toStdString());
     });
-    QObject::connect(&menu, &TMenuGEN::chiusa, &menu, [this] { finestre_.segnalaChiusura(); });
+    menu.puoChiudere = [this] { return lavoroAlSicuro(); };
+    QObject::connect(&menu, &TMenuGEN::chiusa, &menu, [this] {
+        if (recupero_) recupero_->scarta();  // a normal end: the copy is no longer needed
+        finestre_.segnalaChiusura();
+    });
+}
+
+bool TProgramma::lavoroAlSicuro() {
+    if (!gestori_.lavoroNonSalvato()) return true;
+    switch (chiediSeSalvare(&menu, nomeCorsa())) {
+        case Risposta::Salva: return salva();
+        case Risposta::NonSalvare: return true;
+        case Risposta::Annulla: break;
+    }
+    return false;
 }
 
 void TProgramma::collegaMenuFile() {
     QObject::connect(&menu, &TMenuGEN::richiestaApri, &menu, [this] { scegliEApri(); });
     QObject::connect(&menu, &TMenuGEN::richiestaSalva, &menu, [this] { salva(); });
     QObject::connect(&menu, &TMenuGEN::richiestaSalvaConNome, &menu, [this] { scegliESalva(); });
-    QObject::connect(&menu, &TMenuGEN::richiestaRecupero, &menu, [this] { scegliERecupera(); });
+    QObject::connect(&menu, &TMenuGEN::richiestaRecupero, &menu, [this] { offriRecupero(false); });
     QObject::connect(&menu, &TMenuGEN::richiestaAnnulla, &menu,
                      [this] { gestisci([&] { gestori_.annullaGiorno(); }); });
     QObject::connect(&menu, &TMenuGEN::richiestaApriEsercizio, &menu, [this] { scegliEApriEsercizio(); });
@@ -239,7 +193,10 @@ bool TProgramma::salvaCorsa(const QString& percorso) {
 }
 
 bool TProgramma::recuperaCorsa(const QString& percorso) {
-    return suFile(percorso, {}, [this](const std::string& p) { return gestori_.recuperaCorsa(p); });
+    const bool recuperata = suFile(percorso, {}, [this](const std::string& p) { return gestori_.recuperaCorsa(p); });
+    // The run is now this program's, in a copy of its own, already written.
+    if (recuperata) scartaCopia(locale(percorso));
+    return recuperata;
 }
 
 bool TProgramma::apriEsercizio(const QString& percorso) {
@@ -265,24 +222,26 @@ bool TProgramma::esportaGrafico(const QString& percorso, FormatoImmagine formato
 }
 
 void TProgramma::scegliEApri() {
+    if (!lavoroAlSicuro()) return;
     const QString file = scegliFileDaAprire(&menu, QStringLiteral("Apri corsa"), cartellaCorse, filtroCorse);
     if (!file.isEmpty()) apriCorsa(file);
 }
 
-void TProgramma::salva() {
+bool TProgramma::salva() {
     if (gestori_.fileCorsa().empty()) return scegliESalva();
-    salvaCorsa(daLocale(gestori_.fileCorsa()));
+    return salvaCorsa(daLocale(gestori_.fileCorsa()));
 }
 
-void TProgramma::scegliESalva() {
+bool TProgramma::scegliESalva() {
     const QString attuale = daLocale(gestori_.fileCorsa());
     const QString file =
         scegliFileDaSalvare(&menu, QStringLiteral("Salva corsa con nome"), cartellaCorse, filtroCorse, estensioneCorse,
                             attuale.isEmpty() ? QStringLiteral("corsa.simcorsa") : QFileInfo(attuale).fileName());
-    if (!file.isEmpty()) salvaCorsa(file);
+    return !file.isEmpty() && salvaCorsa(file);
 }
 
 void TProgramma::scegliEApriEsercizio() {
+    if (!lavoroAlSicuro()) return;
     const QString file = scegliFileDaAprire(&menu, QStringLiteral("Apri esercizio"), cartellaEsercizi, filtroEsercizi);
     if (!file.isEmpty()) apriEsercizio(file);
 }
@@ -318,13 +277,21 @@ void TProgramma::scegliEEsportaGrafico(FormatoImmagine formato) {
     if (!file.isEmpty()) esportaGrafico(file, formato);
 }
 
-void TProgramma::scegliERecupera() {
+bool TProgramma::offriRecupero(bool allAvvio) {
     const std::string cartella = locale(cartellaRecupero_);
-    TFinestraRecupero finestra(&menu, cartella.empty() ? std::vector<TCopiaRecupero>{} : copieDiRecupero(cartella));
+    std::vector<TCopiaRecupero> copie = cartella.empty() ? std::vector<TCopiaRecupero>{} : copieDiRecupero(cartella);
+    if (allAvvio && copie.empty()) return false;
+    const auto scarta = [this](const TCopiaRecupero& c) {
+        if (scartaCopia(c.percorso)) return true;
+        finestre_.mostraErrore("La corsa non si può scartare: il file \"" + c.percorso + "\" non si può eliminare.");
+        return false;
+    };
+    TFinestraRecupero finestra(&menu, std::move(copie), scarta,
+                               allAvvio ? QStringLiteral("Più tardi") : QStringLiteral("Chiudi"));
     const bool scelto = finestra.exec() == QDialog::Accepted;
     menu.activateWindow();
-    if (!scelto) return;
-    if (const TCopiaRecupero* c = finestra.scelta()) recuperaCorsa(daLocale(c->percorso));
+    const TCopiaRecupero* c = scelto ? finestra.scelta() : nullptr;
+    return c && (allAvvio || lavoroAlSicuro()) && recuperaCorsa(daLocale(c->percorso));
 }
 
 void TProgramma::collegaDati() {

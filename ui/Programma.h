@@ -61,7 +61,18 @@ private:
     /// the main window, the run's progress while its window is open, and
     /// brings the recovery copy up to date.
     void aggiorna();
-    void aggiornaRecupero();
+    /// The recovery copy follows the run while it has days not saved.
+    void aggiornaRecupero(bool daTenere);
+    /// The run's file name, or "Senza nome".
+    QString nomeCorsa() const;
+    /// Before the run is replaced or the program closes: asks, when the run
+    /// has days not saved, whether to save them. True when it may go on:
+    /// nothing to save, saved, or not to be saved.
+    bool lavoroAlSicuro();
+    /// The runs left by a program that did not end normally, to recover or
+    /// discard; at start-up only when there are some. True when one was
+    /// recovered.
+    bool offriRecupero(bool allAvvio);
     /// Runs a handler, then shows what it changed.
     template <class Gestore>
     void gestisci(Gestore&& gestore);
@@ -76,9 +87,9 @@ private:
     void collegaAiuto();
 
     void scegliEApri();
-    void salva();
-    void scegliESalva();
-    void scegliERecupera();
+    /// Saves the run in its file, or asks for one; false when it was not saved.
+    bool salva();
+    bool scegliESalva();
     void scegliEApriEsercizio();
     void scegliESalvaEsercizio();
     void mostraInformazioni();

@@ -234,6 +234,7 @@ private slots:
         QCOMPARE(scorteDisegnate(b), scorteDelRegistro(b));
         QVERIFY(comeDaCapo(b));
 
+        quandoSiChiedeDiSalvare(QStringLiteral("Non salvare"));
         quandoAperta(&b.dati(),
                      [&](QWidget*) { QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton); });
         QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);

@@ -53,6 +53,19 @@ inline void quandoCEUnMessaggio(QString* testo) {
                  });
 }
 
+/// Queues the answer to the next "save the days played first?", keeping
+/// its text.
+inline void quandoSiChiedeDiSalvare(const QString& risposta, QString* testo = nullptr) {
+    quandoAperta([](QWidget* w) { return w->windowTitle() == QStringLiteral("Giorni non salvati"); },
+                 [=](QWidget* w) {
+                     auto* box = static_cast<QMessageBox*>(w);
+                     if (testo) *testo = box->text();
+                     for (QAbstractButton* b : box->buttons()) {
+                         if (b->text() == risposta) return QTest::mouseClick(b, Qt::LeftButton);
+                     }
+                 });
+}
+
 /// A program on a fresh model with a known demand seed; a watchdog closes any
 /// modal window still open after a minute.
 struct Banco {

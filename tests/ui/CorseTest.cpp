@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 
 #include "Banco.h"
@@ -131,7 +132,7 @@ private slots:
                  QStringLiteral("Impossibile aprire \"%1\": riga 2: la riga non finisce: il file è troncato.")
                      .arg(QString::fromStdString(file)));
         QCOMPARE(testi(b), prima);
-        QCOMPARE(b.menu().windowTitle(), titolo);
+        QCOMPARE(b.menu().windowTitle(), QStringLiteral("Senza nome* - ") + titolo);
     }
 
     void ctrlZAnnullaLUltimoGiorno() {
@@ -181,8 +182,8 @@ private slots:
             a.giocaGiorni(3);
             prima = testi(a);
         }  // closed without saving
+        // The next start offers it at once, before the parameters window.
         Banco b(copie);
-        b.avviaEAgisci([](QWidget* d) { d->close(); });
         int righe = -1;
         quandoAperta([](QWidget* w) { return qobject_cast<TFinestraRecupero*>(w) != nullptr; },
                      [&](QWidget* w) {
@@ -191,10 +192,98 @@ private slots:
                          QCOMPARE(tabella->item(0, 1)->text(), QStringLiteral("3"));
                          static_cast<QDialog*>(w)->accept();
                      });
+        b.programma->avvia();
+        QTRY_COMPARE(righe, 1);
+        QTRY_COMPARE(testi(b), prima);
+        QVERIFY(!b.dati().isVisible());
+        QCOMPARE(b.menu().windowTitle(), QStringLiteral("Senza nome* - ") + titolo);  // no file of its own yet
+        // The copy is now this program's own: none is left to offer.
+        QCOMPARE(QDir(copie).entryList(QDir::Files).size(), 1);
+        QVERIFY(copieDiRecupero(copie.toStdString()).empty());
+    }
+
+    void ilRecuperoSiPuoRimandareOScartare() {
+        TCartellaProvvisoria cartella;
+        const QString copie = QString::fromStdString(cartella.file("recupero"));
+        {
+            Banco a(copie);
+            a.avviaEConferma();
+            a.giocaGiorni(2);
+        }
+        Banco b(copie);
+        quandoAperta([](QWidget* w) { return qobject_cast<TFinestraRecupero*>(w) != nullptr; },
+                     [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });  // "Più tardi"
+        b.avviaEConferma();
+        QCOMPARE(copieDiRecupero(copie.toStdString()).size(), 1u);
+        // From the menu's list, discarded after a question.
+        quandoAperta([](QWidget* w) { return qobject_cast<TFinestraRecupero*>(w) != nullptr; },
+                     [](QWidget* w) {
+                         quandoAperta([](QWidget* d) { return d->windowTitle() == QStringLiteral("Scarta corsa"); },
+                                      [](QWidget* d) {
+                                          auto* box = static_cast<QMessageBox*>(d);
+                                          QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                                      });
+                         for (QPushButton* p : w->findChildren<QPushButton*>()) {
+                             if (p->text() == QStringLiteral("Scarta...")) QTest::mouseClick(p, Qt::LeftButton);
+                         }
+                     });
         azione(&b.menu(), QStringLiteral("Recupera corsa..."))->trigger();
-        QCOMPARE(righe, 1);
-        QCOMPARE(testi(b), prima);
-        QCOMPARE(b.menu().windowTitle(), titolo);  // a recovered run has no file of its own yet
+        QTRY_VERIFY(copieDiRecupero(copie.toStdString()).empty());
+        QCOMPARE(QDir(copie).entryList(QDir::Files).size(), 0);
+    }
+
+    // "Nuova" and closing the program ask first when days are not saved:
+    // "Annulla" keeps everything, "Salva" asks for a name, then goes on.
+    void primaDiPerdereIGiorniSiChiede() {
+        TCartellaProvvisoria cartella;
+        Banco b;
+        b.avviaEConferma();
+        b.giocaGiorni(3);
+        QCOMPARE(b.menu().windowTitle(), QStringLiteral("Senza nome* - ") + titolo);
+        QString domanda;
+        quandoSiChiedeDiSalvare(QStringLiteral("Annulla"), &domanda);
+        QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
+        QCOMPARE(domanda, QStringLiteral("La corsa «Senza nome» ha giorni giocati che non sono salvati."));
+        QCOMPARE(b.testo("giorno"), QStringLiteral("3"));
+        QVERIFY(!b.dati().isVisible());
+
+        quandoSiChiedeDiSalvare(QStringLiteral("Annulla"));
+        QVERIFY(!b.menu().close());
+        QVERIFY(b.menu().isVisible());
+
+        quandoSiChiedeDiSalvare(QStringLiteral("Salva"));
+        quandoCEUnDialogo(QString::fromStdString(cartella.file("tre")));
+        quandoAperta(&b.dati(),
+                     [&](QWidget*) { QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton); });
+        QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
+        QTRY_COMPARE(b.testo("giorno"), QStringLiteral("0"));
+        QVERIFY(QFile::exists(QString::fromStdString(cartella.file("tre.simcorsa"))));
+        QCOMPARE(b.menu().windowTitle(), titolo);  // a new run: no file until it is saved
+    }
+
+    // While the automatic run plays, nothing that would replace or rewind
+    // the run can be asked for, by the menu or by its keys.
+    void durantelaCorsaAutomaticaNienteLaSostituisce() {
+        Banco b;
+        b.avviaNelModoNascosto();
+        b.giocaGiorni(1);
+        const char* voci[] = {"Apri corsa...", "Recupera corsa...", "Apri esercizio...", "Annulla ultimo giorno"};
+        QStringList abilitate;
+        QString giornoDopoCtrlZ;
+        QTimer::singleShot(0, &b.menu(), [&] {  // at the run's first pending events
+            for (const char* v : voci) {
+                if (azione(&b.menu(), QLatin1String(v))->isEnabled()) abilitate << QLatin1String(v);
+            }
+            QTest::keyClick(&b.menu(), Qt::Key_Z, Qt::ControlModifier);
+            giornoDopoCtrlZ = b.testo("giorno");
+        });
+        auto* calcolo = b.nelMenu<QPushButton>("calcolo");
+        calcolo->setFocus();
+        QTest::keyClick(calcolo, Qt::Key_A);
+        QCOMPARE(abilitate, QStringList());
+        QCOMPARE(giornoDopoCtrlZ, QStringLiteral("2"));
+        QCOMPARE(b.testo("giorno"), QStringLiteral("200"));
+        for (const char* v : voci) QVERIFY2(azione(&b.menu(), QLatin1String(v))->isEnabled(), v);
     }
 
     void unEsercizioSalvatoERiapertoDaiDialoghi() {
@@ -219,6 +308,7 @@ private slots:
         studente.avviaEConferma();
         studente.giocaGiorni(2);
         QString vMax;
+        quandoSiChiedeDiSalvare(QStringLiteral("Non salvare"));
         quandoCEUnDialogo(file);
         quandoAperta(&studente.dati(), [&](QWidget*) {
             vMax = studente.neiDati<QLineEdit>("venditemax")->text();

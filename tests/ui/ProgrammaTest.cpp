@@ -133,6 +133,7 @@ private slots:
             QCOMPARE(b.testo("giorno"), QStringLiteral("0"));  // reset before the window opens
             QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton);
         });
+        quandoSiChiedeDiSalvare(QStringLiteral("Non salvare"));  // the days played are not kept
         QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
         QCOMPARE(modoNuova, QStringLiteral("conferma"));
         QCOMPARE(b.testo("Viaggio_M"), QStringLiteral("9"));
@@ -193,6 +194,7 @@ private slots:
         QCOMPARE(b.nelMenu<QProgressBar>("Barra_M")->value(), 6);
 
         quandoAperta(&b.dati(), [&](QWidget* d) { d->close(); });
+        quandoSiChiedeDiSalvare(QStringLiteral("Non salvare"));  // the days played are not kept
         QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
         QCOMPARE(b.nelMenu<QProgressBar>("Barra_M")->value(), 0);  // bars empty at once...
         QCOMPARE(camion->x(), 8 + 21 * 6);                         // ...vehicles move at the next step
@@ -304,6 +306,7 @@ private slots:
             QVERIFY(!b.neiDati<QFrame>("Suggerimento_IMG")->isVisibleTo(&b.dati()));  // Nuova switched it off
             QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton);
         });
+        quandoSiChiedeDiSalvare(QStringLiteral("Non salvare"));  // the days played are not kept
         QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
         calcolo->setFocus();
         QTest::keyClick(calcolo, Qt::Key_A);
@@ -322,6 +325,7 @@ private slots:
                 apertaDurante = b.testo("giorno") == QStringLiteral("0");
                 QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton);
             });
+            quandoSiChiedeDiSalvare(QStringLiteral("Non salvare"));  // the days played are not kept
             QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
         });
         auto* calcolo = b.nelMenu<QPushButton>("calcolo");
@@ -336,7 +340,10 @@ private slots:
         b.avviaEConferma();
         b.dati().mostraIndicatore(true);
         b.simulazione.parametri.durata = "150";
-        QTimer::singleShot(0, &b.menu(), [&] { b.menu().close(); });  // at the run's first pending events
+        QTimer::singleShot(0, &b.menu(), [&] {  // at the run's first pending events
+            quandoSiChiedeDiSalvare(QStringLiteral("Non salvare"));
+            b.menu().close();
+        });
         auto* calcolo = b.nelMenu<QPushButton>("calcolo");
         calcolo->setFocus();
         QTest::keyClick(calcolo, Qt::Key_A);
