@@ -412,7 +412,7 @@ private slots:
         b.scrivi(b.nelMenu<QLineEdit>("ordine_N1"), QStringLiteral("14"));
         TAndamento& a = apri(b);
         a.mostraScheda(scheda);
-        b.giocaGiorni(22);  // the days axis up to 30 from now on
+        b.giocaGiorni(22);  // a run under way
         TGrafico* g = a.graficoMostrato();
         bool scalaCambiata = false;
         for (QAbstractAxis* asse : g->chart()->axes()) {
@@ -422,26 +422,31 @@ private slots:
         }
         QObject::connect(g->chart(), &QChart::plotAreaChanged, g, [&] { scalaCambiata = true; });
         QRegion dipinta;
-        TFiltroEventi spia(QEvent::Paint, [&](QEvent* e) { dipinta += static_cast<QPaintEvent*>(e)->region(); });
+        int pitture = 0;
+        TFiltroEventi spia(QEvent::Paint, [&](QEvent* e) {
+            dipinta += static_cast<QPaintEvent*>(e)->region();
+            ++pitture;
+        });
         g->viewport()->installEventFilter(&spia);
         QWindow* finestra = a.windowHandle();
         const auto sulloSchermo = [&] { return finestra->screen()->grabWindow(finestra->winId()).toImage(); };
-        // What the last day asked for, its layout and paintings, done: two
-        // rounds of events in a row paint nothing.
+        // What a day asked for, its layout and paintings, done: two rounds
+        // of events in a row paint nothing.
         const auto finito = [&] {
             for (int quiete = 0; quiete < 2;) {
-                dipinta = QRegion();
+                const int prima = pitture;
                 QApplication::processEvents();
-                quiete = dipinta.isEmpty() ? quiete + 1 : 0;
+                quiete = pitture == prima ? quiete + 1 : 0;
             }
         };
         int stretti = 0;
         for (int giorno = 0; giorno < 10; ++giorno) {
             finito();
+            dipinta = QRegion();
             scalaCambiata = false;
             b.giocaGiorni(1);
             QTRY_VERIFY(!dipinta.isEmpty());
-            QApplication::processEvents();
+            finito();
             if (!scalaCambiata) {
                 QVERIFY2(dipinta.boundingRect().width() < g->viewport()->width() / 10,
                          qPrintable(QString::number(dipinta.boundingRect().width())));
