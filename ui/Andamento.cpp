@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Controlli.h"
+#include "GraficiAndamento.h"
 #include "TabellaRegistro.h"
 
 namespace sim {
@@ -52,11 +53,11 @@ TAndamento::TAndamento(QWidget* principale)
     setObjectName(QStringLiteral("Andamento"));
     setWindowTitle(QStringLiteral("Andamento della simulazione"));
     schede_->setObjectName(QStringLiteral("schede"));
-    for (const auto& [grafico, titolo] : {std::pair<TGrafico*, QString>{new TGraficoScorte, QStringLiteral("Scorte")},
-                                          {new TGraficoDomanda, QStringLiteral("Domanda e vendite")},
-                                          {new TGraficoOrdini, QStringLiteral("Ordini")},
-                                          {new TGraficoDenaro, QStringLiteral("Denaro")}}) {
-        schede_->addTab(grafico, titolo);
+    for (const auto& [grafico, titolo] : {std::pair{graficoScorte(), QStringLiteral("Scorte")},
+                                          {graficoDomanda(), QStringLiteral("Domanda e vendite")},
+                                          {graficoOrdini(), QStringLiteral("Ordini")},
+                                          {graficoDenaro(), QStringLiteral("Denaro")}}) {
+        schede_->addTab(new TGrafico(grafico), titolo);
     }
     schede_->addTab(registro_, QStringLiteral("Registro"));
     schedaConfronto_ = creaConfronto();
@@ -130,14 +131,14 @@ QWidget* TAndamento::creaConfronto() {
     return scheda;
 }
 
-void TAndamento::mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione,
+void TAndamento::mostra(const TGiornale& giornale, const std::vector<TGiornoRegistro>& giorni,
                         const std::vector<TRigaIndicatore>& indicatori, const TConfronto* confronto) {
     mostraTabellaConfronto(confronto);
     if (TGrafico* g = graficoMostrato()) {
-        g->mostra(0, giorni, edizione);
-        g->confronta(confronto ? &confronto->consigliere : nullptr, confronto ? confronto->edizione : 0);
+        g->mostra(0, giornale, giorni);
+        g->confronta(giornale, confronto ? &confronto->consigliere : nullptr);
     }
-    registro_->mostra(giorni, edizione);
+    registro_->mostra(giornale, giorni);
     mostraIndicatori(indicatori);
 }
 

@@ -9,10 +9,9 @@
 // by its signals, what the user asked for.
 
 #include <QMainWindow>
-#include <cstdint>
 #include <vector>
 
-#include "Grafici.h"
+#include "Grafico.h"
 #include "app/Gestori.h"
 #include "model/Indicatori.h"
 #include "model/Registro.h"
@@ -32,12 +31,13 @@ public:
     /// A window of its own over the main window `principale`, hidden.
     explicit TAndamento(QWidget* principale);
 
-    /// Shows the ledger's days in the table and in the chart of the tab
-    /// shown, the days not shown yet or all of them again when the ledger's
-    /// edition changed, and the indicators. The other charts catch up when
-    /// their tab is shown: the window tells when that happens. With a
-    /// comparison, the advisor's run beside the run; without, none.
-    void mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione,
+    /// Shows the days of the ledger kept from `giornale` in the table and
+    /// in the chart of the tab shown, those added since they last looked at
+    /// the journal or all of them again when it started over, and the
+    /// indicators. The other charts catch up when their tab is shown: the
+    /// window tells when that happens. With a comparison, the advisor's run
+    /// beside the run; without, none.
+    void mostra(const TGiornale& giornale, const std::vector<TGiornoRegistro>& giorni,
                 const std::vector<TRigaIndicatore>& indicatori, const TConfronto* confronto = nullptr);
     /// Shows the comparison's tab, when there is one.
     void mostraConfronto();

@@ -329,7 +329,7 @@ void TProgramma::apriAndamento() {
 
 void TProgramma::mostraAndamento() {
     const TRegistro& registro = gestori_.registro();
-    andamento.mostra(registro.giorni(), registro.edizione(), righeIndicatori(calcolaIndicatori(registro.giorni())),
+    andamento.mostra(corsa_.giornale(), registro.giorni(), righeIndicatori(calcolaIndicatori(registro.giorni())),
                      gestori_.confronto());
 }
 

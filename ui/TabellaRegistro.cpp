@@ -70,17 +70,16 @@ void TCelleRapide::paint(QPainter* pittore, const QStyleOptionViewItem& opzione,
     if (stretta) pittore->restore();
 }
 
-void TModelloRegistro::mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione) {
-    const std::optional<std::size_t> primo = lettura_.avanza(edizione, giorni.size());
-    if (!primo) {
+void TModelloRegistro::mostra(const TGiornale& giornale, const std::vector<TGiornoRegistro>& giorni) {
+    if (cursore_.avanza(giornale).daCapo) {
         beginResetModel();
         giorni_ = giorni;
         endResetModel();
         return;
     }
-    if (*primo == giorni.size()) return;
-    beginInsertRows({}, static_cast<int>(*primo), static_cast<int>(giorni.size()) - 1);
-    giorni_.insert(giorni_.end(), giorni.begin() + static_cast<std::ptrdiff_t>(*primo), giorni.end());
+    if (giorni_.size() == giorni.size()) return;
+    beginInsertRows({}, static_cast<int>(giorni_.size()), static_cast<int>(giorni.size()) - 1);
+    giorni_.insert(giorni_.end(), giorni.begin() + static_cast<std::ptrdiff_t>(giorni_.size()), giorni.end());
     endInsertRows();
 }
 
@@ -135,8 +134,8 @@ TTabellaRegistro::TTabellaRegistro(QWidget* padre) : QTableView(padre), modello_
     resizeColumnsToContents();  // no rows yet: as wide as the headings
 }
 
-void TTabellaRegistro::mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione) {
-    modello_->mostra(giorni, edizione);
+void TTabellaRegistro::mostra(const TGiornale& giornale, const std::vector<TGiornoRegistro>& giorni) {
+    modello_->mostra(giornale, giorni);
 }
 
 QString TTabellaRegistro::testoSelezionato() const {

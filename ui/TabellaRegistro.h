@@ -9,10 +9,10 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <cstdint>
 #include <vector>
 
-#include "Lettura.h"
+#include "model/Cursore.h"
+#include "model/Giornale.h"
 #include "model/Registro.h"
 
 namespace sim {
@@ -27,9 +27,9 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    /// Adds the days not shown yet, or shows them all again when the
-    /// ledger's edition changed or it has fewer days.
-    void mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione);
+    /// Adds the days of the ledger kept from `giornale` added since it last
+    /// looked at the journal, or shows them all again when it started over.
+    void mostra(const TGiornale& giornale, const std::vector<TGiornoRegistro>& giorni);
 
     int rowCount(const QModelIndex& padre = {}) const override;
     int columnCount(const QModelIndex& padre = {}) const override;
@@ -38,7 +38,7 @@ public:
 
 private:
     std::vector<TGiornoRegistro> giorni_;
-    TLettura lettura_;
+    TCursoreGiornale cursore_;  ///< the journal as the table last looked at it
 };
 
 /// Draws a cell's text, aligned as its model says, over the selection when
@@ -62,7 +62,7 @@ class TTabellaRegistro : public QTableView {
 public:
     explicit TTabellaRegistro(QWidget* padre);
 
-    void mostra(const std::vector<TGiornoRegistro>& giorni, std::uint64_t edizione);
+    void mostra(const TGiornale& giornale, const std::vector<TGiornoRegistro>& giorni);
 
     /// The selected cells as a spreadsheet pastes them: a line per row, a
     /// tab between cells, the texts as shown; a cell not selected between

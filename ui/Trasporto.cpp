@@ -29,7 +29,14 @@ TTrasporto::TTrasporto(QWidget* finestra, const TCollegamento& collegamento, int
 
 void TTrasporto::mostra(const TTransito& transito) {
     const TPosizioneTrasporto& p = transito.*collegamento_->posizione;
-    barra_->setValue(p.barra);
+    if (barra_->value() != p.barra) {
+        // A progress bar paints itself at once when its value changes, with
+        // every picture under it; without updates that painting is left to
+        // the window's next one, asked for when they are back.
+        barra_->setUpdatesEnabled(false);
+        barra_->setValue(p.barra);
+        barra_->setUpdatesEnabled(true);
+    }
     veicolo_->move(p.veicolo, veicolo_->y());
 }
 

@@ -12,13 +12,13 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLegendMarker>
-#include <QLineSeries>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QValueAxis>
-#include <QXYSeries>
+#include <QWindow>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <filesystem>
@@ -28,6 +28,7 @@
 #include "model/Confronto.h"
 #include "model/Indicatori.h"
 #include "ui/Andamento.h"
+#include "ui/GraficiAndamento.h"
 #include "ui/TabellaRegistro.h"
 
 namespace sim {
@@ -47,15 +48,32 @@ TGrafico* grafico(Banco& b, const char* nome) {
     return b.programma->andamento.findChild<TGrafico*>(QLatin1String(nome));
 }
 
-/// A series of a chart by its name in the legend; an area by its upper edge.
-QXYSeries* serie(TGrafico* g, const QString& nome) {
-    for (QAbstractSeries* s : g->chart()->series()) {
-        if (s->name() != nome) continue;
-        if (auto* area = qobject_cast<QAreaSeries*>(s)) return area->upperSeries();
-        return qobject_cast<QXYSeries*>(s);
-    }
-    return nullptr;
+/// The points of a chart's series by its name in the legend; an area's
+/// upper edge. None when the chart has no such series.
+std::optional<QList<QPointF>> punti(TGrafico* g, const QString& nome) {
+    const auto p = g->punti(nome);
+    const QList<QAbstractSeries*> voci = g->chart()->series();
+    const bool inLegenda = std::any_of(voci.begin(), voci.end(), [&](QAbstractSeries* s) { return s->name() == nome; });
+    if (p.has_value() != inLegenda)
+        QTest::qFail("a series drawn but not in the legend, or the other way round", __FILE__, __LINE__);
+    return p;
 }
+
+/// Calls a function on each event of one type that the objects it watches receive.
+class TFiltroEventi : public QObject {
+public:
+    TFiltroEventi(QEvent::Type tipo, std::function<void(QEvent*)> azione) : tipo_(tipo), azione_(std::move(azione)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == tipo_) azione_(evento);
+        return false;
+    }
+
+private:
+    QEvent::Type tipo_;
+    std::function<void(QEvent*)> azione_;
+};
 
 TTabellaRegistro* tabella(Banco& b) { return b.programma->andamento.findChild<TTabellaRegistro*>("registro"); }
 
@@ -69,7 +87,7 @@ TRegistro registroDi(Banco& b) {
 /// ledger has it.
 QList<QPointF> scorteDisegnate(Banco& b) {
     b.programma->andamento.mostraScheda(0);
-    return serie(grafico(b, "scorte"), "Scorta magazzino")->points();
+    return *punti(grafico(b, "scorte"), "Scorta magazzino");
 }
 QList<QPointF> scorteDelRegistro(Banco& b) {
     QList<QPointF> p;
@@ -87,12 +105,10 @@ QList<QList<QPointF>> tuttiIPunti(
     for (int scheda = 0; scheda < 4; ++scheda) {
         a.mostraScheda(scheda);
         mostra();
-        for (QAbstractSeries* s : a.graficoMostrato()->chart()->series()) {
-            if (auto* area = qobject_cast<QAreaSeries*>(s)) {
-                punti << area->upperSeries()->points() << area->lowerSeries()->points();
-            } else {
-                punti << static_cast<QXYSeries*>(s)->points();
-            }
+        TGrafico* g = a.graficoMostrato();
+        for (QAbstractSeries* s : g->chart()->series()) {
+            punti << *g->punti(s->name());
+            if (qobject_cast<QAreaSeries*>(s)) punti << *g->punti(s->name(), true);
         }
     }
     a.mostraScheda(prima);
@@ -105,7 +121,7 @@ bool comeDaCapo(Banco& b) {
     const TRegistro r = registroDi(b);
     TAndamento daCapo(nullptr);
     return tuttiIPunti(b.programma->andamento) ==
-           tuttiIPunti(daCapo, [&] { daCapo.mostra(r.giorni(), r.edizione(), {}); });
+           tuttiIPunti(daCapo, [&] { daCapo.mostra(b.corsa.giornale(), r.giorni(), {}); });
 }
 
 QString cella(QTableView* t, int riga, int colonna) { return t->model()->index(riga, colonna).data().toString(); }
@@ -193,12 +209,13 @@ private slots:
         b.dati().mostraIndicatore(true);
         b.simulazione.parametri.durata = "40";
         apri(b);
-        QXYSeries* scorte = serie(grafico(b, "scorte"), "Scorta magazzino");
+        TGrafico* scorte = grafico(b, "scorte");
         // Read at each of the run's pending events.
         QList<qsizetype> visti;
         QTimer spia;
         QObject::connect(&spia, &QTimer::timeout, [&] {
-            if (visti.isEmpty() || visti.back() != scorte->count()) visti << scorte->count();
+            const qsizetype quanti = scorte->punti(QStringLiteral("Scorta magazzino"))->size();
+            if (visti.isEmpty() || visti.back() != quanti) visti << quanti;
         });
         spia.start(0);
         auto* calcolo = b.nelMenu<QPushButton>("calcolo");
@@ -253,6 +270,26 @@ private slots:
             QCOMPARE(pannello->item(r, 1)->text(),
                      QString::fromStdString(indicatori[static_cast<std::size_t>(r)].valore));
         }
+    }
+
+    // A day taken back and played again otherwise while another tab is
+    // shown: as many days as before, and the chart shows the new one.
+    void unGiornoRigiocatoSiVedeSullAltraScheda() {
+        Banco b;
+        b.avviaEConferma();
+        TAndamento& a = apri(b);
+        b.giocaGiorni(3);
+        const QList<QPointF> prima = scorteDisegnate(b);
+        a.mostraScheda(4);
+        b.menu().activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &b.menu());
+        QTest::keyClick(&b.menu(), Qt::Key_Z, Qt::ControlModifier);
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_N1"), QStringLiteral("14"));
+        b.giocaGiorni(1);
+        QCOMPARE(scorteDisegnate(b), scorteDelRegistro(b));
+        QCOMPARE(scorteDisegnate(b).size(), prima.size());
+        QVERIFY(scorteDisegnate(b) != prima);
+        QVERIFY(comeDaCapo(b));
     }
 
     void ilRegistroSiOrdinaPerNumero() {
@@ -359,6 +396,70 @@ private slots:
         QVERIFY(g->testoGiorno(2).contains(nome));
     }
 
+    void unGiornoSiDipingeSoloDoveSonoIPunti_data() {
+        QTest::addColumn<int>("scheda");
+        QTest::newRow("lines") << 0;
+        QTest::newRow("markers") << 1;
+        QTest::newRow("areas") << 3;
+    }
+
+    // A day whose points fit the axes, the plot area staying where it was,
+    // repaints only where they are drawn; any day leaves on the screen the
+    // window painted afresh.
+    void unGiornoSiDipingeSoloDoveSonoIPunti() {
+        QFETCH(int, scheda);
+        Banco b;
+        b.avviaEConferma();
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_N1"), QStringLiteral("14"));
+        TAndamento& a = apri(b);
+        a.mostraScheda(scheda);
+        b.giocaGiorni(22);  // a run under way
+        TGrafico* g = a.graficoMostrato();
+        bool scalaCambiata = false;
+        for (QAbstractAxis* asse : g->chart()->axes()) {
+            auto* valori = static_cast<QValueAxis*>(asse);
+            QObject::connect(valori, &QValueAxis::rangeChanged, g, [&] { scalaCambiata = true; });
+            QObject::connect(valori, &QValueAxis::tickIntervalChanged, g, [&] { scalaCambiata = true; });
+        }
+        QObject::connect(g->chart(), &QChart::plotAreaChanged, g, [&] { scalaCambiata = true; });
+        QRegion dipinta;
+        int pitture = 0;
+        TFiltroEventi spia(QEvent::Paint, [&](QEvent* e) {
+            dipinta += static_cast<QPaintEvent*>(e)->region();
+            ++pitture;
+        });
+        g->viewport()->installEventFilter(&spia);
+        QWindow* finestra = a.windowHandle();
+        const auto sulloSchermo = [&] { return finestra->screen()->grabWindow(finestra->winId()).toImage(); };
+        // What a day asked for, its layout and paintings, done: two rounds
+        // of events in a row paint nothing.
+        const auto finito = [&] {
+            for (int quiete = 0; quiete < 2;) {
+                const int prima = pitture;
+                QApplication::processEvents();
+                quiete = pitture == prima ? quiete + 1 : 0;
+            }
+        };
+        int stretti = 0;
+        for (int giorno = 0; giorno < 10; ++giorno) {
+            finito();
+            dipinta = QRegion();
+            scalaCambiata = false;
+            b.giocaGiorni(1);
+            QTRY_VERIFY(!dipinta.isEmpty());
+            finito();
+            if (!scalaCambiata) {
+                QVERIFY2(dipinta.boundingRect().width() < g->viewport()->width() / 10,
+                         qPrintable(QString::number(dipinta.boundingRect().width())));
+                ++stretti;
+            }
+            const QImage dopoIlGiorno = sulloSchermo();
+            g->viewport()->repaint();
+            QCOMPARE(sulloSchermo(), dopoIlGiorno);
+        }
+        QVERIFY(stretti > 0);
+    }
+
     void leScritteDeiGraficiSonoIntere() {
         Banco b;
         b.avviaEConferma();
@@ -418,29 +519,30 @@ private slots:
 
     void unInsiemeInPiuTieneIlSuoRegistro() {
         // A second run to compare with, its own set of series on the same chart.
-        const auto registro = [](int giorni, const char* ordine) {
-            TCorsa corsa;
+        const auto gioca = [](TCorsa& corsa, int giorni, const char* ordine) {
             TNessunaFinestra finestre;
             corsa.sim.generatore.Seme = 3;
             corsa.conferma();
             corsa.sim.stato.ordine_M = ordine;
             for (int i = 0; i < giorni; ++i) corsa.passo(finestre);
-            TRegistro r;
-            r.aggiorna(corsa.giornale());
-            return r;
         };
-        const TRegistro nostro = registro(5, "0"), altro = registro(30, "900");
-        TGraficoScorte g;
+        TCorsa nostra, altra;
+        gioca(nostra, 5, "0");
+        gioca(altra, 30, "900");
+        TRegistro nostro, altro;
+        nostro.aggiorna(nostra.giornale());
+        altro.aggiorna(altra.giornale());
+        TGrafico g(graficoScorte());
         const std::size_t secondo =
             g.aggiungiInsieme({{QStringLiteral("Scorta magazzino, l'altra corsa"),
                                 TSerie::Tipo::Linea,
                                 {Qt::gray},
                                 [](const TGiornoRegistro& d) -> std::optional<double> { return d.siti[0].scorta; }}});
-        g.mostra(0, nostro.giorni(), nostro.edizione());
-        g.mostra(secondo, altro.giorni(), altro.edizione());
-        g.mostra(0, nostro.giorni(), nostro.edizione());  // nothing new
-        QCOMPARE(serie(&g, "Scorta magazzino")->count(), 5);
-        QCOMPARE(serie(&g, "Scorta magazzino, l'altra corsa")->count(), 30);
+        g.mostra(0, nostra.giornale(), nostro.giorni());
+        g.mostra(secondo, altra.giornale(), altro.giorni());
+        g.mostra(0, nostra.giornale(), nostro.giorni());  // nothing new
+        QCOMPARE(punti(&g, "Scorta magazzino")->size(), 5);
+        QCOMPARE(punti(&g, "Scorta magazzino, l'altra corsa")->size(), 30);
         auto* x = qobject_cast<QValueAxis*>(g.chart()->axes(Qt::Horizontal).constFirst());
         auto* y = qobject_cast<QValueAxis*>(g.chart()->axes(Qt::Vertical).constFirst());
         QVERIFY(x->max() >= 30);
@@ -679,10 +781,10 @@ private slots:
         QList<QPointF> scorte;
         for (const TGiornoRegistro& g : consigliere) scorte.append(QPointF(g.giorno, *g.siti[0].scorta));
         a.mostraScheda(0);
-        QCOMPARE(serie(grafico(b, "scorte"), QStringLiteral("Scorta magazzino (consigliere)"))->points(), scorte);
-        QCOMPARE(serie(grafico(b, "scorte"), QStringLiteral("Scorta magazzino"))->points(), scorteDelRegistro(b));
+        QCOMPARE(*punti(grafico(b, "scorte"), QStringLiteral("Scorta magazzino (consigliere)")), scorte);
+        QCOMPARE(*punti(grafico(b, "scorte"), QStringLiteral("Scorta magazzino")), scorteDelRegistro(b));
         a.mostraScheda(3);
-        QCOMPARE(serie(grafico(b, "denaro"), QStringLiteral("Profitto cumulato del consigliere"))->count(), 6);
+        QCOMPARE(punti(grafico(b, "denaro"), QStringLiteral("Profitto cumulato del consigliere"))->size(), 6);
 
         // One day undone, the run is not over: the comparison goes, from the
         // table and from each chart once shown.
@@ -691,9 +793,9 @@ private slots:
         QTest::keyClick(&b.menu(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!confronto->isEnabled());
         QCOMPARE(a.findChild<QTabWidget*>(QStringLiteral("schede"))->count(), 5);
-        QCOMPARE(serie(grafico(b, "denaro"), QStringLiteral("Profitto cumulato del consigliere")), nullptr);
+        QVERIFY(!punti(grafico(b, "denaro"), QStringLiteral("Profitto cumulato del consigliere")));
         a.mostraScheda(0);
-        QCOMPARE(serie(grafico(b, "scorte"), QStringLiteral("Scorta magazzino (consigliere)")), nullptr);
+        QVERIFY(!punti(grafico(b, "scorte"), QStringLiteral("Scorta magazzino (consigliere)")));
         QCOMPARE(grafico(b, "scorte")->chart()->series().size(), 6);
     }
 };

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -21,6 +23,26 @@
 namespace sim {
 
 using prova::quandoAperta;
+
+namespace {
+
+/// Calls a function on each event of one type that the objects it watches receive.
+class TFiltroEventi : public QObject {
+public:
+    TFiltroEventi(QEvent::Type tipo, std::function<void()> azione) : tipo_(tipo), azione_(std::move(azione)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == tipo_) azione_();
+        return false;
+    }
+
+private:
+    QEvent::Type tipo_;
+    std::function<void()> azione_;
+};
+
+}  // namespace
 
 class ProgrammaTest : public QObject {
     Q_OBJECT
@@ -198,6 +220,32 @@ private slots:
         QTest::mouseClick(b.nelMenu<QPushButton>("Nuova"), Qt::LeftButton);
         QCOMPARE(b.nelMenu<QProgressBar>("Barra_M")->value(), 0);  // bars empty at once...
         QCOMPARE(camion->x(), 8 + 21 * 6);                         // ...vehicles move at the next step
+    }
+
+    // A day paints nothing while its click is handled: the bars and the
+    // vehicles are painted with the window's next painting, and what it
+    // leaves on the screen is the whole window painted afresh.
+    void unGiornoSiDipingeDopoIlClic() {
+        Banco b;
+        b.avviaEConferma();
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_N2"), QStringLiteral("10"));
+        b.scrivi(b.nelMenu<QLineEdit>("ordine_M"), QStringLiteral("100"));
+        QWindow* finestra = b.menu().windowHandle();
+        const auto sulloSchermo = [&] { return finestra->screen()->grabWindow(finestra->winId()).toImage(); };
+        int dipinte = 0;
+        TFiltroEventi contaPitture(QEvent::Paint, [&] { ++dipinte; });
+        for (const char* nome : {"barra_N2", "Barra_M", "Veicolo_N2", "Veicolo_M"}) {
+            b.nelMenu(nome)->installEventFilter(&contaPitture);
+        }
+        for (int giorno = 0; giorno < 3; ++giorno) {
+            dipinte = 0;
+            b.giocaGiorni(1);
+            QCOMPARE(dipinte, 0);
+            QTRY_VERIFY(dipinte > 0);
+        }
+        const QImage dopoIGiorni = sulloSchermo();
+        b.menu().area()->repaint();  // the client area and every control on it painted afresh
+        QCOMPARE(sulloSchermo(), dopoIGiorni);
     }
 
     void scatole_data() {

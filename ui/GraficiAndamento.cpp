@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GraficiAndamento.h"
+
+#include <iterator>
+
+#include "model/Collegamenti.h"
+#include "model/Indicatori.h"
+
+namespace sim {
+
+namespace {
+
+// The Okabe-Ito palette, which colour-blind eyes tell apart.
+const QColor azzurro(0x56B4E9);
+const QColor verdeAzzurro(0x009E73);
+const QColor blu(0x0072B2);
+const QColor vermiglio(0xD55E00);
+const QColor porpora(0xCC79A7);
+const QColor nero(Qt::black);
+
+/// Each site's looks, the same in every chart.
+struct RigaSito {
+    const TCollegamento& collegamento;
+    TAspetto aspetto;
+};
+
+const RigaSito siti[] = {
+    {collegamenti[0], {vermiglio, Qt::SolidLine, QScatterSeries::MarkerShapeCircle}},
+    {collegamenti[1], {blu, Qt::DashLine, QScatterSeries::MarkerShapeCircle}},
+    {collegamenti[2], {verdeAzzurro, Qt::DotLine, QScatterSeries::MarkerShapeRectangle}},
+    {collegamenti[3], {porpora, Qt::DashDotLine, QScatterSeries::MarkerShapeTriangle}},
+};
+
+std::size_t indice(const TCollegamento& c) { return static_cast<std::size_t>(&c - collegamenti.data()); }
+bool negozio(const RigaSito& s) { return s.collegamento.domanda != nullptr; }
+QString nome(const char* quantita, const RigaSito& s) {
+    return QString::fromUtf8(quantita) + QLatin1Char(' ') +
+           QString::fromUtf8(s.collegamento.nomeSito.data(), static_cast<int>(s.collegamento.nomeSito.size()));
+}
+
+using Valore = std::function<std::optional<double>(const TGiornoRegistro&)>;
+using CampoSito = std::optional<std::int32_t> TSitoGiorno::*;
+
+Valore delSito(const RigaSito& s, CampoSito campo) {
+    return [i = indice(s.collegamento), campo](const TGiornoRegistro& g) -> std::optional<double> {
+        return g.siti[i].*campo;
+    };
+}
+
+/// The sum over the shops; unknown when one of them is.
+Valore deiNegozi(CampoSito campo) {
+    return [campo](const TGiornoRegistro& g) -> std::optional<double> {
+        double somma = 0;
+        for (const TCollegamento& c : collegamentiNegozi()) {
+            const auto v = g.siti[indice(c)].*campo;
+            if (!v) return std::nullopt;
+            somma += *v;
+        }
+        return somma;
+    };
+}
+
+Valore euroDi(std::optional<Currency> TGiornoRegistro::*campo) {
+    return [campo](const TGiornoRegistro& g) -> std::optional<double> {
+        const auto v = g.*campo;
+        if (!v) return std::nullopt;
+        return inEuro(*v);
+    };
+}
+
+/// A point only where the value is above zero.
+Valore soloSePositivo(Valore v) {
+    return [v = std::move(v)](const TGiornoRegistro& g) -> std::optional<double> {
+        const auto x = v(g);
+        if (!x || *x <= 0) return std::nullopt;
+        return x;
+    };
+}
+
+}  // namespace
+
+TDefinizioneGrafico graficoScorte() {
+    TDefinizioneGrafico d{"scorte", QStringLiteral("Scorte a fine giorno e merce in viaggio"), Unita::Pezzi,
+                          QStringLiteral("Pezzi")};
+    // The advisor's stocks in a lighter shade of the run's.
+    for (const RigaSito& s : siti) {
+        d.serie.push_back({nome("Scorta", s), TSerie::Tipo::Linea, s.aspetto, delSito(s, &TSitoGiorno::scorta)});
+        d.confronto.push_back({QStringLiteral("%1 (consigliere)").arg(nome("Scorta", s)),
+                               TSerie::Tipo::Linea,
+                               {chiaro(s.aspetto.colore), s.aspetto.tratto},
+                               delSito(s, &TSitoGiorno::scorta)});
+    }
+    d.serie.push_back({QStringLiteral("In viaggio verso il magazzino"),
+                       TSerie::Tipo::Linea,
+                       {nero, Qt::DashDotDotLine},
+                       delSito(siti[0], &TSitoGiorno::inViaggio)});
+    d.serie.push_back({QStringLiteral("In viaggio verso i negozi"),
+                       TSerie::Tipo::Linea,
+                       {azzurro, Qt::SolidLine},
+                       deiNegozi(&TSitoGiorno::inViaggio)});
+    return d;
+}
+
+TDefinizioneGrafico graficoDomanda() {
+    TDefinizioneGrafico d{"domanda", QStringLiteral("Domanda e vendite dei negozi, cumulate"), Unita::Pezzi,
+                          QStringLiteral("Pezzi dal primo giorno"), QStringLiteral("Pezzi persi nel giorno")};
+    std::vector<TSerie> domanda, persi;
+    for (const RigaSito& s : siti) {
+        if (!negozio(s)) continue;
+        // The sales in a lighter shade of the demand's line, under it: they
+        // part where demand went unserved.
+        d.serie.push_back({nome("Venduti", s),
+                           TSerie::Tipo::Linea,
+                           {chiaro(s.aspetto.colore), s.aspetto.tratto},
+                           delSito(s, &TSitoGiorno::venduti),
+                           false,
+                           true});
+        domanda.push_back(
+            {nome("Domanda", s), TSerie::Tipo::Linea, s.aspetto, delSito(s, &TSitoGiorno::domanda), false, true});
+        persi.push_back(
+            {nome("Persi", s), TSerie::Tipo::Punti, s.aspetto, soloSePositivo(delSito(s, &TSitoGiorno::perse)), true});
+    }
+    for (std::vector<TSerie>* v : {&domanda, &persi}) std::move(v->begin(), v->end(), std::back_inserter(d.serie));
+    return d;
+}
+
+TDefinizioneGrafico graficoOrdini() {
+    return {"ordini",
+            QStringLiteral("Ordini e domanda: l'effetto frusta"),
+            Unita::Pezzi,
+            QStringLiteral("Pezzi"),
+            {},
+            {
+                {QStringLiteral("Domanda dei negozi"),
+                 TSerie::Tipo::Linea,
+                 {nero, Qt::SolidLine},
+                 deiNegozi(&TSitoGiorno::domanda)},
+                {QStringLiteral("Ordini dei negozi"),
+                 TSerie::Tipo::Linea,
+                 {blu, Qt::DashLine},
+                 deiNegozi(&TSitoGiorno::ordinati)},
+                {QStringLiteral("Ordine del magazzino"),
+                 TSerie::Tipo::Linea,
+                 {vermiglio, Qt::DashDotLine},
+                 delSito(siti[0], &TSitoGiorno::ordinati)},
+            }};
+}
+
+TDefinizioneGrafico graficoDenaro() {
+    // The revenue over the costs stacked: the gap between them is the profit.
+    using T = TSerie::Tipo;
+    return {
+        "denaro",
+        QStringLiteral("Ricavi, costi e profitto dal primo giorno"),
+        Unita::Euro,
+        QStringLiteral("Euro dal primo giorno"),
+        {},
+        {
+            {QStringLiteral("Costo acquisto"),
+             T::Pila,
+             {vermiglio, Qt::SolidLine},
+             euroDi(&TGiornoRegistro::acquisti),
+             false,
+             true},
+            {QStringLiteral("Costo ordini"),
+             T::Pila,
+             {azzurro, Qt::DashLine},
+             euroDi(&TGiornoRegistro::ordini),
+             false,
+             true},
+            {QStringLiteral("Costo mantenimento"),
+             T::Pila,
+             {porpora, Qt::DotLine},
+             euroDi(&TGiornoRegistro::mantenimento),
+             false,
+             true},
+            {QStringLiteral("Ricavi"),
+             T::Linea,
+             {verdeAzzurro, Qt::SolidLine},
+             euroDi(&TGiornoRegistro::ricavi),
+             false,
+             true},
+            {QStringLiteral("Profitto cumulato"), T::Linea, {blu, Qt::DashDotLine}, euroDi(&TGiornoRegistro::profitto)},
+        },
+        {{QStringLiteral("Profitto cumulato del consigliere"),
+          T::Linea,
+          {nero, Qt::SolidLine},
+          euroDi(&TGiornoRegistro::profitto)}}};
+}
+
+}  // namespace sim
