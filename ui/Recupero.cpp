@@ -39,12 +39,13 @@ TFinestraRecupero::TFinestraRecupero(QWidget* padre, std::vector<TCopiaRecupero>
     tabella_ = new QTableWidget(0, 3, this);
     tabella_->setObjectName(QStringLiteral("corse"));
     tabella_->setHorizontalHeaderLabels(
-        {QStringLiteral("Ultimo salvataggio automatico"), QStringLiteral("Giorno"), QStringLiteral("Profitto")});
+        {QStringLiteral("Ultima copia"), QStringLiteral("Giorno"), QStringLiteral("Profitto")});
     tabella_->verticalHeader()->hide();
     tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabella_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabella_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabella_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     strati->addWidget(tabella_);
 
     auto* pulsanti = new QDialogButtonBox(this);

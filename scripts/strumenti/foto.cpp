@@ -5,7 +5,9 @@
 // and what hovering one of its charts shows, the comparison with the
 // advisor, the guide, "Informazioni" and the exercise's, the parameters
 // window in view mode with the hidden mode on, the error box, the File menu,
-// the recovery window and the error box of a run file that is not one.
+// the recovery window, the error box of a run file that is not one, the
+// question before days not saved are lost, and the runs a crash left, as
+// the next start offers them.
 // Usage: foto FOLDER
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <cstdio>
 
 #include "Modale.h"
+#include "model/FormatoCorsa.h"
 #include "ui/Programma.h"
 
 using namespace sim;
@@ -60,6 +63,25 @@ bool attendi(Condizione condizione) {
     QDeadlineTimer scadenza(60000);
     while (!condizione() && !scadenza.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     return condizione();
+}
+
+/// Takes the picture of the next "save the days first?" box, unless
+/// `nome` is null, and answers it.
+void rispondi(const char* nome, const char* risposta) {
+    quandoAperta([](QWidget* w) { return w->windowTitle() == QLatin1String("Giorni non salvati"); },
+                 [=](QWidget* w) {
+                     if (nome) salva(w, nome);
+                     for (QAbstractButton* b : static_cast<QMessageBox*>(w)->buttons()) {
+                         if (b->text() == QLatin1String(risposta)) b->click();
+                     }
+                 });
+}
+
+/// A run's copy as a program that crashed leaves it.
+void scriviCopiaLasciata(const QString& cartella, const TCorsa& corsa) {
+    QFile f(QDir(cartella).filePath(QStringLiteral("corsa-20261216-103000-0000000001-000001.simcorsa")));
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray::fromStdString(scriviCorsaAperta(corsa.giornale())));
 }
 
 }  // namespace
@@ -114,9 +136,11 @@ int main(int argc, char* argv[]) {
                  });
     clicca(&p.menu, "calcolo");
 
-    // A whole run with the advisor's orders: large amounts, from the first digit.
+    // A whole run with the advisor's orders: large amounts, from the first
+    // digit. "Nuova" asks first about the days not saved.
     scrivi(&p.menu, "ordine_N1", "0");
     quandoAperta(&p.dati, [](QWidget* dati) { clicca(dati, "conferma"); });
+    rispondi("domanda-salvare", "Non salvare");
     clicca(&p.menu, "Nuova");
     p.dati.mostraIndicatore(true);
     // The progress window open all along: each chart, the indicators and
@@ -153,6 +177,7 @@ int main(int argc, char* argv[]) {
     // A student's run of 200 days, with orders of their own, beside the
     // advisor's: the figures, the stocks and the money.
     quandoAperta(&p.dati, [](QWidget* dati) { clicca(dati, "conferma"); });
+    rispondi(nullptr, "Non salvare");
     clicca(&p.menu, "Nuova");
     for (int giorno = 0; giorno < 200; ++giorno) {
         scrivi(&p.menu, "ordine_M", giorno % 30 == 0 ? "300" : "0");
@@ -209,5 +234,20 @@ int main(int argc, char* argv[]) {
                      box->close();
                  });
     p.apriCorsa(diario);
-    return 0;
+
+    // The next start after a crash: the run left is offered before the
+    // parameters window.
+    scriviCopiaLasciata(copie.path(), corsa);
+    TCorsa dopo;
+    TProgramma riavvio(dopo, QStringLiteral("Simulazione"), copie.path());
+    bool offerta = false;
+    quandoAperta([](QWidget* w) { return w->objectName() == QLatin1String("Recupero"); },
+                 [&](QWidget* finestra) {
+                     salva(finestra, "recupero-all-avvio");
+                     static_cast<QDialog*>(finestra)->reject();
+                     offerta = true;
+                 });
+    quandoAperta(&riavvio.dati, [](QWidget* dati) { dati->close(); });
+    riavvio.avvia();
+    return attendi([&] { return offerta; }) ? 0 : 1;
 }
