@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialoghi.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <algorithm>
 
 namespace sim {
@@ -26,6 +30,13 @@ const RigaFormatoCsv formatiCsv[] = {
 };
 
 }  // namespace
+
+bool traduciQt() {
+    static QTranslator traduzione;  // as long as the program
+    const bool caricata = traduzione.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return caricata && QCoreApplication::installTranslator(&traduzione);
+}
 
 QString filtriCsv() {
     QStringList filtri;

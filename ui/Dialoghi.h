@@ -15,6 +15,10 @@ class QWidget;
 
 namespace sim {
 
+/// Qt's own dialogs, buttons and key names in Italian ("Maiusc", "Annulla"),
+/// from Qt's translations; false when they are not installed.
+bool traduciQt();
+
 /// What the program remembers between sessions.
 QSettings impostazioni();
 /// The folder remembered under `chiave`, the home folder at first.

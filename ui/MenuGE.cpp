@@ -287,7 +287,7 @@ void TMenuGEN::creaMenu() {
     QMenu* visualizza = menuBar()->addMenu(QStringLiteral("&Visualizza"));
     voce(visualizza, QStringLiteral("&Andamento"), QKeySequence(QStringLiteral("Ctrl+G")),
          &TMenuGEN::richiestaAndamento);
-    QMenu* aiuto = menuBar()->addMenu(QStringLiteral("A&iuto"));
+    QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&Aiuto"));
     voce(aiuto, QStringLiteral("&Guida"), QKeySequence::HelpContents, &TMenuGEN::richiestaGuida);
     voce(aiuto, QStringLiteral("&Informazioni"), {}, &TMenuGEN::richiestaInformazioni);
 }

@@ -13,6 +13,7 @@
 
 #include "app/Avvio.h"
 #include "app/Titolo.h"
+#include "ui/Dialoghi.h"
 #include "ui/Programma.h"
 
 namespace {
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/immagini/icona.svg")));
     const sim::TAvvio avvio = leggiArgomenti();
     if (avvio.azione != sim::TAvvio::Azione::Avvia) return scrivi(avvio);
+    if (!sim::traduciQt()) std::fprintf(stderr, "simulazione: traduzione italiana di Qt non trovata\n");
     if (!sim::preparaAspetto())
         std::fprintf(stderr, "simulazione: carattere Tahoma non trovato, ne uso uno più largo\n");
 

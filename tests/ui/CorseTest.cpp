@@ -5,6 +5,7 @@
 // the help.
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "Banco.h"
 #include "Cartella.h"
 #include "app/Informazioni.h"
+#include "ui/Dialoghi.h"
 #include "ui/Recupero.h"
 
 namespace sim {
@@ -77,6 +79,16 @@ private slots:
         QTest::newRow("confronta") << "Confronta con il consigliere" << QKeySequence();
         QTest::newRow("guida") << "Guida" << QKeySequence(QStringLiteral("F1"));
         QTest::newRow("informazioni") << "Informazioni" << QKeySequence();
+    }
+
+    // Qt's own dialogs speak Italian as the program does.
+    void QtParlaItaliano() {
+        QVERIFY(traduciQt());
+        QDialogButtonBox pulsanti(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        QCOMPARE(pulsanti.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annulla"));
+        QFileDialog dialogo(nullptr, QStringLiteral("Salva corsa"));
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(dialogo.labelText(QFileDialog::Reject), QStringLiteral("Annulla"));
     }
 
     void vociDeiMenu() {
@@ -335,9 +347,14 @@ private slots:
         QTRY_VERIFY(guida.isVisible());
         const QString testo = guida.testo()->toPlainText();
         QVERIFY(testo.startsWith(QStringLiteral("Guida della simulazione")));
-        for (const char* parte : {"Giorno successivo", "Ordine medio Magazzino", "Confronta con il consigliere",
-                                  "effetto frusta", "Ctrl+Z"})
+        for (const char* parte :
+             {"Giorno successivo", "Ordine medio Magazzino", "Confronta con il consigliere", "effetto frusta"})
             QVERIFY2(testo.contains(QLatin1String(parte)), parte);
+        // Every key the menus show is in the guide as the menus write it.
+        for (const QAction* a : b.menu().findChildren<QAction*>()) {
+            const QString tasti = a->shortcut().toString(QKeySequence::NativeText);
+            if (!tasti.isEmpty()) QVERIFY2(testo.contains(tasti), qPrintable(tasti));
+        }
         // The index's links lead within the guide.
         QScrollBar* barra = guida.testo()->verticalScrollBar();
         QCOMPARE(barra->value(), 0);
