@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Guida della simulazione": the program's guide, shipped inside
-// it and shown offline. It is not modal.
+// it and shown offline, with Back and Forward through its links, the index,
+// and a search. It is not modal; Escape closes it.
 
 #include <QWidget>
 
+class QLineEdit;
 class QTextBrowser;
 
 namespace sim {
@@ -16,13 +18,23 @@ public:
     /// A window of its own over the main window `principale`, hidden.
     explicit TGuida(QWidget* principale);
 
-    /// Shows the guide from its beginning, over the other windows.
+    /// Shows the guide from its beginning, beside the main window and within
+    /// the screen, over the other windows.
     void apri();
 
     QTextBrowser* testo() const { return testo_; }
+    QLineEdit* ricerca() const { return ricerca_; }
+
+    /// Finds `parola` after the selection (before it, with `indietro`),
+    /// going round the guide; false when it is nowhere.
+    bool cerca(const QString& parola, bool indietro = false);
 
 private:
+    void creaBarra();
+    void collocaSulloSchermo();
+
     QTextBrowser* testo_;
+    QLineEdit* ricerca_ = nullptr;
 };
 
 }  // namespace sim

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -351,7 +352,7 @@ private slots:
              {"Giorno successivo", "Ordine medio Magazzino", "Confronta con il consigliere", "effetto frusta"})
             QVERIFY2(testo.contains(QLatin1String(parte)), parte);
         // Every key the menus show is in the guide as the menus write it.
-        for (const QAction* a : b.menu().findChildren<QAction*>()) {
+        for (const QAction* a : b.menu().menuBar()->findChildren<QAction*>()) {
             const QString tasti = a->shortcut().toString(QKeySequence::NativeText);
             if (!tasti.isEmpty()) QVERIFY2(testo.contains(tasti), qPrintable(tasti));
         }
@@ -361,6 +362,21 @@ private slots:
         guida.testo()->setSource(QUrl(QStringLiteral("#tasti")));
         QTRY_VERIFY(barra->value() > 0);
         QVERIFY(guida.testo()->toPlainText().startsWith(QStringLiteral("Guida della simulazione")));
+
+        // From the keyboard: back through the link, a search, Escape.
+        QTRY_VERIFY(QApplication::activeWindow() == &guida);
+        QTest::keyClick(guida.testo(), Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(barra->value(), 0);
+        QTest::keyClick(guida.testo(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), guida.ricerca());
+        QTest::keyClicks(guida.ricerca(), QStringLiteral("modo nascosto"));
+        QTest::keyClick(guida.ricerca(), Qt::Key_Return);
+        QCOMPARE(guida.testo()->textCursor().selectedText(), QStringLiteral("modo nascosto"));
+        QVERIFY(!guida.cerca(QStringLiteral("parola che non c'è")));
+        QTest::keyClick(guida.ricerca(), Qt::Key_Escape);
+        QTRY_VERIFY(!guida.isVisible());
+        // Within the screen, even a small one.
+        QVERIFY(guida.frameGeometry().height() <= guida.screen()->availableGeometry().height());
     }
 
     void informazioniConVersioneLicenzaECartella() {
