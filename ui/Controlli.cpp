@@ -75,6 +75,10 @@ void mostraTesto(QLineEdit* casella, const QString& testo) {
     if (casella->text() == testo) return;
     casella->setText(testo);
     casella->setCursorPosition(0);
+    // A text longer than the field ("2153,8775") is shown whole on hovering.
+    const int spazio =
+        casella->contentsRect().width() - casella->textMargins().left() - casella->textMargins().right() - 4;
+    casella->setToolTip(casella->fontMetrics().horizontalAdvance(testo) > spazio ? testo : QString());
 }
 
 QPushButton* creaPulsante(QWidget* padre, const char* nome, QRect r, const QString& testo, const Stile& stile) {

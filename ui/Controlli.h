@@ -56,7 +56,8 @@ private:
 QLineEdit* creaCasella(QWidget* padre, const char* nome, QRect r, const Stile& stile, bool solaLettura);
 
 /// Replaces a box's text when it differs, and shows it from its first
-/// character, as a box does after its text is set.
+/// character, as a box does after its text is set; a text that does not fit
+/// is shown whole as the box's tooltip.
 void mostraTesto(QLineEdit* casella, const QString& testo);
 
 /// A push button that Enter presses as well as Space, while it has the

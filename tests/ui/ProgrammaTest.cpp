@@ -412,6 +412,11 @@ private slots:
         for (auto* casella : caselle) {
             QVERIFY2(casella->cursorPosition() == 0, qPrintable(casella->objectName()));
         }
+        // What does not fit is there whole on hovering; what fits has no tooltip.
+        QCOMPARE(b.nelMenu<QLineEdit>("Mant_TN")->toolTip(), b.testo("Mant_TN"));
+        for (auto* casella : caselle) {
+            if (casella->text().size() <= 4) QVERIFY2(casella->toolTip().isEmpty(), qPrintable(casella->objectName()));
+        }
     }
 
     void ilModoDellaDomandaRestaComeScritto_data() {
