@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's allocations, counted: a program linked with Allocazioni.cpp
+// has its operator new and delete replaced by ones that keep the bytes in
+// use, and the most in use since a mark, so that a measurement can tell the
+// peak memory an operation needs.
+
+#include <cstddef>
+
+namespace sim {
+
+/// The peak of the bytes in use from its construction on, above what was in
+/// use then.
+class TPiccoDiMemoria {
+public:
+    TPiccoDiMemoria();
+    std::size_t byte() const;
+
+private:
+    std::size_t iniziale_;
+};
+
+}  // namespace sim
