@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace sim {
 
@@ -22,8 +23,18 @@ public:
         if (altra.usati_ > 0) std::memcpy(estendi(altra.usati_), altra.dati_.get(), altra.usati_);  // none: no buffer
         return *this;
     }
-    TArena(TArena&&) noexcept = default;
-    TArena& operator=(TArena&&) noexcept = default;
+    /// The arena moved from is left empty, with no buffer, and grows again
+    /// as a new one does.
+    TArena(TArena&& altra) noexcept
+        : dati_(std::move(altra.dati_)),
+          usati_(std::exchange(altra.usati_, 0)),
+          capacita_(std::exchange(altra.capacita_, 0)) {}
+    TArena& operator=(TArena&& altra) noexcept {
+        dati_ = std::move(altra.dati_);
+        usati_ = std::exchange(altra.usati_, 0);
+        capacita_ = std::exchange(altra.capacita_, 0);
+        return *this;
+    }
 
     std::size_t size() const { return usati_; }
     std::size_t capacity() const { return capacita_; }
