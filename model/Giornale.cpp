@@ -30,6 +30,27 @@ char* scriviLunghezza(char* p, std::size_t n) {
 
 constexpr std::size_t massimaLunghezza = 10;  // bytes of the longest length
 
+/// Copies the text's bytes, and no others. A short text, as nearly all are,
+/// goes in at most two moves of a fixed width that overlap, which cost less
+/// than a copy of any length.
+void copia(char* p, std::string_view t) {
+    const std::size_t n = t.size();
+    const char* d = t.data();
+    if (n >= 16) {
+        std::memcpy(p, d, n);
+    } else if (n >= 8) {
+        std::memcpy(p, d, 8);
+        std::memcpy(p + n - 8, d + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(p, d, 4);
+        std::memcpy(p + n - 4, d + n - 4, 4);
+    } else if (n > 0) {
+        p[0] = d[0];
+        p[n / 2] = d[n / 2];
+        p[n - 1] = d[n - 1];
+    }
+}
+
 std::size_t leggiLunghezza(std::string_view dati, std::size_t& i) {
     std::size_t n = 0;
     for (unsigned spostamento = 0;; spostamento += 7) {
@@ -91,7 +112,7 @@ void TGiornale::aggiungiTesto(std::uint8_t voce, std::string_view testo) {
         char* p = dati_.estendi(2 + testo.size());
         p[0] = static_cast<char>(voce);
         p[1] = static_cast<char>(testo.size());
-        for (std::size_t i = 0; i < testo.size(); ++i) p[2 + i] = testo[i];
+        copia(p + 2, testo);
         return;
     }
     const std::size_t riservati = 1 + massimaLunghezza + testo.size();
@@ -152,18 +173,7 @@ void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_vie
         TTesto& t = sim.stato.*membriStato[i];
         if (!t.scritto()) continue;
         t.dimenticaScrittura();
-        const std::string& testo = t.str();
-        if (testo.size() < 16 && testo.capacity() >= 15) {
-            // A short text sits in a buffer of at least 16 bytes (its capacity and
-            // terminator): copying all 16 costs less than counting them.
-            char* p = dati_.estendi(18);
-            p[0] = static_cast<char>(i);
-            p[1] = static_cast<char>(testo.size());
-            std::memcpy(p + 2, testo.data(), 16);
-            dati_.accorcia(16 - testo.size());
-        } else {
-            aggiungiTesto(static_cast<std::uint8_t>(i), testo);
-        }
+        aggiungiTesto(static_cast<std::uint8_t>(i), t.str());
     }
     if (sim.generatore.Seme != semeNoto_) {
         semeNoto_ = sim.generatore.Seme;

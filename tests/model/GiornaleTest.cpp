@@ -120,6 +120,25 @@ TEST_F(Giornale, AllaFineDellaCorsaSoloIlMessaggio) {
     verificaOgniPrefisso();
 }
 
+TEST_F(Giornale, UnTestoScrittoDaUnOperazioneSiRegistraComEQualunqueSiaLaSuaLunghezza) {
+    // The order's text travels as it is typed: "14" with zeros before it.
+    for (std::size_t lunghezza = 2; lunghezza <= 40; ++lunghezza) {
+        const std::string ordine = std::string(lunghezza - 2, '0') + "14";
+        sim.stato.ordine_N1 = ordine;
+        sim.stato.inv_N1 = "0";  // it leaves at once, in full
+        sim.stato.gg_N1 = "0";
+        sim.stato.Pos_M = "1000";
+        gioca();
+        const TGiornale& g = corsa.giornale();
+        std::string registrato = "(not written)";
+        g.perOgniModifica(g[g.size() - 1], [&](const TModifica& m) {
+            if (voci()[m.voce].nome == "inv_N1") registrato = m.testo;
+        });
+        EXPECT_EQ(registrato, ordine);
+    }
+    verificaOgniPrefisso();
+}
+
 // An event changed after the fact is found by the replay, and it is the first.
 struct CasoAlterazione {
     const char* nome;
