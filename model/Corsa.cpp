@@ -31,6 +31,17 @@ Esito eseguiOperazione(TipoEvento tipo, TSimulazione& sim, bool& confermaVisibil
 TCorsa::TCorsa() { giornale_.inizia(sim, confermaVisibile); }
 
 Esito TCorsa::opera(TipoEvento tipo, TLatoFinestre& finestre) {
+    try {
+        return operaERegistra(tipo, finestre);
+    } catch (const ErroreGiornalePieno&) {
+        // What could not be recorded did not happen: the run goes back to
+        // what its journal holds.
+        adotta(ripeti(giornale_, giornale_.size()));
+        throw;
+    }
+}
+
+Esito TCorsa::operaERegistra(TipoEvento tipo, TLatoFinestre& finestre) {
     giornale_.registraImpostazioni(sim);
     Esito esito;
     try {

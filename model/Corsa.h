@@ -62,7 +62,10 @@ public:
     void sostituisci(TGiornale giornale, TIstantanea fine);
 
 private:
+    /// Runs and records an operation; a journal that cannot grow refuses it
+    /// and leaves the run as the journal has it.
     Esito opera(TipoEvento tipo, TLatoFinestre& finestre);
+    Esito operaERegistra(TipoEvento tipo, TLatoFinestre& finestre);
     std::optional<std::size_t> ultimoGiorno() const;
     void adotta(TIstantanea istantanea);
 

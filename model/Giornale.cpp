@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 
 namespace sim {
 
@@ -73,6 +75,13 @@ std::uint32_t leggiQuattroByte(std::string_view dati, std::size_t& i) {
     return n;
 }
 
+TEvento evento(TipoEvento tipo, Esito esito = Esito::Riuscito) {
+    TEvento e;
+    e.tipo = tipo;
+    e.esito = esito;
+    return e;
+}
+
 }  // namespace
 
 std::uint64_t TIdentitaGiornale::nuova() {
@@ -96,12 +105,23 @@ void TGiornale::riprendi(TSimulazione& sim) {
     transitoNoto_ = sim.transito;
 }
 
-void TGiornale::apri(TEvento& e, std::string_view messaggio) {
-    e.inizio = static_cast<std::uint32_t>(dati_.size());
-    if (e.esito == Esito::Errore) aggiungiTesto(codiceMessaggio, messaggio);
-}
+ErroreGiornalePieno::ErroreGiornalePieno()
+    : ErroreSimulazione("La corsa non si può più registrare: il suo giornale supererebbe i 4 GB") {}
 
-void TGiornale::chiudi(TEvento& e) {
+TGiornale::TGiornale() : dati_(std::numeric_limits<std::uint32_t>::max()) {}
+
+template <class Valori>
+void TGiornale::registra(TEvento e, std::string_view messaggio, Valori&& valori) {
+    // The arena holds no more than the offsets can name, so that they fit.
+    const std::size_t inizio = dati_.size();
+    try {
+        e.inizio = static_cast<std::uint32_t>(inizio);
+        if (e.esito == Esito::Errore) aggiungiTesto(codiceMessaggio, messaggio);
+        valori();
+    } catch (const std::length_error&) {
+        dati_.taglia(inizio);
+        throw ErroreGiornalePieno();
+    }
     e.fine = static_cast<std::uint32_t>(dati_.size());
     eventi_.push_back(e);
 }
@@ -133,24 +153,16 @@ void TGiornale::aggiungiNumero(std::uint8_t voce, std::uint32_t numero) {
 
 void TGiornale::registraImpostazione(std::size_t voce, TTesto& t) {
     if (!t.scritto()) return;
+    registra(evento(TipoEvento::Testo), {}, [&] { aggiungiTesto(static_cast<std::uint8_t>(voce), t.str()); });
     t.dimenticaScrittura();
-    TEvento e;
-    e.tipo = TipoEvento::Testo;
-    apri(e, {});
-    aggiungiTesto(static_cast<std::uint8_t>(voce), t.str());
-    chiudi(e);
 }
 
 void TGiornale::registraImpostazioni(TSimulazione& sim) {
     // No text anywhere was written since the last record: nothing to look for.
     if (TTesto::scritture() != scrittureNote_) registraTestiScritti(sim);
     if (sim.generatore.Seme != semeNoto_) {
+        registra(evento(TipoEvento::Seme), {}, [&] { aggiungiNumero(voceSeme, sim.generatore.Seme); });
         semeNoto_ = sim.generatore.Seme;
-        TEvento e;
-        e.tipo = TipoEvento::Seme;
-        apri(e, {});
-        aggiungiNumero(voceSeme, semeNoto_);
-        chiudi(e);
     }
 }
 
@@ -163,11 +175,12 @@ void TGiornale::registraTestiScritti(TSimulazione& sim) {
 }
 
 void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_view messaggio, TSimulazione& sim) {
-    TEvento e;
-    e.tipo = tipo;
-    e.esito = esito;
+    TEvento e = evento(tipo, esito);
     if (tipo == TipoEvento::Giorno) e.estrazioni = sim.estrazioni;
-    apri(e, messaggio);
+    registra(e, messaggio, [&] { registraScritture(sim); });
+}
+
+void TGiornale::registraScritture(TSimulazione& sim) {
     // An operation writes only the run's texts, which come first in voci().
     for (std::size_t i = 0; i < membriStato.size(); ++i) {
         TTesto& t = sim.stato.*membriStato[i];
@@ -181,7 +194,6 @@ void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_vie
     }
     if (sim.transito != transitoNoto_) registraTransito(sim.transito);
     scrittureNote_ = TTesto::scritture();
-    chiudi(e);
 }
 
 void TGiornale::registraTransito(const TTransito& t) {
@@ -246,16 +258,15 @@ void TGiornale::tronca(std::size_t n) {
 }
 
 void TGiornale::aggiungi(TEvento e, std::string_view messaggio, const std::vector<TModifica>& modifiche) {
-    apri(e, messaggio);
-    const auto tutte = voci();
-    for (const TModifica& m : modifiche) {
-        if (tutte[m.voce].testuale()) {
-            aggiungiTesto(m.voce, m.testo);
-        } else {
-            aggiungiNumero(m.voce, m.numero);
+    registra(e, messaggio, [&] {
+        for (const TModifica& m : modifiche) {
+            if (voci()[m.voce].testuale()) {
+                aggiungiTesto(m.voce, m.testo);
+            } else {
+                aggiungiNumero(m.voce, m.numero);
+            }
         }
-    }
-    chiudi(e);
+    });
 }
 
 }  // namespace sim
