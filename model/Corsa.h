@@ -14,13 +14,6 @@
 
 namespace sim {
 
-/// Runs one operation of the model on a run, as its handler does: the
-/// confirmation, the reset with the bars emptied, the parameters window
-/// opened in view mode, the reads that start an automatic run, the advisor,
-/// the daily step. Returns Terminata for a step refused at the day limit;
-/// throws as the operation throws.
-Esito eseguiOperazione(TipoEvento tipo, TSimulazione& sim, bool& confermaVisibile, TLatoFinestre& finestre);
-
 class TCorsa {
 public:
     /// A run at the initial texts, its journal started.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ripetizione.h"
 
-#include "Corsa.h"
 #include "Errori.h"
+#include "Operazione.h"
 
 namespace sim {
 
