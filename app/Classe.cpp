@@ -10,11 +10,11 @@
 
 #include "ElencoCorse.h"
 #include "FileCorsa.h"
-#include "model/Confronto.h"
-#include "model/Csv.h"
-#include "model/Esame.h"
-#include "model/Indicatori.h"
-#include "model/Registro.h"
+#include "model/analisi/Confronto.h"
+#include "model/analisi/Csv.h"
+#include "model/analisi/Esame.h"
+#include "model/analisi/Indicatori.h"
+#include "model/analisi/Registro.h"
 
 namespace sim {
 

@@ -7,10 +7,10 @@
 #include "File.h"
 #include "FileCorsa.h"
 #include "FileEsercizio.h"
-#include "model/Errori.h"
-#include "model/Esame.h"
-#include "model/Numeri.h"
-#include "model/Passo.h"
+#include "model/analisi/Esame.h"
+#include "model/giorno/Errori.h"
+#include "model/giorno/Numeri.h"
+#include "model/giorno/Passo.h"
 
 namespace sim {
 

@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Confronto.h"
-#include "model/Corsa.h"
-#include "model/Cursore.h"
-#include "model/Csv.h"
-#include "model/Esercizio.h"
-#include "model/LatoFinestre.h"
-#include "model/Registro.h"
+#include "model/analisi/Confronto.h"
+#include "model/analisi/Csv.h"
+#include "model/analisi/Esercizio.h"
+#include "model/analisi/Registro.h"
+#include "model/corsa/Corsa.h"
+#include "model/corsa/Cursore.h"
+#include "model/giorno/LatoFinestre.h"
 
 namespace sim {
 
@@ -108,7 +108,6 @@ public:
     static constexpr char32_t letteraModoNascosto = U'M';
 
 private:
-
     template <class Operazione>
     bool gestisci(Operazione&& operazione);
     /// Replaces the run by the one in the file: a run file of the user's,
@@ -126,7 +125,7 @@ private:
     TRegistro registro_;
     std::optional<TConfronto> confronto_;
     std::uint64_t giornaleConfrontato_ = 0;  ///< the identity of the journal compared
-    TCursoreGiornale confrontata_;            ///< the run as last compared
+    TCursoreGiornale confrontata_;           ///< the run as last compared
     std::uint64_t edizioniConfronto_ = 0;
     TCursoreGiornale salvata_;  ///< the run as last opened or saved
 };

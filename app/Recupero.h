@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "File.h"
-#include "model/Corsa.h"
-#include "model/Cursore.h"
+#include "model/corsa/Corsa.h"
+#include "model/corsa/Cursore.h"
 
 namespace sim {
 

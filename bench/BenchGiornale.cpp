@@ -9,12 +9,12 @@
 #include "Cartella.h"
 #include "Comune.h"
 #include "app/FileCorsa.h"
-#include "model/Corsa.h"
-#include "model/FormatoCorsa.h"
-#include "model/Indicatori.h"
-#include "model/Passo.h"
-#include "model/Registro.h"
-#include "model/Ripetizione.h"
+#include "model/analisi/FormatoCorsa.h"
+#include "model/analisi/Indicatori.h"
+#include "model/analisi/Registro.h"
+#include "model/corsa/Corsa.h"
+#include "model/corsa/Ripetizione.h"
+#include "model/giorno/Passo.h"
 
 namespace sim {
 namespace {

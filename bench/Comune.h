@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "model/Conferma.h"
-#include "model/Corsa.h"
-#include "model/LatoFinestre.h"
-#include "model/Simulazione.h"
+#include "model/corsa/Corsa.h"
+#include "model/giorno/Conferma.h"
+#include "model/giorno/LatoFinestre.h"
+#include "model/giorno/Simulazione.h"
 
 namespace sim {
 

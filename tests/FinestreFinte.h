@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/LatoFinestre.h"
+#include "model/giorno/LatoFinestre.h"
 
 namespace sim {
 

@@ -17,8 +17,8 @@
 #include <cmath>
 
 #include "Controlli.h"
-#include "model/Collegamenti.h"
-#include "model/Indicatori.h"
+#include "model/analisi/Indicatori.h"
+#include "model/giorno/Collegamenti.h"
 
 namespace sim {
 

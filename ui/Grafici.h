@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Lettura.h"
-#include "model/Registro.h"
+#include "model/analisi/Registro.h"
 
 class QAbstractSeries;
 class QLegendMarker;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Lettura.h"
-#include "model/Registro.h"
+#include "model/analisi/Registro.h"
 
 namespace sim {
 

@@ -16,10 +16,10 @@
 #include "app/FileCorsa.h"
 #include "app/FileEsercizio.h"
 #include "app/Gestori.h"
-#include "model/Esercizio.h"
-#include "model/FormatoCorsa.h"
-#include "model/Numeri.h"
-#include "model/Registro.h"
+#include "model/analisi/Esercizio.h"
+#include "model/analisi/FormatoCorsa.h"
+#include "model/analisi/Registro.h"
+#include "model/giorno/Numeri.h"
 
 namespace sim {
 namespace {

@@ -17,8 +17,8 @@
 #include "app/FileCorsa.h"
 #include "app/Gestori.h"
 #include "app/Titolo.h"
-#include "model/Indicatori.h"
-#include "model/Ripetizione.h"
+#include "model/analisi/Indicatori.h"
+#include "model/corsa/Ripetizione.h"
 
 namespace sim {
 namespace {

@@ -14,7 +14,7 @@
 #include "FinestreFinte.h"
 #include "app/FileCorsa.h"
 #include "app/Recupero.h"
-#include "model/FormatoCorsa.h"
+#include "model/analisi/FormatoCorsa.h"
 
 namespace sim {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/Arena.h"
+#include "model/corsa/Arena.h"
 
 namespace sim {
 namespace {

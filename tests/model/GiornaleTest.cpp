@@ -6,8 +6,8 @@
 
 #include "Aiuti.h"
 #include "CorsaDiProva.h"
-#include "model/Corsa.h"
-#include "model/Ripetizione.h"
+#include "model/corsa/Corsa.h"
+#include "model/corsa/Ripetizione.h"
 
 namespace sim {
 namespace {
