@@ -24,15 +24,6 @@ constexpr TTipoImporto tipiImporto[] = {
     {&TImporti::mantenimento, &TCollegamento::mantenimento, false},
 };
 
-/// The amount, or nothing when it leaves the Currency range.
-std::optional<Currency> memorizzabile(ImportoEsatto a) {
-    try {
-        return importoDaMemorizzare(a);
-    } catch (const ErroreAritmetico&) {
-        return std::nullopt;
-    }
-}
-
 /// What one site booked of one kind. The step reads an amount before it
 /// writes it, so an amount that was not a number stays as it was: it booked
 /// nothing there.
@@ -44,14 +35,22 @@ std::optional<ImportoEsatto> prenotato(std::optional<Currency> prima, std::optio
 
 }  // namespace
 
+std::optional<Currency> importoSeMemorizzabile(ImportoEsatto a) {
+    try {
+        return importoDaMemorizzare(a);
+    } catch (const ErroreAritmetico&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<Currency> differenzaEsatta(std::optional<Currency> a, std::optional<Currency> b) {
     if (!a || !b) return std::nullopt;
-    return memorizzabile(ImportoEsatto(*a) - *b);
+    return importoSeMemorizzabile(ImportoEsatto(*a) - *b);
 }
 
 std::optional<Currency> profittoDi(const TImporti& i) {
     if (!i.ricavi || !i.acquisti || !i.ordini || !i.mantenimento) return std::nullopt;
-    return memorizzabile(ImportoEsatto(*i.ricavi) - *i.acquisti - *i.ordini - *i.mantenimento);
+    return importoSeMemorizzabile(ImportoEsatto(*i.ricavi) - *i.acquisti - *i.ordini - *i.mantenimento);
 }
 
 std::optional<Currency> profittoEsatto(const TStatoSimulazione& s) {
@@ -78,7 +77,7 @@ TImporti TImportiSiti::prenotatiDa(const TImportiSiti& prima) const {
             if (p) somma = somma + *p;
             noto = p.has_value();
         }
-        if (noto) r.*t.importo = memorizzabile(somma);
+        if (noto) r.*t.importo = importoSeMemorizzabile(somma);
     }
     return r;
 }
@@ -92,7 +91,7 @@ std::optional<Currency> TImportiSiti::profitto() const {
             p = t.ricavo ? p + *importo : p - *importo;
         }
     }
-    return memorizzabile(p);
+    return importoSeMemorizzabile(p);
 }
 
 }  // namespace sim

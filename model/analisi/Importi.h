@@ -20,6 +20,9 @@ struct TImporti {
     std::optional<Currency> ricavi, acquisti, ordini, mantenimento;
 };
 
+/// The amount to store, or nothing when it leaves the Currency range.
+std::optional<Currency> importoSeMemorizzabile(ImportoEsatto a);
+
 /// a - b, exact; nothing when either is unknown or the result leaves the
 /// Currency range.
 std::optional<Currency> differenzaEsatta(std::optional<Currency> a, std::optional<Currency> b);

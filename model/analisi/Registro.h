@@ -53,6 +53,10 @@ struct TGiornoRegistro {
     std::string errore;  ///< the message of a step that stopped part-way
 };
 
+/// What the run booked over its days: each amount summed exactly, unknown
+/// when a day's is; none at all before the first day.
+TImporti importiDelRegistro(const std::vector<TGiornoRegistro>& giorni);
+
 class TRegistro {
 public:
     /// With `verifica`, every event replayed is also checked against what
