@@ -21,13 +21,6 @@
 
 namespace sim {
 
-/// The run beside the advisor's on the same demands.
-struct TConfronto {
-    std::vector<TGiornoRegistro> consigliere;  ///< the advisor's day ledger
-    std::uint64_t edizione = 0;                ///< changes whenever the advisor's ledger is computed again
-    std::vector<TRigaConfronto> righe;         ///< the figures of both runs
-};
-
 class TGestori {
 public:
     TGestori(TCorsa& corsa, TLatoFinestre& finestre) : corsa_(corsa), finestre_(finestre) {}
@@ -115,18 +108,13 @@ private:
     bool adottaFile(const std::string& percorso, bool recupero);
     /// The run as it stands is the one in `percorso`.
     void segnaSalvata(const std::string& percorso);
-    /// Computes the comparison again for the run as it stands.
-    void aggiornaConfronto();
 
     TCorsa& corsa_;
     TLatoFinestre& finestre_;
     bool attivato_ = false;
     std::string fileCorsa_;
     TRegistro registro_;
-    std::optional<TConfronto> confronto_;
-    std::uint64_t giornaleConfrontato_ = 0;  ///< the identity of the journal compared
-    TCursoreGiornale confrontata_;           ///< the run as last compared
-    std::uint64_t edizioniConfronto_ = 0;
+    TConfrontoCorsa confronto_;
     TCursoreGiornale salvata_;  ///< the run as last opened or saved
 };
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's allocations, counted: a program linked with Allocazioni.cpp
-// has its operator new and delete replaced by ones that keep the bytes in
-// use, and the most in use since a mark, so that a measurement can tell the
-// peak memory an operation needs.
+// The program's allocations, counted and refused at will: a program linked
+// with Allocazioni.cpp has its operator new and delete replaced by ones that
+// keep the bytes in use, and the most in use since a mark, so that a
+// measurement can tell the peak memory an operation needs; and that fail
+// large allocations on demand, so that a test can show what happens when
+// memory runs out.
 
 #include <cstddef>
 
@@ -18,6 +20,16 @@ public:
 
 private:
     std::size_t iniziale_;
+};
+
+/// While it lives, every allocation of more than `oltre` bytes fails with
+/// std::bad_alloc.
+class TRifiutoAllocazioni {
+public:
+    explicit TRifiutoAllocazioni(std::size_t oltre);
+    ~TRifiutoAllocazioni();
+    TRifiutoAllocazioni(const TRifiutoAllocazioni&) = delete;
+    TRifiutoAllocazioni& operator=(const TRifiutoAllocazioni&) = delete;
 };
 
 }  // namespace sim
