@@ -4,7 +4,6 @@
 #include "Consigliere.h"
 #include "Errori.h"
 #include "Operazione.h"
-#include "Ripetizione.h"
 
 namespace sim {
 
@@ -16,7 +15,7 @@ Esito TCorsa::opera(TipoEvento tipo, TLatoFinestre& finestre) {
     } catch (const ErroreGiornalePieno&) {
         // What could not be recorded did not happen: the run goes back to
         // what its journal holds.
-        adotta(ripeti(giornale_, giornale_.size()));
+        adotta(ripristino_.dopo(giornale_, giornale_.size()));
         throw;
     }
 }
@@ -28,9 +27,11 @@ Esito TCorsa::operaERegistra(TipoEvento tipo, TLatoFinestre& finestre) {
         esito = eseguiOperazione(tipo, sim, confermaVisibile, finestre);
     } catch (const ErroreSimulazione& e) {
         giornale_.registraOperazione(tipo, Esito::Errore, e.messaggio(), sim);
+        ripristino_.segna(giornale_, sim, confermaVisibile);
         throw;
     }
     giornale_.registraOperazione(tipo, esito, {}, sim);
+    ripristino_.segna(giornale_, sim, confermaVisibile);
     return esito;
 }
 
@@ -46,6 +47,7 @@ void TCorsa::conferma() { opera(TipoEvento::Conferma, nessunaFinestra); }
 void TCorsa::nuova() {
     giornale_.registraImpostazioni(sim);
     giornale_.inizia(sim, confermaVisibile);
+    ripristino_.svuota();
     opera(TipoEvento::Nuova, nessunaFinestra);
 }
 
@@ -80,8 +82,9 @@ bool TCorsa::annullaUltimoGiorno() {
     // The days taken back after it so far stay counted, and this one with them.
     std::size_t annullati = 1;
     for (std::size_t i = *giorno; i < giornale_.size(); ++i) annullati += giornale_[i].tipo == TipoEvento::Annulla;
-    TIstantanea prima = ripeti(giornale_, *giorno);
+    TIstantanea prima = ripristino_.dopo(giornale_, *giorno);
     giornale_.tronca(*giorno);
+    ripristino_.tronca(*giorno);
     adotta(std::move(prima));
     for (std::size_t i = 0; i < annullati; ++i) opera(TipoEvento::Annulla, nessunaFinestra);
     return true;
@@ -89,6 +92,7 @@ bool TCorsa::annullaUltimoGiorno() {
 
 void TCorsa::sostituisci(TGiornale giornale, TIstantanea fine) {
     giornale_ = std::move(giornale);
+    ripristino_.svuota();
     adotta(std::move(fine));
 }
 

@@ -3,13 +3,16 @@
 // TCorsa: a run with its journal. Every operation of the model goes through
 // here and is recorded, with what was typed or set before it; an automatic
 // run is recorded pass by pass. The journal starts with the program and
-// again at each "Nuova", which begins a new run. A day can be taken back.
+// again at each "Nuova", which begins a new run. A day can be taken back:
+// the run keeps copies of itself along its journal, so that taking a day
+// back replays a few events, not the whole run.
 
 #include <cstdint>
 #include <optional>
 
 #include "Giornale.h"
 #include "LatoFinestre.h"
+#include "Ripristino.h"
 #include "Simulazione.h"
 
 namespace sim {
@@ -63,6 +66,7 @@ private:
     void adotta(TIstantanea istantanea);
 
     TGiornale giornale_;
+    TPuntiDiRipristino ripristino_;
 };
 
 }  // namespace sim

@@ -19,6 +19,7 @@
 //   Giornale.h          the journal; Cursore.h a reader's place in it
 //   Operazione.h        one operation as an event names it
 //   Ripetizione.h       the journal replayed and checked
+//   Ripristino.h        copies of the run along its journal, for undo
 //   Corsa.h             the run: every operation recorded; undo
 //
 // analisi/ (simanalisi), what is made of a run:

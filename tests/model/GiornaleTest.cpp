@@ -6,6 +6,7 @@
 
 #include "Aiuti.h"
 #include "CorsaDiProva.h"
+#include "model/analisi/FormatoCorsa.h"
 #include "model/corsa/Corsa.h"
 #include "model/corsa/Ripetizione.h"
 
@@ -250,6 +251,34 @@ TEST_F(Giornale, TreAnnullamentiPoiAltriOrdiniComeSeFosseroStatiGliUnici) {
     EXPECT_EQ(differenze(ora(), {altra.sim, altra.confermaVisibile}), "");
     EXPECT_EQ(primaDivergenza(corsa.giornale()), std::nullopt);
 }
+
+// A run far longer than the events between two of its copies, with failed
+// days, taken back day by day: once as played, once as read from its file,
+// which brings no copies.
+class AnnullaMolti : public Giornale, public testing::WithParamInterface<bool> {};
+
+TEST_P(AnnullaMolti, OgniGiornoRiportaADoveEraPrimaDelClic) {
+    std::vector<TIstantanea> primaDelClic;
+    for (int g = 0; g < 400; ++g) {
+        if (g % 3 == 0) sim.stato.ordine_N1 = g % 30 == 0 ? "x" : "7";
+        if (g % 50 == 0) sim.stato.ordine_M = "100";
+        if (sim.stato.giorno == "200") sim.stato.giorno = "0";
+        primaDelClic.push_back(ora());
+        gioca();
+    }
+    if (GetParam()) {
+        TLetturaCorsa letta = leggiCorsa(scriviCorsa(corsa.giornale()));
+        corsa.sostituisci(std::move(letta.giornale), ora());
+    }
+    for (int g = 399; g >= 100; --g) {
+        ASSERT_TRUE(corsa.annullaUltimoGiorno());
+        ASSERT_EQ(differenze(ora(), primaDelClic[static_cast<std::size_t>(g)]), "") << "day " << g;
+    }
+    EXPECT_EQ(primaDivergenza(corsa.giornale()), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corse, AnnullaMolti, testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Riletta" : "Giocata"; });
 
 TEST(Corsa, NuovaIniziaUnaCorsaNuovaEQuellaDiPrimaRestaIntera) {
     TCorsa corsa;
