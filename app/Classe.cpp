@@ -10,11 +10,11 @@
 
 #include "ElencoCorse.h"
 #include "FileCorsa.h"
-#include "model/Confronto.h"
-#include "model/Csv.h"
-#include "model/Esame.h"
-#include "model/Indicatori.h"
-#include "model/Registro.h"
+#include "model/analisi/Confronto.h"
+#include "model/analisi/Csv.h"
+#include "model/analisi/Esame.h"
+#include "model/analisi/Indicatori.h"
+#include "model/analisi/Registro.h"
 
 namespace sim {
 
@@ -66,17 +66,18 @@ std::string note(const TCorsaLetta& corsa, const TEsame& esame) {
     return t;
 }
 
-/// The figures of a run read and checked.
+/// The figures of a run read and checked, from its ledger and the advisor's:
+/// its profit is the profit of what its days booked.
 void cifre(TRisultato& r, const TCorsaLetta& corsa, const std::optional<Currency>& profitto) {
-    const TStatoSimulazione& s = corsa.fine.sim.stato;
     r.profitto = testo(profitto);
     const TIndicatori i = calcolaIndicatori(corsa.giorni);
     r.livelloServizio = i.livelloServizioTotale ? testoDecimale(*i.livelloServizioTotale * 100, 1) : "";
     r.vendutePerse = std::to_string(i.venditePerseTotali);
-    r.acquisti = testo(importoSeValido(s.Acq_TN));
-    r.ordini = testo(importoSeValido(s.Ord_TN));
-    r.mantenimento = testo(importoSeValido(s.Mant_TN));
-    const std::optional<Currency> pc = profittoEsatto(corsaDelConsigliere(corsa.giornale).sim.stato);
+    const TImporti importi = importiDelRegistro(corsa.giorni);
+    r.acquisti = testo(importi.acquisti);
+    r.ordini = testo(importi.ordini);
+    r.mantenimento = testo(importi.mantenimento);
+    const std::optional<Currency> pc = profittoDi(importiDelRegistro(registroDelConsigliere(corsa.giornale)));
     r.profittoConsigliere = testo(pc);
     r.differenza = testo(differenzaEsatta(profitto, pc));
 }
@@ -84,7 +85,7 @@ void cifre(TRisultato& r, const TCorsaLetta& corsa, const std::optional<Currency
 TRiga letta(const std::string& file, const TCorsaLetta& corsa, const std::optional<std::string>& scelto) {
     TRiga v;
     v.r.file = file;
-    v.profitto = profittoEsatto(corsa.fine.sim.stato);
+    v.profitto = profittoDi(importiDelRegistro(corsa.giorni));
     cifre(v.r, corsa, v.profitto);
     const TEsame esame = esamina(corsa.giornale);
     v.giorni = esame.giorni;

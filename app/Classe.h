@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Csv.h"
+#include "model/analisi/Csv.h"
 
 namespace sim {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/Errori.h"
+#include "model/giorno/Errori.h"
 
 namespace sim {
 

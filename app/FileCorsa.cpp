@@ -2,9 +2,9 @@
 #include "FileCorsa.h"
 
 #include "File.h"
-#include "model/FormatoCorsa.h"
-#include "model/Numeri.h"
-#include "model/Ripetizione.h"
+#include "model/analisi/FormatoCorsa.h"
+#include "model/corsa/Ripetizione.h"
+#include "model/giorno/Numeri.h"
 
 namespace sim {
 

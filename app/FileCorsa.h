@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "model/Giornale.h"
-#include "model/Registro.h"
+#include "model/analisi/Registro.h"
+#include "model/corsa/Giornale.h"
 
 namespace sim {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "model/Esercizio.h"
+#include "model/analisi/Esercizio.h"
 
 namespace sim {
 

@@ -5,7 +5,7 @@
 // that the run ends after the day in progress. Everything else goes to the
 // windows as it is.
 
-#include "model/LatoFinestre.h"
+#include "model/giorno/LatoFinestre.h"
 
 namespace sim {
 

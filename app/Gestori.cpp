@@ -9,10 +9,10 @@
 #include "FileCorsa.h"
 #include "FileEsercizio.h"
 #include "FinestreInterrompibili.h"
-#include "model/Errori.h"
-#include "model/Esame.h"
-#include "model/Numeri.h"
-#include "model/Passo.h"
+#include "model/analisi/Esame.h"
+#include "model/giorno/Errori.h"
+#include "model/giorno/Numeri.h"
+#include "model/giorno/Passo.h"
 
 namespace sim {
 
@@ -202,27 +202,14 @@ bool TGestori::confrontoDisponibile() const {
 
 bool TGestori::confronta() {
     if (!confrontoDisponibile()) return false;
-    return gestisci([&] { aggiornaConfronto(); });
+    return gestisci([&] { confronto_.confronta(corsa_.giornale(), registro_); });
 }
 
 const TConfronto* TGestori::confronto() {
-    if (!confronto_) return nullptr;
-    if (corsa_.giornale().identita() != giornaleConfrontato_ || !confrontoDisponibile()) {
-        confronto_.reset();  // another run, or one that is not over any more
-        return nullptr;
-    }
-    if (!confrontata_.fermo(corsa_.giornale()) && !gestisci([&] { aggiornaConfronto(); })) confronto_.reset();
-    return confronto_ ? &*confronto_ : nullptr;
-}
-
-void TGestori::aggiornaConfronto() {
-    TConfronto c;
-    c.consigliere = registroDelConsigliere(corsa_.giornale());
-    c.righe = sim::confronta(registro().giorni(), c.consigliere);
-    c.edizione = ++edizioniConfronto_;
-    confronto_ = std::move(c);
-    giornaleConfrontato_ = corsa_.giornale().identita();
-    confrontata_.avanza(corsa_.giornale());
+    const TConfronto* c = nullptr;
+    const bool disponibile = confrontoDisponibile();
+    gestisci([&] { c = confronto_.aggiorna(corsa_.giornale(), registro_, disponibile); });
+    return c;
 }
 
 }  // namespace sim

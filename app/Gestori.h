@@ -12,22 +12,15 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Confronto.h"
-#include "model/Corsa.h"
-#include "model/Csv.h"
-#include "model/Cursore.h"
-#include "model/Esercizio.h"
-#include "model/LatoFinestre.h"
-#include "model/Registro.h"
+#include "model/analisi/Confronto.h"
+#include "model/analisi/Csv.h"
+#include "model/analisi/Esercizio.h"
+#include "model/analisi/Registro.h"
+#include "model/corsa/Corsa.h"
+#include "model/corsa/Cursore.h"
+#include "model/giorno/LatoFinestre.h"
 
 namespace sim {
-
-/// The run beside the advisor's on the same demands.
-struct TConfronto {
-    std::vector<TGiornoRegistro> consigliere;  ///< the advisor's day ledger
-    std::uint64_t edizione = 0;                ///< changes whenever the advisor's ledger is computed again
-    std::vector<TRigaConfronto> righe;         ///< the figures of both runs
-};
 
 class TGestori {
 public:
@@ -130,8 +123,6 @@ private:
     bool adottaEsercizio(const std::string& percorso);
     /// The run as it stands is the one in `percorso`.
     void segnaSalvata(const std::string& percorso);
-    /// Computes the comparison again for the run as it stands.
-    void aggiornaConfronto();
 
     TCorsa& corsa_;
     TLatoFinestre& finestre_;
@@ -141,10 +132,7 @@ private:
     std::function<bool()> rinviata_;  ///< what waits for their end
     std::string fileCorsa_;
     TRegistro registro_;
-    std::optional<TConfronto> confronto_;
-    std::uint64_t giornaleConfrontato_ = 0;  ///< the identity of the journal compared
-    TCursoreGiornale confrontata_;           ///< the run as last compared
-    std::uint64_t edizioniConfronto_ = 0;
+    TConfrontoCorsa confronto_;
     TCursoreGiornale salvata_;  ///< the run as last opened or saved
 };
 

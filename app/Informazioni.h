@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/Esercizio.h"
+#include "model/analisi/Esercizio.h"
 
 namespace sim {
 

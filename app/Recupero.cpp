@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "FileCorsa.h"
-#include "model/FormatoCorsa.h"
+#include "model/analisi/FormatoCorsa.h"
 
 namespace sim {
 

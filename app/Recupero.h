@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "File.h"
-#include "model/Cursore.h"
-#include "model/Giornale.h"
+#include "model/corsa/Corsa.h"
+#include "model/corsa/Cursore.h"
 
 namespace sim {
 

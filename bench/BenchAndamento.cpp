@@ -17,9 +17,9 @@
 #include <string>
 
 #include "Comune.h"
-#include "model/Corsa.h"
-#include "model/Indicatori.h"
-#include "model/Passo.h"
+#include "model/corsa/Corsa.h"
+#include "model/analisi/Indicatori.h"
+#include "model/giorno/Passo.h"
 #include "ui/Andamento.h"
 #include "ui/Programma.h"
 

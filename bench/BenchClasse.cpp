@@ -11,9 +11,9 @@
 #include "Comune.h"
 #include "app/Classe.h"
 #include "app/FileCorsa.h"
-#include "model/Confronto.h"
-#include "model/Corsa.h"
-#include "model/Registro.h"
+#include "model/analisi/Confronto.h"
+#include "model/analisi/Registro.h"
+#include "model/corsa/Corsa.h"
 
 namespace sim {
 namespace {

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Comune.h"
-#include "model/Consigliere.h"
-#include "model/Corsa.h"
+#include "model/corsa/Corsa.h"
+#include "model/giorno/Consigliere.h"
 
 namespace sim {
 namespace {

@@ -1,36 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run's journal: what recording adds to a day, replaying and checking a
-// 200-day run, a 200-day run file written, read and opened, with the
-// journal's size in memory and on disk; and the day ledger of such a run,
-// as CSV, and its indicators.
+// 200-day run, undoing a day of a short and of a long run, a 200-day run
+// file written, read and opened, with the journal's size in memory and on
+// disk; and the day ledger of such a run, as CSV, and its indicators.
 
 #include <benchmark/benchmark.h>
 
 #include "Cartella.h"
 #include "Comune.h"
 #include "app/FileCorsa.h"
-#include "model/Corsa.h"
-#include "model/FormatoCorsa.h"
-#include "model/Indicatori.h"
-#include "model/Passo.h"
-#include "model/Registro.h"
-#include "model/Ripetizione.h"
+#include "model/analisi/FormatoCorsa.h"
+#include "model/analisi/Indicatori.h"
+#include "model/analisi/Registro.h"
+#include "model/corsa/Corsa.h"
+#include "model/corsa/Ripetizione.h"
+#include "model/giorno/Passo.h"
 
 namespace sim {
 namespace {
 
-/// A confirmed run of 200 days played with ordiniTipici, and its journal.
-TCorsa duecentoGiorni() {
-    TCorsa corsa;
-    TNessunaFinestra finestre;
-    corsa.sim.generatore.Seme = 12345;
-    corsa.conferma();
-    for (int giorno = 0; giorno < ultimoGiorno; ++giorno) {
-        ordiniTipici(corsa.sim.stato, giorno);
-        corsa.passo(finestre);
-    }
-    return corsa;
-}
+TCorsa duecentoGiorni() { return corsaDiGiorni(ultimoGiorno); }
 
 /// The same days as PassoGiornaliero (BenchPasso.cpp), recorded.
 void PassoRegistrato(benchmark::State& stato) {
@@ -60,6 +49,22 @@ void Ripeti200Giorni(benchmark::State& stato) {
     stato.counters["KB in memoria"] = static_cast<double>(corsa.giornale().memoria()) / 1024;
 }
 BENCHMARK(Ripeti200Giorni)->Unit(benchmark::kMicrosecond);
+
+/// One day taken back from a run of range(0) days, range(1) days at a time;
+/// the days are played again, unmeasured, for the next undo.
+void AnnullaGiorni(benchmark::State& stato) {
+    TCorsa corsa = corsaDiGiorni(static_cast<int>(stato.range(0)));
+    TNessunaFinestra finestre;
+    const auto giorni = stato.range(1);
+    for (auto _ : stato) {
+        for (int i = 0; i < giorni; ++i) corsa.annullaUltimoGiorno();
+        stato.PauseTiming();
+        for (int i = 0; i < giorni; ++i) corsa.passo(finestre);
+        stato.ResumeTiming();
+    }
+    stato.counters["eventi"] = static_cast<double>(corsa.giornale().size());
+}
+BENCHMARK(AnnullaGiorni)->Args({200, 1})->Args({10000, 1})->Args({10000, 10})->Unit(benchmark::kMicrosecond);
 
 void Verifica200Giorni(benchmark::State& stato) {
     const TCorsa corsa = duecentoGiorni();

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "model/Conferma.h"
-#include "model/Numeri.h"
+#include "model/giorno/Conferma.h"
+#include "model/giorno/Numeri.h"
 
 namespace sim {
 namespace {

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Comune.h"
-#include "model/Numeri.h"
-#include "model/Passo.h"
+#include "model/giorno/Numeri.h"
+#include "model/giorno/Passo.h"
 
 namespace sim {
 namespace {

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the benchmarks share: a fresh run confirmed with the defaults and a
-// fixed seed, and the orders of a typical student's plan.
+// fixed seed, the orders of a typical student's plan, and a run of that plan
+// as long as wanted.
 
-#include "model/Conferma.h"
-#include "model/LatoFinestre.h"
-#include "model/Simulazione.h"
+#include <string>
+
+#include "model/corsa/Corsa.h"
+#include "model/giorno/Conferma.h"
+#include "model/giorno/LatoFinestre.h"
+#include "model/giorno/Simulazione.h"
 
 namespace sim {
 
@@ -15,11 +19,27 @@ inline void nuovaCorsa(TSimulazione& sim) {
     sim.generatore.Seme = 12345;
 }
 
-/// A student's plan: each shop orders 14 every fifth day, the warehouse
-/// 218 every twentieth.
-inline void ordiniTipici(TStatoSimulazione& s, int giorno) {
-    if (giorno % 5 == 0) s.ordine_N1 = s.ordine_N2 = s.ordine_N3 = "14";
+/// A student's plan: each shop orders 14 pieces for every five days, every
+/// `ogni` days (so 14 every fifth day), the warehouse 218 every twentieth.
+inline void ordiniTipici(TStatoSimulazione& s, int giorno, int ogni = 5) {
+    if (giorno % ogni == 0) s.ordine_N1 = s.ordine_N2 = s.ordine_N3 = std::to_string(14 * ogni / 5);
     if (giorno % 20 == 0) s.ordine_M = "218";
+}
+
+/// A confirmed run of `giorni` days played with ordiniTipici, and its
+/// journal; at the day limit a script sets the day back to 0, so that the
+/// run goes on.
+inline TCorsa corsaDiGiorni(int giorni, int ogni = 5) {
+    TCorsa corsa;
+    TNessunaFinestra finestre;
+    corsa.sim.generatore.Seme = 12345;
+    corsa.conferma();
+    for (int giorno = 0; giorno < giorni; ++giorno) {
+        if (corsa.sim.stato.giorno == "200") corsa.sim.stato.giorno = "0";
+        ordiniTipici(corsa.sim.stato, giorno, ogni);
+        corsa.passo(finestre);
+    }
+    return corsa;
 }
 
 }  // namespace sim

@@ -6,9 +6,9 @@
 #include <istream>
 #include <ostream>
 
-#include "model/Collegamenti.h"
-#include "model/Numeri.h"
-#include "model/Utf8.h"
+#include "model/analisi/Utf8.h"
+#include "model/giorno/Collegamenti.h"
+#include "model/giorno/Numeri.h"
 
 namespace sim {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "app/Gestori.h"
-#include "model/Corsa.h"
-#include "model/LatoFinestre.h"
+#include "model/corsa/Corsa.h"
+#include "model/giorno/LatoFinestre.h"
 
 namespace sim {
 

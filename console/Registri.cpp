@@ -6,8 +6,8 @@
 #include "app/Classe.h"
 #include "app/FileCorsa.h"
 #include "app/FileEsercizio.h"
-#include "model/Errori.h"
-#include "model/Registro.h"
+#include "model/analisi/Registro.h"
+#include "model/giorno/Errori.h"
 
 namespace sim {
 

@@ -15,7 +15,7 @@
 #include "Registri.h"
 #include "Uscita.h"
 #include "app/Informazioni.h"
-#include "model/Csv.h"
+#include "model/analisi/Csv.h"
 
 namespace {
 

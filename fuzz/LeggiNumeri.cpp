@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/Errori.h"
-#include "model/Numeri.h"
+#include "model/giorno/Errori.h"
+#include "model/giorno/Numeri.h"
 
 using namespace sim;
 

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "model/Collegamenti.h"
-#include "model/Errori.h"
-#include "model/Giornale.h"
-#include "model/Parametri.h"
-#include "model/Registro.h"
-#include "model/Transito.h"
-#include "model/Voci.h"
+#include "model/analisi/Registro.h"
+#include "model/corsa/Giornale.h"
+#include "model/corsa/Voci.h"
+#include "model/giorno/Collegamenti.h"
+#include "model/giorno/Errori.h"
+#include "model/giorno/Parametri.h"
+#include "model/giorno/Transito.h"
 
 namespace sim {
 

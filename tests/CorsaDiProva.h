@@ -8,8 +8,8 @@
 #include <string>
 
 #include "FinestreFinte.h"
-#include "model/Corsa.h"
-#include "model/Errori.h"
+#include "model/corsa/Corsa.h"
+#include "model/giorno/Errori.h"
 
 namespace sim {
 

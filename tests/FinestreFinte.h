@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/LatoFinestre.h"
+#include "model/giorno/LatoFinestre.h"
 
 namespace sim {
 
@@ -23,9 +23,14 @@ public:
     std::function<void()> mentreDatiAperto;
     /// Runs at each gestisciEventiInAttesa.
     std::function<void()> eventiInAttesa;
+    /// Runs at each error box, after it is noted: the windows refresh then.
+    std::function<void()> allErrore;
 
     void mostraMessaggio(std::string_view t) override { registro.push_back("messaggio: " + std::string(t)); }
-    void mostraErrore(std::string_view t) override { registro.push_back("errore: " + std::string(t)); }
+    void mostraErrore(std::string_view t) override {
+        registro.push_back("errore: " + std::string(t));
+        if (allErrore) allErrore();
+    }
     void apriDati(ModoDati modo) override {
         registro.push_back(modo == ModoDati::Conferma ? "apri Dati conferma" : "apri Dati vista");
         datiAperto = true;

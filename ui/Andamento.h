@@ -13,8 +13,8 @@
 
 #include "Grafico.h"
 #include "app/Gestori.h"
-#include "model/Indicatori.h"
-#include "model/Registro.h"
+#include "model/analisi/Indicatori.h"
+#include "model/analisi/Registro.h"
 
 class QAction;
 class QTabWidget;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Parametri.h"
+#include "model/giorno/Parametri.h"
 
 class QComboBox;
 class QFrame;

@@ -9,7 +9,7 @@
 #include <QString>
 #include <string>
 
-#include "model/Csv.h"
+#include "model/analisi/Csv.h"
 
 class QWidget;
 

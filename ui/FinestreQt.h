@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "model/LatoFinestre.h"
+#include "model/giorno/LatoFinestre.h"
 
 namespace sim {
 

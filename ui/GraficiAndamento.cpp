@@ -3,8 +3,8 @@
 
 #include <iterator>
 
-#include "model/Collegamenti.h"
-#include "model/Indicatori.h"
+#include "model/giorno/Collegamenti.h"
+#include "model/analisi/Indicatori.h"
 
 namespace sim {
 

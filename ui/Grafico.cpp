@@ -16,7 +16,7 @@
 
 #include "Controlli.h"
 #include "DisegnoSerie.h"
-#include "model/Indicatori.h"
+#include "model/analisi/Indicatori.h"
 
 namespace sim {
 

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "Serie.h"
-#include "model/Cursore.h"
-#include "model/Giornale.h"
-#include "model/Registro.h"
+#include "model/corsa/Cursore.h"
+#include "model/corsa/Giornale.h"
+#include "model/analisi/Registro.h"
 
 class QAbstractSeries;
 class QLegendMarker;

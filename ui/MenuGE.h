@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Trasporto.h"
-#include "model/Stato.h"
-#include "model/Transito.h"
+#include "model/giorno/Stato.h"
+#include "model/giorno/Transito.h"
 
 class QLineEdit;
 class QPushButton;

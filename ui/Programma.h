@@ -16,7 +16,7 @@
 #include "MenuGE.h"
 #include "app/Gestori.h"
 #include "app/Recupero.h"
-#include "model/Corsa.h"
+#include "model/corsa/Corsa.h"
 
 namespace sim {
 

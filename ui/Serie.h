@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "model/Registro.h"
+#include "model/analisi/Registro.h"
 
 namespace sim {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/Csv.h"
+#include "model/analisi/Csv.h"
 
 namespace sim {
 

@@ -11,9 +11,9 @@
 #include <QTableView>
 #include <vector>
 
-#include "model/Cursore.h"
-#include "model/Giornale.h"
-#include "model/Registro.h"
+#include "model/corsa/Cursore.h"
+#include "model/corsa/Giornale.h"
+#include "model/analisi/Registro.h"
 
 namespace sim {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "model/Collegamenti.h"
+#include "model/giorno/Collegamenti.h"
 
 class QProgressBar;
 class QWidget;

@@ -22,7 +22,7 @@
 #include <cstdio>
 
 #include "Modale.h"
-#include "model/FormatoCorsa.h"
+#include "model/analisi/FormatoCorsa.h"
 #include "ui/Programma.h"
 
 using namespace sim;

@@ -16,10 +16,10 @@
 #include "app/FileCorsa.h"
 #include "app/FileEsercizio.h"
 #include "app/Gestori.h"
-#include "model/Esercizio.h"
-#include "model/FormatoCorsa.h"
-#include "model/Numeri.h"
-#include "model/Registro.h"
+#include "model/analisi/Esercizio.h"
+#include "model/analisi/FormatoCorsa.h"
+#include "model/analisi/Registro.h"
+#include "model/giorno/Numeri.h"
 
 namespace sim {
 namespace {
@@ -320,6 +320,26 @@ TEST(Classe, ContaIGiorniAnnullatiEQuelliDelConsigliere) {
     EXPECT_EQ(r[0].annullamenti, "1");
     EXPECT_EQ(r[0].giorniConsigliere, "10");
     EXPECT_EQ(r[0].esercizio, impronta({corsa.sim.parametri, corsa.giornale().inizio().sim.generatore.Seme}));
+}
+
+TEST(Classe, ICostiEIlProfittoSonoQuelliCheIGiorniHannoPrenotato) {
+    TCartellaProvvisoria cartella;
+    TCorsa corsa = studente(TEsercizio{}, 10, "14", 4);
+    // The last day ships shop 1's order, then stops at shop 2's: the
+    // shipment is charged, but Ord_TN and Profitto do not hold it yet.
+    corsa.sim.stato.ordine_N1 = "5";
+    corsa.sim.stato.ordine_N2 = "x";
+    FinestreFinte finestre;
+    EXPECT_THROW(corsa.passo(finestre), ErroreConversione);
+    salvaFileCorsa(cartella.file("c.simcorsa"), corsa.giornale());
+    const std::vector<TRisultato> r = risultatiClasse({cartella.file("c.simcorsa")});
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_EQ(r[0].stato, "verificata");
+    const TStatoSimulazione& s = corsa.sim.stato;
+    EXPECT_EQ(LeggiImporto(r[0].ordini).conteggio, LeggiImporto(s.Ord_TN).conteggio + 25000);
+    EXPECT_EQ(LeggiImporto(r[0].profitto).conteggio, profittoEsatto(s)->conteggio - 25000);
+    EXPECT_EQ(r[0].acquisti, s.Acq_TN.str());
+    EXPECT_EQ(r[0].mantenimento, s.Mant_TN.str());
 }
 
 TEST(Classe, OgniVoceDellaCartellaEUnaRigaAncheQuandoNonSiLegge) {

@@ -22,7 +22,7 @@
 #include "app/File.h"
 #include "app/FileCorsa.h"
 #include "app/FileEsercizio.h"
-#include "model/Corsa.h"
+#include "model/corsa/Corsa.h"
 
 namespace sim {
 namespace {

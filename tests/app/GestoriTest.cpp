@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "Aiuti.h"
+#include "Allocazioni.h"
 #include "Cartella.h"
 #include "Figlio.h"
 #include "FinestreFinte.h"
@@ -17,8 +18,8 @@
 #include "app/FileCorsa.h"
 #include "app/Gestori.h"
 #include "app/Titolo.h"
-#include "model/Indicatori.h"
-#include "model/Ripetizione.h"
+#include "model/analisi/Indicatori.h"
+#include "model/corsa/Ripetizione.h"
 
 namespace sim {
 namespace {
@@ -413,6 +414,29 @@ TEST_F(Confronto, DisponibileAFineCorsaSeguitoFinCheLaCorsaNonCambia) {
     EXPECT_EQ(gestori.confronto(), nullptr);
     EXPECT_TRUE(std::none_of(finestre.registro.begin(), finestre.registro.end(),
                              [](const std::string& r) { return r.starts_with("errore"); }));
+}
+
+TEST_F(Confronto, UnErroreMentreSiCalcolaNonLoFaCalcolareDiNuovo) {
+    sim.parametri.durata = "150";
+    gioca(150);
+    ASSERT_TRUE(gestori.confronta());
+    gioca(1);  // asked for next, it is computed again
+    gestori.registro();
+    int chieste = 0;
+    finestre.allErrore = [&] {
+        // The windows refresh and ask for the comparison, while it is computed.
+        if (++chieste > 1) return;  // (without the guard, for ever)
+        EXPECT_EQ(gestori.confronto(), nullptr);
+    };
+    {
+        const TRifiutoAllocazioni memoriaFinita(16 * 1024);  // the advisor's ledger cannot grow
+        EXPECT_EQ(gestori.confronto(), nullptr);
+    }
+    EXPECT_EQ(chieste, 1);
+    EXPECT_EQ(finestre.registro.back(), "errore: std::bad_alloc.");
+    EXPECT_EQ(gestori.confronto(), nullptr);  // gone until asked for again
+    ASSERT_TRUE(gestori.confronta());
+    EXPECT_EQ(gestori.confronto()->consigliere.size(), 151u);
 }
 
 TEST_F(Confronto, NelModoNascostoDuranteLaCorsaFinoAllaNuova) {

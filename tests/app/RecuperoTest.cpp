@@ -20,8 +20,8 @@
 #include "FinestreFinte.h"
 #include "app/FileCorsa.h"
 #include "app/Recupero.h"
-#include "model/Corsa.h"
-#include "model/FormatoCorsa.h"
+#include "model/corsa/Corsa.h"
+#include "model/analisi/FormatoCorsa.h"
 
 namespace sim {
 namespace {

@@ -144,7 +144,7 @@ def confronta(ods, testo_csv, lingua):
 def controlla_registro(giorni):
     """The figures of RegistroTest's run, counted by hand."""
     assert [g["Giorno"] for g in giorni] == [1, 2, 3, 4], giorni
-    assert giorni[0]["Errore"] == ERRORE and giorni[0]["Ricavi"] is None, giorni[0]
+    assert giorni[0]["Errore"] == ERRORE and giorni[0]["Ricavi"] == 0, giorni[0]  # it stopped before booking
     assert [g["Costo mantenimento"] for g in giorni[1:]] == [7.6251, 2.9726, 4.9383], giorni
     assert [g["Profitto del giorno"] for g in giorni[1:]] == [109.8749, 114.5274, -134.9383], giorni
     assert giorni[3]["Profitto cumulato"] == 89.464 and giorni[3]["In viaggio magazzino"] == 50, giorni[3]

@@ -49,7 +49,7 @@ with tempfile.TemporaryDirectory() as cartella:
     assert [g[0] for g in giorni] == ["1", "2", "3"], giorni
     assert all(len(g) == len(intestazione) for g in giorni)
     assert giorni[0][colonna["Errore"]] == "''x;\"y\"'' is not a valid integer value", giorni[0]
-    assert giorni[0][colonna["Ricavi"]] == ""  # the step stopped before its accounting
+    assert giorni[0][colonna["Ricavi"]] == "0"  # the step stopped before it booked anything
     assert giorni[1][colonna["Ordine negozio 1"]] == "14"
     assert giorni[1][colonna["In viaggio negozio 1"]] == "14"
     assert giorni[1][colonna["Costo ordini"]] == "2,5"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Aiuti.h"
-#include "model/Conferma.h"
+#include "model/giorno/Conferma.h"
 
 namespace sim {
 namespace {

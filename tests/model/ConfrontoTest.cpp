@@ -5,10 +5,10 @@
 
 #include "Aiuti.h"
 #include "CorsaDiProva.h"
-#include "model/Confronto.h"
-#include "model/Corsa.h"
-#include "model/Registro.h"
-#include "model/Ripetizione.h"
+#include "model/analisi/Confronto.h"
+#include "model/analisi/Registro.h"
+#include "model/corsa/Corsa.h"
+#include "model/corsa/Ripetizione.h"
 
 namespace sim {
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "Aiuti.h"
-#include "model/Conferma.h"
-#include "model/Consigliere.h"
+#include "model/giorno/Conferma.h"
+#include "model/giorno/Consigliere.h"
 
 namespace sim {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Csv.h"
+#include "model/analisi/Csv.h"
 
 namespace sim {
 namespace {

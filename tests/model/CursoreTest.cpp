@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "FinestreFinte.h"
-#include "model/Corsa.h"
-#include "model/Cursore.h"
-#include "model/FormatoCorsa.h"
+#include "model/analisi/FormatoCorsa.h"
+#include "model/corsa/Corsa.h"
+#include "model/corsa/Cursore.h"
 
 namespace sim {
 namespace {

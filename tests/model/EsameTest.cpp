@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "FinestreFinte.h"
-#include "model/Corsa.h"
-#include "model/Errori.h"
-#include "model/Esame.h"
+#include "model/analisi/Esame.h"
+#include "model/corsa/Corsa.h"
+#include "model/giorno/Errori.h"
 
 namespace sim {
 namespace {

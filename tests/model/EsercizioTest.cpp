@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Esercizio.h"
+#include "model/analisi/Esercizio.h"
 
 namespace sim {
 namespace {

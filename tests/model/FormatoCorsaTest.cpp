@@ -8,8 +8,8 @@
 
 #include "Aiuti.h"
 #include "CorsaDiProva.h"
-#include "model/FormatoCorsa.h"
-#include "model/Ripetizione.h"
+#include "model/analisi/FormatoCorsa.h"
+#include "model/corsa/Ripetizione.h"
 
 namespace sim {
 namespace {

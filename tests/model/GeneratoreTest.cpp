@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Generatore.h"
+#include "model/giorno/Generatore.h"
 
 namespace sim {
 namespace {

@@ -6,8 +6,9 @@
 
 #include "Aiuti.h"
 #include "CorsaDiProva.h"
-#include "model/Corsa.h"
-#include "model/Ripetizione.h"
+#include "model/analisi/FormatoCorsa.h"
+#include "model/corsa/Corsa.h"
+#include "model/corsa/Ripetizione.h"
 
 namespace sim {
 namespace {
@@ -117,6 +118,25 @@ TEST_F(Giornale, AllaFineDellaCorsaSoloIlMessaggio) {
     const TGiornale& g = corsa.giornale();
     EXPECT_EQ(g[g.size() - 1].esito, Esito::Terminata);
     EXPECT_TRUE(g.modifiche(g[g.size() - 1]).empty());
+    verificaOgniPrefisso();
+}
+
+TEST_F(Giornale, UnTestoScrittoDaUnOperazioneSiRegistraComEQualunqueSiaLaSuaLunghezza) {
+    // The order's text travels as it is typed: "14" with zeros before it.
+    for (std::size_t lunghezza = 2; lunghezza <= 40; ++lunghezza) {
+        const std::string ordine = std::string(lunghezza - 2, '0') + "14";
+        sim.stato.ordine_N1 = ordine;
+        sim.stato.inv_N1 = "0";  // it leaves at once, in full
+        sim.stato.gg_N1 = "0";
+        sim.stato.Pos_M = "1000";
+        gioca();
+        const TGiornale& g = corsa.giornale();
+        std::string registrato = "(not written)";
+        g.perOgniModifica(g[g.size() - 1], [&](const TModifica& m) {
+            if (voci()[m.voce].nome == "inv_N1") registrato = m.testo;
+        });
+        EXPECT_EQ(registrato, ordine);
+    }
     verificaOgniPrefisso();
 }
 
@@ -231,6 +251,34 @@ TEST_F(Giornale, TreAnnullamentiPoiAltriOrdiniComeSeFosseroStatiGliUnici) {
     EXPECT_EQ(differenze(ora(), {altra.sim, altra.confermaVisibile}), "");
     EXPECT_EQ(primaDivergenza(corsa.giornale()), std::nullopt);
 }
+
+// A run far longer than the events between two of its copies, with failed
+// days, taken back day by day: once as played, once as read from its file,
+// which brings no copies.
+class AnnullaMolti : public Giornale, public testing::WithParamInterface<bool> {};
+
+TEST_P(AnnullaMolti, OgniGiornoRiportaADoveEraPrimaDelClic) {
+    std::vector<TIstantanea> primaDelClic;
+    for (int g = 0; g < 400; ++g) {
+        if (g % 3 == 0) sim.stato.ordine_N1 = g % 30 == 0 ? "x" : "7";
+        if (g % 50 == 0) sim.stato.ordine_M = "100";
+        if (sim.stato.giorno == "200") sim.stato.giorno = "0";
+        primaDelClic.push_back(ora());
+        gioca();
+    }
+    if (GetParam()) {
+        TLetturaCorsa letta = leggiCorsa(scriviCorsa(corsa.giornale()));
+        corsa.sostituisci(std::move(letta.giornale), ora());
+    }
+    for (int g = 399; g >= 100; --g) {
+        ASSERT_TRUE(corsa.annullaUltimoGiorno());
+        ASSERT_EQ(differenze(ora(), primaDelClic[static_cast<std::size_t>(g)]), "") << "day " << g;
+    }
+    EXPECT_EQ(primaDivergenza(corsa.giornale()), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corse, AnnullaMolti, testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Riletta" : "Giocata"; });
 
 TEST(Corsa, NuovaIniziaUnaCorsaNuovaEQuellaDiPrimaRestaIntera) {
     TCorsa corsa;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Aiuti.h"
-#include "model/Esteso.h"
-#include "model/Numeri.h"
+#include "model/giorno/Esteso.h"
+#include "model/giorno/Numeri.h"
 
 namespace sim {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "Aiuti.h"
 #include "FinestreFinte.h"
-#include "model/Conferma.h"
-#include "model/Numeri.h"
-#include "model/Passo.h"
+#include "model/giorno/Conferma.h"
+#include "model/giorno/Numeri.h"
+#include "model/giorno/Passo.h"
 
 namespace sim {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "Aiuti.h"
 #include "CorsaDiProva.h"
-#include "model/Corsa.h"
-#include "model/Indicatori.h"
-#include "model/Registro.h"
-#include "model/Ripetizione.h"
+#include "model/analisi/Indicatori.h"
+#include "model/analisi/Registro.h"
+#include "model/corsa/Corsa.h"
+#include "model/corsa/Ripetizione.h"
 
 namespace sim {
 namespace {
@@ -116,6 +116,7 @@ TEST(Indicatori, UnGiornoSoloNonDaVarianze) {
 }
 
 TEST_F(RegistroBreve, UnGiornoInterrottoHaLErroreEIlResto) {
+    corsa.sim.stato.Pos_M = "40";  // shop 1's order leaves, and is charged
     corsa.sim.stato.ordine_N1 = "5";
     corsa.sim.stato.ordine_N2 = "1,5";
     provaAGiocare(corsa, finestre);
@@ -125,7 +126,37 @@ TEST_F(RegistroBreve, UnGiornoInterrottoHaLErroreEIlResto) {
     EXPECT_EQ(colonna("Ordine negozio 1").back(), "5");
     EXPECT_EQ(colonna("Ordine negozio 2").back(), "");  // not reached
     EXPECT_EQ(colonna("Domanda negozio 1").back(), "");
-    EXPECT_EQ(colonna("Ricavi").back(), "");
+    // What it booked before it stopped: shop 1's shipment, nothing else.
+    EXPECT_EQ(colonna("Ricavi").back(), "0");
+    EXPECT_EQ(colonna("Costo ordini").back(), "2,5");
+    EXPECT_EQ(colonna("Costo mantenimento").back(), "0");
+    EXPECT_EQ(colonna("Profitto del giorno").back(), "-2,5");
+    EXPECT_EQ(colonna("Profitto cumulato").back(), "86,964");
+}
+
+TEST_F(RegistroBreve, UnGiornoSenzaNumeroSiContaDaQuelloPrima) {
+    corsa.sim.stato.giorno = "x";  // the step stops at once, having done nothing
+    provaAGiocare(corsa, finestre);
+    registro.aggiorna(corsa.giornale());
+    EXPECT_EQ(colonna("Giorno"), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(colonna("Errore").back(), "''x'' is not a valid integer value");
+    EXPECT_EQ(colonna("Profitto del giorno").back(), "0");
+    EXPECT_EQ(colonna("Profitto cumulato").back(), "89,464");
+}
+
+TEST_F(RegistroBreve, UnGiornoFermatoDopoLaContabilitaHaTuttiISuoiImporti) {
+    corsa.sim.stato.viaggio_N = "0";  // every day stops at the transit display
+    for (int i = 0; i < 3; ++i) provaAGiocare(corsa, finestre);
+    registro.aggiorna(corsa.giornale());
+    ASSERT_EQ(registro.giorni().size(), 6u);
+    EXPECT_EQ(colonna("Errore").back(), "Floating point division by zero");
+    Currency ricavi;
+    for (const TGiornoRegistro& g : registro.giorni()) ricavi.conteggio += g.ricavi.value_or(Currency{-1}).conteggio;
+    EXPECT_EQ(ricavi, LeggiImporto(corsa.sim.stato.Ric_TN));
+    EXPECT_EQ(registro.giorni().back().profitto, profittoEsatto(corsa.sim.stato));
+    const TIndicatori i = calcolaIndicatori(registro.giorni());
+    ASSERT_TRUE(i.profittoAlGiorno.has_value());
+    EXPECT_DOUBLE_EQ(*i.profittoAlGiorno, inEuro(*profittoEsatto(corsa.sim.stato)) / 6);
 }
 
 TEST_F(RegistroBreve, SiAggiornaComeSeRifattoDaCapo) {

@@ -25,8 +25,8 @@
 
 #include "Banco.h"
 #include "Cartella.h"
-#include "model/Confronto.h"
-#include "model/Indicatori.h"
+#include "model/analisi/Confronto.h"
+#include "model/analisi/Indicatori.h"
 #include "ui/Andamento.h"
 #include "ui/GraficiAndamento.h"
 #include "ui/TabellaRegistro.h"

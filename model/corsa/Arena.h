@@ -2,34 +2,52 @@
 #pragma once
 // TArena: bytes that grow at their end and can be cut back, written in
 // place: what a std::string does for the journal, without zero filling or a
-// check per appended piece on the path that records every day.
+// check per appended piece on the path that records every day. It never
+// holds more than the most it was given: a request past that is refused.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace sim {
 
 class TArena {
 public:
-    TArena() = default;
-    TArena(const TArena& altra) { *this = altra; }
+    /// At most `massimo` bytes.
+    explicit TArena(std::size_t massimo) : massimo_(massimo) {}
+    TArena(const TArena& altra) : massimo_(altra.massimo_) { *this = altra; }
     TArena& operator=(const TArena& altra) {
         if (this == &altra) return *this;
         usati_ = 0;
+        massimo_ = altra.massimo_;
         if (altra.usati_ > 0) std::memcpy(estendi(altra.usati_), altra.dati_.get(), altra.usati_);  // none: no buffer
         return *this;
     }
-    TArena(TArena&&) noexcept = default;
-    TArena& operator=(TArena&&) noexcept = default;
+    /// The arena moved from is left empty, with no buffer, and grows again
+    /// as a new one does.
+    TArena(TArena&& altra) noexcept
+        : dati_(std::move(altra.dati_)),
+          usati_(std::exchange(altra.usati_, 0)),
+          capacita_(std::exchange(altra.capacita_, 0)),
+          massimo_(altra.massimo_) {}
+    TArena& operator=(TArena&& altra) noexcept {
+        dati_ = std::move(altra.dati_);
+        usati_ = std::exchange(altra.usati_, 0);
+        capacita_ = std::exchange(altra.capacita_, 0);
+        massimo_ = altra.massimo_;
+        return *this;
+    }
 
     std::size_t size() const { return usati_; }
     std::size_t capacity() const { return capacita_; }
     std::string_view vista() const { return {dati_.get(), usati_}; }
 
-    /// Room for n more bytes at the end, for the caller to write.
+    /// Room for n more bytes at the end, for the caller to write; throws
+    /// std::length_error, changing nothing, when it would pass the most.
     char* estendi(std::size_t n) {
         if (capacita_ - usati_ < n) cresci(n);
         char* p = dati_.get() + usati_;
@@ -42,8 +60,11 @@ public:
     void accorcia(std::size_t n) { usati_ -= n; }
 
 private:
+    // The capacity never passes the most, so that the check on the path
+    // that does not grow is enough.
     void cresci(std::size_t n) {
-        const std::size_t nuova = std::max({capacita_ * 2, usati_ + n, std::size_t{4096}});
+        if (n > massimo_ - usati_) throw std::length_error("TArena");
+        const std::size_t nuova = std::min(std::max({capacita_ * 2, usati_ + n, std::size_t{4096}}), massimo_);
         auto altri = std::make_unique_for_overwrite<char[]>(nuova);
         if (usati_ > 0) std::memcpy(altri.get(), dati_.get(), usati_);
         dati_ = std::move(altri);
@@ -52,6 +73,7 @@ private:
 
     std::unique_ptr<char[]> dati_;
     std::size_t usati_ = 0, capacita_ = 0;
+    std::size_t massimo_;
 };
 
 }  // namespace sim

@@ -3,23 +3,19 @@
 // TCorsa: a run with its journal. Every operation of the model goes through
 // here and is recorded, with what was typed or set before it; an automatic
 // run is recorded pass by pass. The journal starts with the program and
-// again at each "Nuova", which begins a new run. A day can be taken back.
+// again at each "Nuova", which begins a new run. A day can be taken back:
+// the run keeps copies of itself along its journal, so that taking a day
+// back replays a few events, not the whole run.
 
 #include <cstdint>
 #include <optional>
 
 #include "Giornale.h"
 #include "LatoFinestre.h"
+#include "Ripristino.h"
 #include "Simulazione.h"
 
 namespace sim {
-
-/// Runs one operation of the model on a run, as its handler does: the
-/// confirmation, the reset with the bars emptied, the parameters window
-/// opened in view mode, the reads that start an automatic run, the advisor,
-/// the daily step. Returns Terminata for a step refused at the day limit;
-/// throws as the operation throws.
-Esito eseguiOperazione(TipoEvento tipo, TSimulazione& sim, bool& confermaVisibile, TLatoFinestre& finestre);
 
 class TCorsa {
 public:
@@ -62,11 +58,15 @@ public:
     void sostituisci(TGiornale giornale, TIstantanea fine);
 
 private:
+    /// Runs and records an operation; a journal that cannot grow refuses it
+    /// and leaves the run as the journal has it.
     Esito opera(TipoEvento tipo, TLatoFinestre& finestre);
+    Esito operaERegistra(TipoEvento tipo, TLatoFinestre& finestre);
     std::optional<std::size_t> ultimoGiorno() const;
     void adotta(TIstantanea istantanea);
 
     TGiornale giornale_;
+    TPuntiDiRipristino ripristino_;
 };
 
 }  // namespace sim

@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 
 namespace sim {
 
@@ -30,6 +32,27 @@ char* scriviLunghezza(char* p, std::size_t n) {
 
 constexpr std::size_t massimaLunghezza = 10;  // bytes of the longest length
 
+/// Copies the text's bytes, and no others. A short text, as nearly all are,
+/// goes in at most two moves of a fixed width that overlap, which cost less
+/// than a copy of any length.
+void copia(char* p, std::string_view t) {
+    const std::size_t n = t.size();
+    const char* d = t.data();
+    if (n >= 16) {
+        std::memcpy(p, d, n);
+    } else if (n >= 8) {
+        std::memcpy(p, d, 8);
+        std::memcpy(p + n - 8, d + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(p, d, 4);
+        std::memcpy(p + n - 4, d + n - 4, 4);
+    } else if (n > 0) {
+        p[0] = d[0];
+        p[n / 2] = d[n / 2];
+        p[n - 1] = d[n - 1];
+    }
+}
+
 std::size_t leggiLunghezza(std::string_view dati, std::size_t& i) {
     std::size_t n = 0;
     for (unsigned spostamento = 0;; spostamento += 7) {
@@ -50,6 +73,13 @@ std::uint32_t leggiQuattroByte(std::string_view dati, std::size_t& i) {
     std::uint32_t n = 0;
     for (unsigned b = 0; b < 4; ++b) n |= static_cast<std::uint32_t>(static_cast<unsigned char>(dati[i++])) << (8 * b);
     return n;
+}
+
+TEvento evento(TipoEvento tipo, Esito esito = Esito::Riuscito) {
+    TEvento e;
+    e.tipo = tipo;
+    e.esito = esito;
+    return e;
 }
 
 }  // namespace
@@ -75,12 +105,23 @@ void TGiornale::riprendi(TSimulazione& sim) {
     transitoNoto_ = sim.transito;
 }
 
-void TGiornale::apri(TEvento& e, std::string_view messaggio) {
-    e.inizio = static_cast<std::uint32_t>(dati_.size());
-    if (e.esito == Esito::Errore) aggiungiTesto(codiceMessaggio, messaggio);
-}
+ErroreGiornalePieno::ErroreGiornalePieno()
+    : ErroreSimulazione("La corsa non si può più registrare: il suo giornale supererebbe i 4 GB") {}
 
-void TGiornale::chiudi(TEvento& e) {
+TGiornale::TGiornale() : dati_(std::numeric_limits<std::uint32_t>::max()) {}
+
+template <class Valori>
+void TGiornale::registra(TEvento e, std::string_view messaggio, Valori&& valori) {
+    // The arena holds no more than the offsets can name, so that they fit.
+    const std::size_t inizio = dati_.size();
+    try {
+        e.inizio = static_cast<std::uint32_t>(inizio);
+        if (e.esito == Esito::Errore) aggiungiTesto(codiceMessaggio, messaggio);
+        valori();
+    } catch (const std::length_error&) {
+        dati_.taglia(inizio);
+        throw ErroreGiornalePieno();
+    }
     e.fine = static_cast<std::uint32_t>(dati_.size());
     eventi_.push_back(e);
 }
@@ -91,7 +132,7 @@ void TGiornale::aggiungiTesto(std::uint8_t voce, std::string_view testo) {
         char* p = dati_.estendi(2 + testo.size());
         p[0] = static_cast<char>(voce);
         p[1] = static_cast<char>(testo.size());
-        for (std::size_t i = 0; i < testo.size(); ++i) p[2 + i] = testo[i];
+        copia(p + 2, testo);
         return;
     }
     const std::size_t riservati = 1 + massimaLunghezza + testo.size();
@@ -112,24 +153,16 @@ void TGiornale::aggiungiNumero(std::uint8_t voce, std::uint32_t numero) {
 
 void TGiornale::registraImpostazione(std::size_t voce, TTesto& t) {
     if (!t.scritto()) return;
+    registra(evento(TipoEvento::Testo), {}, [&] { aggiungiTesto(static_cast<std::uint8_t>(voce), t.str()); });
     t.dimenticaScrittura();
-    TEvento e;
-    e.tipo = TipoEvento::Testo;
-    apri(e, {});
-    aggiungiTesto(static_cast<std::uint8_t>(voce), t.str());
-    chiudi(e);
 }
 
 void TGiornale::registraImpostazioni(TSimulazione& sim) {
     // No text anywhere was written since the last record: nothing to look for.
     if (TTesto::scritture() != scrittureNote_) registraTestiScritti(sim);
     if (sim.generatore.Seme != semeNoto_) {
+        registra(evento(TipoEvento::Seme), {}, [&] { aggiungiNumero(voceSeme, sim.generatore.Seme); });
         semeNoto_ = sim.generatore.Seme;
-        TEvento e;
-        e.tipo = TipoEvento::Seme;
-        apri(e, {});
-        aggiungiNumero(voceSeme, semeNoto_);
-        chiudi(e);
     }
 }
 
@@ -142,28 +175,18 @@ void TGiornale::registraTestiScritti(TSimulazione& sim) {
 }
 
 void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_view messaggio, TSimulazione& sim) {
-    TEvento e;
-    e.tipo = tipo;
-    e.esito = esito;
+    TEvento e = evento(tipo, esito);
     if (tipo == TipoEvento::Giorno) e.estrazioni = sim.estrazioni;
-    apri(e, messaggio);
+    registra(e, messaggio, [&] { registraScritture(sim); });
+}
+
+void TGiornale::registraScritture(TSimulazione& sim) {
     // An operation writes only the run's texts, which come first in voci().
     for (std::size_t i = 0; i < membriStato.size(); ++i) {
         TTesto& t = sim.stato.*membriStato[i];
         if (!t.scritto()) continue;
         t.dimenticaScrittura();
-        const std::string& testo = t.str();
-        if (testo.size() < 16 && testo.capacity() >= 15) {
-            // A short text sits in a buffer of at least 16 bytes (its capacity and
-            // terminator): copying all 16 costs less than counting them.
-            char* p = dati_.estendi(18);
-            p[0] = static_cast<char>(i);
-            p[1] = static_cast<char>(testo.size());
-            std::memcpy(p + 2, testo.data(), 16);
-            dati_.accorcia(16 - testo.size());
-        } else {
-            aggiungiTesto(static_cast<std::uint8_t>(i), testo);
-        }
+        aggiungiTesto(static_cast<std::uint8_t>(i), t.str());
     }
     if (sim.generatore.Seme != semeNoto_) {
         semeNoto_ = sim.generatore.Seme;
@@ -171,7 +194,6 @@ void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_vie
     }
     if (sim.transito != transitoNoto_) registraTransito(sim.transito);
     scrittureNote_ = TTesto::scritture();
-    chiudi(e);
 }
 
 void TGiornale::registraTransito(const TTransito& t) {
@@ -236,16 +258,15 @@ void TGiornale::tronca(std::size_t n) {
 }
 
 void TGiornale::aggiungi(TEvento e, std::string_view messaggio, const std::vector<TModifica>& modifiche) {
-    apri(e, messaggio);
-    const auto tutte = voci();
-    for (const TModifica& m : modifiche) {
-        if (tutte[m.voce].testuale()) {
-            aggiungiTesto(m.voce, m.testo);
-        } else {
-            aggiungiNumero(m.voce, m.numero);
+    registra(e, messaggio, [&] {
+        for (const TModifica& m : modifiche) {
+            if (voci()[m.voce].testuale()) {
+                aggiungiTesto(m.voce, m.testo);
+            } else {
+                aggiungiNumero(m.voce, m.numero);
+            }
         }
-    }
-    chiudi(e);
+    });
 }
 
 }  // namespace sim

@@ -21,6 +21,9 @@ public:
     /// Starts from the journal's snapshot; the journal must outlive it.
     /// Without `verifica` the events are only played, not checked.
     explicit TRipetizione(const TGiornale& originale, bool verifica = true);
+    /// Goes on from `corsa`, the run as the journal's first events leave it,
+    /// playing the events after those without checking them.
+    TRipetizione(const TGiornale& originale, TIstantanea corsa);
 
     /// Plays event i (the events before it played already, in order); true
     /// when it agrees with the journal (always, without checking).

@@ -2,44 +2,22 @@
 #include "Registro.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Collegamenti.h"
 #include "Csv.h"
-#include "Errori.h"
 
 namespace sim {
 
 namespace {
 
-/// The amount, or nothing when it leaves the Currency range.
-std::optional<Currency> memorizzabile(ImportoEsatto a) {
-    try {
-        return importoDaMemorizzare(a);
-    } catch (const ErroreAritmetico&) {
-        return std::nullopt;
-    }
-}
-
-struct TTotali {
-    std::optional<Currency> ricavi, acquisti, ordini, mantenimento;
-
-    explicit TTotali(const TStatoSimulazione& s)
-        : ricavi(importoSeValido(s.Ric_TN)),
-          acquisti(importoSeValido(s.Acq_TN)),
-          ordini(importoSeValido(s.Ord_TN)),
-          mantenimento(importoSeValido(s.Mant_TN)) {}
-
-    /// Revenues less every cost, exact as the daily step computes it.
-    std::optional<Currency> profitto() const {
-        if (!ricavi || !acquisti || !ordini || !mantenimento) return std::nullopt;
-        return memorizzabile(ImportoEsatto(*ricavi) - *acquisti - *ordini - *mantenimento);
-    }
-};
-
-/// A played day: what the step did, and the run as it left it.
-TGiornoRegistro riga(const TGiornale& g, const TEvento& e, const TTotali& prima, const TSimulazione& dopo) {
+/// A played day: what the step did, what the sites booked since `prima`,
+/// and the run as it left it. A day whose text is not a count (the step
+/// stopped at once on it) is counted on from the day before.
+TGiornoRegistro riga(const TGiornale& g, const TEvento& e, const TImportiSiti& prima, const TSimulazione& dopo,
+                     std::int32_t giornoPrima) {
     TGiornoRegistro r;
-    r.giorno = interoSeValido(dopo.stato.giorno).value_or(0);
+    r.giorno = interoSeValido(dopo.stato.giorno).value_or(wrapAdd(giornoPrima, 1));
     for (std::size_t i = 0; i < collegamenti.size(); ++i) {
         const TCollegamento& l = collegamenti[i];
         const TMovimenti& m = dopo.resoconto.*l.movimenti;
@@ -54,17 +32,15 @@ TGiornoRegistro riga(const TGiornale& g, const TEvento& e, const TTotali& prima,
         s.venduti = m.venduti;
         if (s.domanda && s.venduti) s.perse = wrapSub(*s.domanda, *s.venduti);
     }
-    if (e.esito != Esito::Riuscito) {
-        r.errore = g.messaggio(e);
-        return r;
-    }
-    const TTotali oggi(dopo.stato);
-    r.ricavi = differenzaEsatta(oggi.ricavi, prima.ricavi);
-    r.acquisti = differenzaEsatta(oggi.acquisti, prima.acquisti);
-    r.ordini = differenzaEsatta(oggi.ordini, prima.ordini);
-    r.mantenimento = differenzaEsatta(oggi.mantenimento, prima.mantenimento);
+    if (e.esito != Esito::Riuscito) r.errore = g.messaggio(e);
+    const TImportiSiti oggi(dopo.stato);
+    const TImporti prenotati = oggi.prenotatiDa(prima);
+    r.ricavi = prenotati.ricavi;
+    r.acquisti = prenotati.acquisti;
+    r.ordini = prenotati.ordini;
+    r.mantenimento = prenotati.mantenimento;
+    r.profittoGiorno = profittoDi(prenotati);
     r.profitto = oggi.profitto();
-    r.profittoGiorno = differenzaEsatta(r.profitto, prima.profitto());
     return r;
 }
 
@@ -121,12 +97,26 @@ std::vector<TColonnaRegistro> elencaColonne() {
 
 }  // namespace
 
-std::optional<Currency> differenzaEsatta(std::optional<Currency> a, std::optional<Currency> b) {
-    if (!a || !b) return std::nullopt;
-    return memorizzabile(ImportoEsatto(*a) - *b);
+TImporti importiDelRegistro(const std::vector<TGiornoRegistro>& giorni) {
+    using Campo = std::optional<Currency> TGiornoRegistro::*;
+    constexpr std::pair<Campo, std::optional<Currency> TImporti::*> importi[] = {
+        {&TGiornoRegistro::ricavi, &TImporti::ricavi},
+        {&TGiornoRegistro::acquisti, &TImporti::acquisti},
+        {&TGiornoRegistro::ordini, &TImporti::ordini},
+        {&TGiornoRegistro::mantenimento, &TImporti::mantenimento},
+    };
+    TImporti totali;
+    for (const auto& [delGiorno, totale] : importi) {
+        ImportoEsatto somma;
+        bool noto = true;
+        for (const TGiornoRegistro& g : giorni) {
+            if (g.*delGiorno) somma = somma + *(g.*delGiorno);
+            noto = noto && (g.*delGiorno).has_value();
+        }
+        if (noto) totali.*totale = importoSeMemorizzabile(somma);
+    }
+    return totali;
 }
-
-std::optional<Currency> profittoEsatto(const TStatoSimulazione& s) { return TTotali(s).profitto(); }
 
 std::optional<std::size_t> TRegistro::aggiorna(const TGiornale& giornale) {
     const TCursoreGiornale::TNovita novita = cursore_.avanza(giornale);
@@ -138,10 +128,12 @@ std::optional<std::size_t> TRegistro::aggiorna(const TGiornale& giornale) {
     for (std::size_t i = novita.da; i < giornale.size(); ++i) {
         const TEvento& e = giornale[i];
         const bool giocato = e.tipo == TipoEvento::Giorno && e.esito != Esito::Terminata;
-        const std::optional<TTotali> prima =
-            giocato ? std::optional<TTotali>(ripetizione_->stato().sim.stato) : std::nullopt;
+        const std::optional<TImportiSiti> prima =
+            giocato ? std::optional<TImportiSiti>(ripetizione_->stato().sim.stato) : std::nullopt;
         if (!ripetizione_->gioca(i)) return i;
-        if (giocato) giorni_.push_back(riga(giornale, e, *prima, ripetizione_->stato().sim));
+        if (!giocato) continue;
+        const std::int32_t giornoPrima = giorni_.empty() ? 0 : giorni_.back().giorno;
+        giorni_.push_back(riga(giornale, e, *prima, ripetizione_->stato().sim, giornoPrima));
     }
     return std::nullopt;
 }

@@ -1,13 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The simulation model.
+// The simulation model: three libraries, each in its folder, each seeing
+// only those below it (model/CMakeLists.txt).
 //
+// giorno/ (simgiorno), the rules of the day:
 //   TSimulazione        everything a run is made of, owned for the program's life
+//   Numeri.h, Testo.h   number texts; Stato.h, Parametri.h the run's texts
+//   Collegamenti.h      the four links of the chain, one row each
 //   Conferma.h          confirmation of the parameters and reset of a run
 //   Passo.h             the daily step: calendar, deliveries, orders, demand,
 //                       sales, accounting, then the transit display
+//   Generatore.h        the demand generator; Transito.h the transit display
 //   Consigliere.h       the order advisor and the automatic run
 //   LatoFinestre.h      the only way the model reaches the windows
+//
+// corsa/ (simcorsa), the run and its journal:
+//   Voci.h              the values a journal names
+//   Giornale.h          the journal; Cursore.h a reader's place in it
+//   Operazione.h        one operation as an event names it
+//   Ripetizione.h       the journal replayed and checked
+//   Ripristino.h        copies of the run along its journal, for undo
+//   Corsa.h             the run: every operation recorded; undo
+//
+// analisi/ (simanalisi), what is made of a run:
+//   FormatoCorsa.h, Righe.h   run files; Esercizio.h exercise files
+//   Esame.h             a journal read as a teacher reads it
+//   Csv.h               CSV for spreadsheets
+//   Registro.h          the day ledger; Indicatori.h the indicators
+//   Confronto.h         the run beside the advisor's
 //
 // No Qt and no I/O here: every quantity is a text, parsed where it is read
 // and written back at once (Numeri.h).

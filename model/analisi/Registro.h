@@ -18,6 +18,7 @@
 #include "Csv.h"
 #include "Cursore.h"
 #include "Giornale.h"
+#include "Importi.h"
 #include "Numeri.h"
 #include "Ripetizione.h"
 
@@ -36,22 +37,25 @@ struct TSitoGiorno {
     std::optional<std::int32_t> inViaggio;  ///< on its way to the site at the end of the day
 };
 
+/// A played day. Its amounts are what the day booked on the sites, whatever
+/// its outcome: a step that stopped part-way keeps what it booked before,
+/// so that the days' amounts add up to the run's.
 struct TGiornoRegistro {
+    /// The day the run reached; when its text is not a count, the day after
+    /// the row before (the first: 1), so that every played day has one.
     std::int32_t giorno = 0;
     std::array<TSitoGiorno, 4> siti;  ///< in the order of collegamenti: warehouse, shops 1 to 3
     std::optional<Currency> ricavi, acquisti, ordini, mantenimento;  ///< the day's
     std::optional<Currency> profittoGiorno;                          ///< the day's profit
-    std::optional<Currency> profitto;                                ///< the running profit, exact
-    std::string errore;                                              ///< the message of a step that stopped part-way
+    /// The running profit, exact: of what the sites have booked so far, which
+    /// is the run's own (profittoEsatto) once a day has reached its totals.
+    std::optional<Currency> profitto;
+    std::string errore;  ///< the message of a step that stopped part-way
 };
 
-/// a - b, exact; nothing when either is unknown or the result leaves the
-/// Currency range.
-std::optional<Currency> differenzaEsatta(std::optional<Currency> a, std::optional<Currency> b);
-
-/// The run's revenues less every cost, exact: the running profit that
-/// Profitto shows rounded. Nothing when a total is not an amount.
-std::optional<Currency> profittoEsatto(const TStatoSimulazione& s);
+/// What the run booked over its days: each amount summed exactly, unknown
+/// when a day's is; none at all before the first day.
+TImporti importiDelRegistro(const std::vector<TGiornoRegistro>& giorni);
 
 class TRegistro {
 public:

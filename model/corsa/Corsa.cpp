@@ -1,45 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Corsa.h"
 
-#include "Conferma.h"
 #include "Consigliere.h"
 #include "Errori.h"
-#include "Passo.h"
-#include "Ripetizione.h"
+#include "Operazione.h"
 
 namespace sim {
-
-Esito eseguiOperazione(TipoEvento tipo, TSimulazione& sim, bool& confermaVisibile, TLatoFinestre& finestre) {
-    switch (tipo) {
-        case TipoEvento::Conferma: sim::conferma(sim.parametri, sim.stato); break;
-        case TipoEvento::Nuova:
-            azzera(sim.parametri, sim.stato);
-            sim.transito.azzeraBarre();
-            confermaVisibile = true;
-            break;
-        case TipoEvento::Vista: confermaVisibile = false; break;
-        case TipoEvento::Automatica: passateAutomatiche(sim.stato, sim.parametri); break;
-        case TipoEvento::Consiglio: sim::suggerimento(sim.parametri, sim.stato); break;
-        case TipoEvento::Giorno: return passoGiornaliero(sim, finestre) ? Esito::Riuscito : Esito::Terminata;
-        case TipoEvento::Annulla: break;  // done by taking the day's events away
-        case TipoEvento::Testo:
-        case TipoEvento::Seme: break;  // not operations: recorded as they are set
-    }
-    return Esito::Riuscito;
-}
 
 TCorsa::TCorsa() { giornale_.inizia(sim, confermaVisibile); }
 
 Esito TCorsa::opera(TipoEvento tipo, TLatoFinestre& finestre) {
+    try {
+        return operaERegistra(tipo, finestre);
+    } catch (const ErroreGiornalePieno&) {
+        // What could not be recorded did not happen: the run goes back to
+        // what its journal holds.
+        adotta(ripristino_.dopo(giornale_, giornale_.size()));
+        throw;
+    }
+}
+
+Esito TCorsa::operaERegistra(TipoEvento tipo, TLatoFinestre& finestre) {
     giornale_.registraImpostazioni(sim);
     Esito esito;
     try {
         esito = eseguiOperazione(tipo, sim, confermaVisibile, finestre);
     } catch (const ErroreSimulazione& e) {
         giornale_.registraOperazione(tipo, Esito::Errore, e.messaggio(), sim);
+        ripristino_.segna(giornale_, sim, confermaVisibile);
         throw;
     }
     giornale_.registraOperazione(tipo, esito, {}, sim);
+    ripristino_.segna(giornale_, sim, confermaVisibile);
     return esito;
 }
 
@@ -55,6 +47,7 @@ void TCorsa::conferma() { opera(TipoEvento::Conferma, nessunaFinestra); }
 void TCorsa::nuova() {
     giornale_.registraImpostazioni(sim);
     giornale_.inizia(sim, confermaVisibile);
+    ripristino_.svuota();
     opera(TipoEvento::Nuova, nessunaFinestra);
 }
 
@@ -89,8 +82,9 @@ bool TCorsa::annullaUltimoGiorno() {
     // The days taken back after it so far stay counted, and this one with them.
     std::size_t annullati = 1;
     for (std::size_t i = *giorno; i < giornale_.size(); ++i) annullati += giornale_[i].tipo == TipoEvento::Annulla;
-    TIstantanea prima = ripeti(giornale_, *giorno);
+    TIstantanea prima = ripristino_.dopo(giornale_, *giorno);
     giornale_.tronca(*giorno);
+    ripristino_.tronca(*giorno);
     adotta(std::move(prima));
     for (std::size_t i = 0; i < annullati; ++i) opera(TipoEvento::Annulla, nessunaFinestra);
     return true;
@@ -98,6 +92,7 @@ bool TCorsa::annullaUltimoGiorno() {
 
 void TCorsa::sostituisci(TGiornale giornale, TIstantanea fine) {
     giornale_ = std::move(giornale);
+    ripristino_.svuota();
     adotta(std::move(fine));
 }
 

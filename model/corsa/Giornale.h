@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Arena.h"
+#include "Errori.h"
 #include "Simulazione.h"
 #include "Voci.h"
 
@@ -56,6 +57,12 @@ struct TEvento {
     friend bool operator==(const TEvento&, const TEvento&) = default;
 };
 
+/// A journal that cannot grow: its events' offsets would pass 4 GB.
+class ErroreGiornalePieno : public ErroreSimulazione {
+public:
+    ErroreGiornalePieno();
+};
+
 /// Which journal one is: a new value for every journal begun and for every
 /// copy, kept when a journal is moved, so that a reader can tell that the
 /// journal before it is no longer the one it read (TCursoreGiornale).
@@ -85,6 +92,11 @@ private:
 
 class TGiornale {
 public:
+    TGiornale();
+
+    // Every record below adds its event whole, or throws ErroreGiornalePieno
+    // and adds nothing.
+
     /// A journal that starts from the run as it stands now; the run's write
     /// flags are cleared.
     void inizia(TSimulazione& sim, bool confermaVisibile);
@@ -134,15 +146,18 @@ public:
     std::size_t memoria() const { return dati_.capacity() + eventi_.capacity() * sizeof(TEvento); }
 
 private:
-    void apri(TEvento& e, std::string_view messaggio);
+    /// Adds event e, its message and the values that `valori` adds.
+    template <class Valori>
+    void registra(TEvento e, std::string_view messaggio, Valori&& valori);
     void aggiungiTesto(std::uint8_t voce, std::string_view testo);
     void aggiungiNumero(std::uint8_t voce, std::uint32_t numero);
-    void chiudi(TEvento& e);
     /// Where the event's changed values start in the arena: after its message.
     std::size_t inizioModifiche(const TEvento& e) const;
     /// Reads the changed value at i into m; returns where the next starts.
     std::size_t leggiModifica(std::size_t i, TModifica& m) const;
     void registraTestiScritti(TSimulazione& sim);
+    /// The texts an operation wrote, the generator's state and the display.
+    void registraScritture(TSimulazione& sim);
     /// A Testo event for the text, if it was written.
     void registraImpostazione(std::size_t voce, TTesto& t);
     /// The display's positions that moved since they were last recorded.

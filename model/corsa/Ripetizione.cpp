@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ripetizione.h"
 
-#include "Corsa.h"
 #include "Errori.h"
+#include "Operazione.h"
 
 namespace sim {
 
 TRipetizione::TRipetizione(const TGiornale& originale, bool verifica)
     : originale_(originale), verifica_(verifica), stato_(originale.inizio()), atteso_(originale.inizio().sim) {}
+
+TRipetizione::TRipetizione(const TGiornale& originale, TIstantanea corsa)
+    : originale_(originale), verifica_(false), stato_(std::move(corsa)) {}
 
 bool TRipetizione::gioca(std::size_t i) {
     const TEvento& e = originale_[i];

@@ -106,4 +106,39 @@ std::vector<TRigaConfronto> confronta(const std::vector<TGiornoRegistro>& utente
     };
 }
 
+void TConfrontoCorsa::confronta(const TGiornale& giornale, TRegistro& registro) {
+    giornale_ = giornale.identita();
+    cursore_.avanza(giornale);
+    calcola(giornale, registro);
+}
+
+const TConfronto* TConfrontoCorsa::aggiorna(const TGiornale& giornale, TRegistro& registro, bool disponibile) {
+    if (!confronto_) return nullptr;
+    if (giornale.identita() != giornale_ || !disponibile) {
+        confronto_.reset();  // another run, or one that is not over any more
+        return nullptr;
+    }
+    if (!cursore_.fermo(giornale)) {
+        // The cursor moves first, so that a call made meanwhile finds the run
+        // as compared and keeps the comparison as it stands.
+        cursore_.avanza(giornale);
+        calcola(giornale, registro);
+    }
+    return &*confronto_;
+}
+
+void TConfrontoCorsa::calcola(const TGiornale& giornale, TRegistro& registro) {
+    try {
+        registro.aggiorna(giornale);
+        TConfronto c;
+        c.consigliere = registroDelConsigliere(giornale);
+        c.righe = sim::confronta(registro.giorni(), c.consigliere);
+        c.edizione = ++edizioni_;
+        confronto_ = std::move(c);
+    } catch (...) {
+        confronto_.reset();
+        throw;
+    }
+}
+
 }  // namespace sim

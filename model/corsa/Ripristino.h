@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TPuntiDiRipristino: copies of a run as its journal stands after some of
+// its events, one every so many events, so that the run as it was after any
+// event is rebuilt by replaying only the events since the nearest copy
+// before it, whatever the length of the run.
+
+#include <cstddef>
+#include <vector>
+
+#include "Giornale.h"
+
+namespace sim {
+
+class TPuntiDiRipristino {
+public:
+    /// Events between two copies: a copy costs about as much as replaying a
+    /// few events, and taking a day back replays at most this many.
+    static constexpr std::size_t intervallo = 128;
+
+    /// The run as the journal's events so far leave it: kept when the last
+    /// copy is `intervallo` events behind.
+    void segna(const TGiornale& giornale, const TSimulazione& sim, bool confermaVisibile);
+
+    /// The run as the journal's first n events leave it: the nearest copy at
+    /// or before event n, and the events after it replayed. The copies that
+    /// were missing on the way (after a run was read) are kept.
+    TIstantanea dopo(const TGiornale& giornale, std::size_t n);
+
+    /// Keeps the copies of the journal's first n events only.
+    void tronca(std::size_t n);
+    void svuota() { punti_.clear(); }
+
+private:
+    struct TPunto {
+        std::size_t eventi;  ///< after the journal's first `eventi` events
+        TIstantanea corsa;
+    };
+
+    /// Keeps the run after n events if the last copy is far enough behind.
+    void aggiungi(std::size_t n, const TSimulazione& sim, bool confermaVisibile);
+
+    std::vector<TPunto> punti_;  ///< by events, fewer first
+};
+
+}  // namespace sim
