@@ -19,12 +19,21 @@ TAvvio errore(std::string_view perche, std::string_view argomento) {
 
 }  // namespace
 
+bool chiedeRisposta(std::string_view argomento) {
+    return argomento == "--help" || argomento == "-h" || argomento == "--version";
+}
+
 TAvvio leggiAvvio(const std::vector<std::string_view>& argomenti) {
     TAvvio avvio;
-    for (const std::string_view a : argomenti) {
-        if (a == "--help" || a == "-h") return {TAvvio::Azione::Scrivi, {}, std::string(uso)};
-        if (a == "--version")
-            return {TAvvio::Azione::Scrivi, {}, "simulazione " + std::string(versioneProgramma) + "\n"};
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        const std::string_view a = argomenti[i];
+        if (chiedeRisposta(a)) {
+            if (i + 1 < argomenti.size())
+                return errore(std::string(a) + " non vuole altri argomenti, come", argomenti[i + 1]);
+            if (a == "--version")
+                return {TAvvio::Azione::Scrivi, {}, "simulazione " + std::string(versioneProgramma) + "\n"};
+            return {TAvvio::Azione::Scrivi, {}, std::string(uso)};
+        }
         if (a.starts_with('-')) return errore("opzione sconosciuta", a);
         if (!avvio.file.empty()) return errore("un solo file alla volta, non anche", a);
         avvio.file = a;

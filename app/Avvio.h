@@ -20,7 +20,11 @@ struct TAvvio {
 };
 
 /// Reads the arguments after the program's name: at most one file, or
-/// --help, or --version.
+/// --help, or --version, which nothing may follow.
 TAvvio leggiAvvio(const std::vector<std::string_view>& argomenti);
+
+/// Whether the argument is --help, -h or --version: a question both programs
+/// answer, then stop; nothing may follow it.
+bool chiedeRisposta(std::string_view argomento);
 
 }  // namespace sim

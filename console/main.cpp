@@ -14,6 +14,7 @@
 #include "Console.h"
 #include "Registri.h"
 #include "Uscita.h"
+#include "app/Avvio.h"
 #include "app/Informazioni.h"
 #include "model/analisi/Csv.h"
 
@@ -133,12 +134,12 @@ int main(int argc, char* argv[]) {
         return uscita.concludi(0, std::cerr);
     }
     const std::string_view opzione = argv[1];
-    if (opzione == "--help" || opzione == "-h") {
-        std::cout << uso;
-        return 0;
-    }
-    if (opzione == "--version" && argc == 2) {
-        std::cout << "simulazione-console " << sim::versioneProgramma << "\n";
+    if (sim::chiedeRisposta(opzione)) {
+        if (argc > 2) return sbagliata(std::string(opzione) + " non vuole altri argomenti, come \"" + argv[2] + "\"");
+        if (opzione == "--version")
+            std::cout << "simulazione-console " << sim::versioneProgramma << "\n";
+        else
+            std::cout << uso;
         return 0;
     }
     for (const TComando& c : comandi) {

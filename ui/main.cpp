@@ -35,8 +35,11 @@ int scrivi(const sim::TAvvio& avvio) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // --help and --version answer before Qt, which needs a display.
-    if (const sim::TAvvio prima = sim::leggiAvvio({argv + 1, argv + argc}); prima.azione == sim::TAvvio::Azione::Scrivi)
+    // --help and --version answer before Qt, which needs a display; when one
+    // comes first, so does its error (nothing may follow it, Qt's options
+    // neither).
+    if (const sim::TAvvio prima = sim::leggiAvvio({argv + 1, argv + argc});
+        prima.azione == sim::TAvvio::Azione::Scrivi || (argc > 1 && sim::chiedeRisposta(argv[1])))
         return scrivi(prima);
 
     sim::TCorsa corsa;

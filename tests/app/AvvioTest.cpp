@@ -34,6 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoAvvio{{"--version"}, Scrivi, "", "simulazione " + std::string(versioneProgramma) + "\n"},
                     CasoAvvio{{"corsa.simcorsa", "--help"}, Scrivi, "", "Uso: simulazione [FILE]"},
                     CasoAvvio{{"-h"}, Scrivi, "", "Uso: simulazione [FILE]"},
+                    CasoAvvio{{"--version", "x"}, Errore, "",
+                              "simulazione: --version non vuole altri argomenti, come \"x\"\nUso:"},
+                    CasoAvvio{{"-h", "corsa.simcorsa"}, Errore, "",
+                              "simulazione: -h non vuole altri argomenti, come \"corsa.simcorsa\"\nUso:"},
                     CasoAvvio{{"--versione"}, Errore, "", "simulazione: opzione sconosciuta \"--versione\"\nUso:"},
                     CasoAvvio{{"a.simcorsa", "b.simcorsa"}, Errore, "",
                               "simulazione: un solo file alla volta, non anche \"b.simcorsa\"\nUso:"}));

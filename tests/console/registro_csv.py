@@ -75,6 +75,8 @@ with tempfile.TemporaryDirectory() as cartella:
     assert b"riga 1: non \xc3\xa8 un file di corsa" in uscita.stderr, uscita.stderr
     sbagliata("--registro", errore="--registro vuole un file, uno solo")
     sbagliata("--sconosciuta", errore='opzione sconosciuta "--sconosciuta"')
+    sbagliata("--version", "x", errore='--version non vuole altri argomenti, come "x"')
+    sbagliata("--help", "--registro", corsa, errore='--help non vuole altri argomenti, come "--registro"')
     sbagliata("--registro", "--formato", "fr", corsa, errore='--formato vuole it o en, non "fr"')
     sbagliata("--registro", "--formato", errore="--formato vuole it o en")
     sbagliata("--registro", corsa, "--formato", "en", errore="--formato va prima dei file")
