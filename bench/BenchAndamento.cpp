@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Andamento della simulazione" on Qt's offscreen platform, open
 // on one tab, a day at a time after a run of 200 and of 5,000 days: what

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison with the advisor on a 200-day run, a class's results from
 // 30 run files of 200 days, files read included, and from one hostile file

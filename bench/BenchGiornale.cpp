@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run's journal: what recording adds to a day, replaying and checking a
 // 200-day run, undoing a day of a short and of a long run, a 200-day run

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The memory that saving and opening a run of 100,000 days take at their
 // peak, against the size of its file. A program of its own, since counting

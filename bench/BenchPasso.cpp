@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The daily step, alone and over a whole run, beside the cost of the text
 // operations that a step must do.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // simulazione-console: with no argument, the windows' handlers driven by
 // text commands on standard input. With --registro FILE, the day ledger of a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Replays every file of the given folders through the fuzz target, so that
 // the corpus runs as an ordinary test with any compiler.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests share: the message of the error an operation raises,

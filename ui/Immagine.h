@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture: one of the program's SVG drawings, placed in a box and drawn

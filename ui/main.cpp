@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the windowed program: the demand generator is seeded before
 // any window exists, the main window is created, then the parameters

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replaying a journal: the run rebuilt from its starting snapshot, each event

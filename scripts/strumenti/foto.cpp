@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes pictures of the windows: the parameters window at start-up, the
 // main window with the defaults confirmed, after a few played days and

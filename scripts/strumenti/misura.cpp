@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the windowed program as a user meets it: the time from the
 // launch to the parameters window on the screen, the wall time of a 200-day

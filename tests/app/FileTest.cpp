@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files on disk: whole reads with a limit that refuse at once what is not a
 // regular file, atomic writes that leave the old file whole when they fail,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery copies: one only while the run has days not saved, written as the
 // run grows and again after an undo, locked by the program that writes it,

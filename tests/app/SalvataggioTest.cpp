@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Unsaved work as the handlers see it: which runs have days not saved, a new
 // run without a file, and nothing that replaces or rewinds a run while an

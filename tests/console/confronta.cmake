@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simulazione developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAMMA with SCRIPT on its standard input, in a fresh folder that
 # holds a copy of the files in FILE (if given), a folder and a FIFO named as

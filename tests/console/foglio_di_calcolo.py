@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The simulazione developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The console's CSV opened in LibreOffice Calc as a user's import dialog
 reads it by default: ",", ";" and the tab all ticked as separators, quote ",

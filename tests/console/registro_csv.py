@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The simulazione developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The CSV the console writes, read back by Python's csv module as a
 spreadsheet would: the ledger of a run played and saved by the console

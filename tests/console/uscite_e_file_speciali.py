@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The simulazione developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What cannot hurt the console: a FIFO named to --registro or --classe is
 refused at once, never waited on; an output that cannot be written (here

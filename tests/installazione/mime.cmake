@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The simulazione developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a MIME database from the package's definition alone, as the desktop
 # does once it is installed, and checks that run and exercise files get their types.

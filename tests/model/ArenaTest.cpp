@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's bytes: an arena moved from is empty and usable again, and
 // one that would pass its most refuses to grow.

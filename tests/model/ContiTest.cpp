@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The day ledger's accounts, on random scripts of a run with days that fail
 // at every point of the step: the days' amounts add up to what the run's

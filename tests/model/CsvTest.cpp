@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CSV cells as a spreadsheet must read them: numbers in either format,
 // texts that can be no formula, bytes that are not UTF-8, and the fields

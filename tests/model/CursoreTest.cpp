@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A reader's place in a run's journal: what is new since it last looked, or
 // that it must start over, whatever happened to the run meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A run read as a teacher reads it: the exercise it was played on, what a
 // student cannot do in the windows, the days taken back or left to the

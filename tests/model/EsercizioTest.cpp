@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exercise files: every parameter and the generator's state, written and
 // read back; what is not an exercise; and the exercise's fingerprint.

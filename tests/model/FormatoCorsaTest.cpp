@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run files: the journal written as text and read back, and every way a text
 // can fail to be a run file.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run's journal: what it records, the replay that rebuilds the run after
 // every event, the check that finds an altered event, and undo.

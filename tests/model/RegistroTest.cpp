@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The day ledger and the indicators, on a short run checked by hand: a
 // stock-out, a partial shipment and an order still in transit at the end.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Andamento della simulazione": opened beside the main window,
 // kept up to date day by day, after an undo, "Nuova" and a run file; its

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs that last, in the windows: the menu bar over an untouched client
 // area, saving and opening runs, the caption, undo, the file dialogs, the

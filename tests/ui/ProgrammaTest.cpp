@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windowed program, driven the way a user drives it: clicks and keys on
 // the main window and on the modal parameters window (offscreen platform).
