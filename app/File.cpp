@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <random>
 
 namespace sim {
 
@@ -39,7 +40,7 @@ std::string nellaCartella(const std::string& cartella, std::string_view nome) {
     return percorso.append(nome);
 }
 
-/// A temporary's name less the six characters mkstemp chooses: "NAME." when
+/// A temporary's name less its six random characters: "NAME." when
 /// "NAME.XXXXXX" fits in a folder entry, otherwise NAME cut short so that it
 /// fits, at the start of a UTF-8 character (at most three bytes back).
 std::string prefissoTemporaneo(std::string_view nome) {
@@ -50,10 +51,10 @@ std::string prefissoTemporaneo(std::string_view nome) {
     return std::string(nome.substr(0, n)) + ".";
 }
 
-/// A name that mkstemp makes from `prefisso`: six more letters or digits.
-/// Only those that mix capitals and small letters are taken as ours, as
-/// nearly all that mkstemp makes do: a user's "NAME.backup" or "NAME.BACKUP"
-/// is not one.
+/// A name that creaTemporaneo makes from `prefisso`: six more letters or
+/// digits that mix capitals and small letters, as ours always do and as
+/// those of earlier versions (made by mkstemp) nearly always did; a user's
+/// "NAME.backup" or "NAME.BACKUP" is not one.
 bool nomeTemporaneo(std::string_view nome, std::string_view prefisso) {
     if (nome.size() != prefisso.size() + 6 || !nome.starts_with(prefisso)) return false;
     const std::string_view casuali = nome.substr(prefisso.size());
@@ -62,6 +63,33 @@ bool nomeTemporaneo(std::string_view nome, std::string_view prefisso) {
     return std::all_of(casuali.begin(), casuali.end(), cifraOLettera) &&
            std::any_of(casuali.begin(), casuali.end(), tra('a', 'z')) &&
            std::any_of(casuali.begin(), casuali.end(), tra('A', 'Z'));
+}
+
+/// Six letters and digits that mix capitals and small letters, as
+/// nomeTemporaneo takes for ours.
+std::string sei(std::mt19937_64& caso) {
+    static constexpr std::string_view cifre = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string s(6, ' ');
+    s[0] = cifre[caso() % 26];       // a capital
+    s[1] = cifre[26 + caso() % 26];  // a small letter
+    for (std::size_t i = 2; i < s.size(); ++i) s[i] = cifre[caso() % cifre.size()];
+    std::shuffle(s.begin(), s.end(), caso);
+    return s;
+}
+
+/// Creates a new file "PREFISSO" + six characters in the folder, with the
+/// mode that the process's umask gives 0666, as mkstemp does but without
+/// its fixed 0600; returns its descriptor and puts its path in `percorso`,
+/// or -1 with errno set.
+int creaTemporaneo(const std::string& cartella, const std::string& prefisso, std::string& percorso) {
+    thread_local std::mt19937_64 caso{std::random_device{}()};
+    for (int tentativi = 0; tentativi < 100; ++tentativi) {
+        percorso = nellaCartella(cartella, prefisso + sei(caso));
+        const int fd = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 /// The regular file `nome` in the folder begins as `inizio` does, as far as
@@ -247,13 +275,12 @@ void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) 
 
     const std::string cartella = cartellaDi(file);
     const std::string prefisso = prefissoTemporaneo(nomeDi(file));
-    std::string temporaneo = nellaCartella(cartella, prefisso + "XXXXXX");
-    const int fd = ::mkstemp(temporaneo.data());
+    std::string temporaneo;
+    const int fd = creaTemporaneo(cartella, prefisso, temporaneo);
     if (fd < 0) throw errore(errno);
-    // The new file gets the old one's permissions, or the usual ones.
-    const mode_t maschera = ::umask(0);
-    ::umask(maschera);
-    ::fchmod(fd, esiste ? (info.st_mode & 07777) : (0666 & ~maschera));
+    // The new file gets the old one's permissions; a new one, the usual ones
+    // that the process's umask left at its creation.
+    if (esiste) ::fchmod(fd, info.st_mode & 07777);
     int fallito = 0;
     if (!scriviTutto(fd, contenuto) || ::fsync(fd) != 0) fallito = errno;
     if (::close(fd) != 0 && fallito == 0) fallito = errno;

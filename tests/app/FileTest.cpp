@@ -48,6 +48,26 @@ TEST_F(File, ScritturaAtomicaSostituisceTutto) {
     EXPECT_EQ(leggiFile(percorso, 100), "nuovo");
 }
 
+TEST_F(File, UnFileNuovoHaIPermessiDellUmaskEUnoSostituitoIsuoi) {
+    const auto permessi = [](const std::string& p) {
+        struct stat info {};
+        ::stat(p.c_str(), &info);
+        return info.st_mode & 07777;
+    };
+    for (const mode_t maschera : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+        const mode_t prima = ::umask(maschera);
+        const std::string nuovo = cartella.file("nuovo-" + std::to_string(maschera));
+        scriviFileAtomico(nuovo, "x");
+        ::umask(prima);
+        EXPECT_EQ(permessi(nuovo), 0666 & ~maschera) << "umask " << maschera;
+        EXPECT_EQ(::umask(prima), prima) << "the process's umask is left as it was";
+    }
+    scriviContenuto(percorso, "vecchio");
+    ::chmod(percorso.c_str(), 0640);
+    scriviFileAtomico(percorso, "nuovo");
+    EXPECT_EQ(permessi(percorso), 0640u);
+}
+
 TEST_F(File, UnaScritturaFallitaLasciaIlFileComEra) {
     scriviContenuto(percorso, "la corsa di ieri");
     // In a child limited to 100-byte files, as on a full disk.
