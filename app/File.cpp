@@ -191,7 +191,9 @@ TLettura::TLettura(const std::string& percorso) : percorso_(percorso) {
 }
 
 std::string TLettura::leggi(std::size_t massimo) {
-    std::string dati(std::min(dimensione_, massimo), '\0');
+    // A byte more than the file has: reading it tells the end without
+    // growing the buffer, unless the file grew meanwhile.
+    std::string dati(std::min(dimensione_ + 1, massimo), '\0');
     std::size_t letti = 0;
     while (letti < massimo) {
         if (letti == dati.size()) dati.resize(std::min(massimo, letti + 4096));  // the file may have grown
@@ -264,6 +266,12 @@ void controllaDimensione(const std::string& percorso, std::size_t dimensione, st
 }
 
 void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) {
+    scriviFileAtomico(
+        percorso, [&](const TScrittura& scrivi) { scrivi(contenuto); }, contenuto.size());
+}
+
+void scriviFileAtomico(const std::string& percorso, const std::function<void(const TScrittura&)>& produci,
+                       std::size_t limite) {
     const auto errore = [&](int e) { return ErroreFile::salvataggio(percorso, motivoDiSistema(e)); };
     const std::string file = destinazione(percorso);
     struct stat info {};
@@ -281,8 +289,22 @@ void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) 
     // The new file gets the old one's permissions; a new one, the usual ones
     // that the process's umask left at its creation.
     if (esiste) ::fchmod(fd, info.st_mode & 07777);
-    int fallito = 0;
-    if (!scriviTutto(fd, contenuto) || ::fsync(fd) != 0) fallito = errno;
+    std::string inizio;  // enough of the content to know leftovers of it
+    std::size_t scritti = 0;
+    try {
+        produci([&](std::string_view pezzo) {
+            if (pezzo.size() > limite - scritti) controllaDimensione(percorso, limite + 1, limite);
+            if (!scriviTutto(fd, pezzo)) throw errore(errno);
+            if (inizio.size() < 16) inizio.append(pezzo.substr(0, 16 - inizio.size()));
+            scritti += pezzo.size();
+        });
+    } catch (...) {
+        // A content refused or a write that failed leaves nothing behind.
+        ::close(fd);
+        ::unlink(temporaneo.c_str());
+        throw;
+    }
+    int fallito = ::fsync(fd) != 0 ? errno : 0;
     if (::close(fd) != 0 && fallito == 0) fallito = errno;
     if (fallito != 0) {
         ::unlink(temporaneo.c_str());
@@ -293,7 +315,7 @@ void scriviFileAtomico(const std::string& percorso, std::string_view contenuto) 
         ::unlink(temporaneo.c_str());
         throw errore(r);
     }
-    eliminaAvanzi(cartella, prefisso, nomeDi(file), contenuto);
+    eliminaAvanzi(cartella, prefisso, nomeDi(file), inizio);
     sincronizzaCartella(cartella);
 }
 

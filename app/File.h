@@ -6,6 +6,7 @@
 // whose message, in Italian, names the file and says why.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,15 @@ void controllaDimensione(const std::string& percorso, std::size_t dimensione, st
 /// existing file that is not writable, or not a regular file, is not
 /// replaced.
 void scriviFileAtomico(const std::string& percorso, std::string_view contenuto);
+
+/// Takes one piece of a content, in order.
+using TScrittura = std::function<void(std::string_view)>;
+
+/// The same for a content that `produci` gives piece by piece to the
+/// writing it is handed, never held whole; one past `limite` bytes is
+/// refused as controllaDimensione refuses it, leaving the file as it was.
+void scriviFileAtomico(const std::string& percorso, const std::function<void(const TScrittura&)>& produci,
+                       std::size_t limite);
 
 /// A file that grows, held by this program alone: an exclusive lock on it
 /// tells other programs that it is in use, and goes away with the program

@@ -45,17 +45,14 @@ TDifettoCorsa difetto(TDifettoCorsa::Tipo tipo, const std::string& percorso, std
 
 std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& percorso, bool troncaturaAmmessa) {
     using D = TDifettoCorsa::Tipo;
-    std::string testo;
-    try {
-        testo = leggiFile(percorso, limiteFileCorsa);
-    } catch (const ErroreFile& e) {
-        return difetto(D::Illeggibile, percorso, e.motivo());
-    }
     TCorsaLetta letta;
     try {
-        TLetturaCorsa corsa = leggiCorsa(testo, troncaturaAmmessa);
+        // The text goes as soon as it is read, before the replay.
+        TLetturaCorsa corsa = leggiCorsa(leggiFile(percorso, limiteFileCorsa), troncaturaAmmessa);
         letta.giornale = std::move(corsa.giornale);
         letta.versione = corsa.versione;
+    } catch (const ErroreFile& e) {
+        return difetto(D::Illeggibile, percorso, e.motivo());
     } catch (const ErroreFormato& e) {
         return difetto(tipoDi(e.tipo()), percorso, inRiga(e.riga(), e.motivo()));
     }
@@ -79,9 +76,8 @@ TCorsaLetta apriFileCorsa(const std::string& percorso, bool troncaturaAmmessa) {
 }
 
 void salvaFileCorsa(const std::string& percorso, const TGiornale& giornale) {
-    const std::string testo = scriviCorsa(giornale);
-    controllaDimensione(percorso, testo.size(), limiteFileCorsa);
-    scriviFileAtomico(percorso, testo);
+    scriviFileAtomico(
+        percorso, [&](const TScrittura& scrivi) { scriviCorsa(giornale, scrivi); }, limiteFileCorsa);
 }
 
 }  // namespace sim

@@ -156,18 +156,33 @@ void leggiEvento(TLettoreRiga& r, std::string_view v, TGiornale& g) {
 
 }  // namespace
 
-std::string scriviCorsa(const TGiornale& giornale) {
-    std::string out = scriviCorsaAperta(giornale);
+void scriviCorsa(const TGiornale& giornale, const std::function<void(std::string_view)>& uscita) {
+    // In pieces of about a megabyte, so that a long run's text is never
+    // held whole.
+    constexpr std::size_t pezzo = 1 << 20;
+    std::string out = intestazione(formatoCorsa);
+    scriviInizio(out, giornale.inizio());
+    for (std::size_t i = 0; i < giornale.size(); ++i) {
+        scriviEvento(out, giornale, giornale[i]);
+        if (out.size() >= pezzo) {
+            uscita(out);
+            out.clear();
+        }
+    }
     out.append(verboFine).append(" eventi=").append(std::to_string(giornale.size())).append("\n");
+    uscita(out);
+}
+
+std::string scriviCorsa(const TGiornale& giornale) {
+    std::string out;
+    scriviCorsa(giornale, [&](std::string_view pezzo) { out += pezzo; });
     return out;
 }
 
 std::string scriviCorsaAperta(const TGiornale& giornale) {
-    std::string out;
-    out.reserve(4096 + giornale.memoria() * 2);
-    out += intestazione(formatoCorsa);
+    std::string out = intestazione(formatoCorsa);
     scriviInizio(out, giornale.inizio());
-    out += scriviEventi(giornale, 0);
+    for (std::size_t i = 0; i < giornale.size(); ++i) scriviEvento(out, giornale, giornale[i]);
     return out;
 }
 

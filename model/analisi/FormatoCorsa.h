@@ -22,6 +22,7 @@
 // of version 1, written before that line existed, end with their last event.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ inline constexpr TFormatoFile formatoCorsa{"simulazione-corsa", 2, "un file di c
 
 /// The journal as a run file's text.
 std::string scriviCorsa(const TGiornale& giornale);
+/// The same text given to `uscita` piece by piece, in order.
+void scriviCorsa(const TGiornale& giornale, const std::function<void(std::string_view)>& uscita);
 /// The same without the closing line: a copy that grows as the run goes on.
 std::string scriviCorsaAperta(const TGiornale& giornale);
 /// The lines of the journal's events from event `da` on, to add to a copy

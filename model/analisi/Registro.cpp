@@ -119,20 +119,30 @@ TImporti importiDelRegistro(const std::vector<TGiornoRegistro>& giorni) {
     return totali;
 }
 
+namespace {
+
+/// A day played: it has a row.
+bool giocato(const TEvento& e) { return e.tipo == TipoEvento::Giorno && e.esito != Esito::Terminata; }
+
+}  // namespace
+
 std::optional<std::size_t> TRegistro::aggiorna(const TGiornale& giornale) {
     const TCursoreGiornale::TNovita novita = cursore_.avanza(giornale);
     if (!ripetizione_ || novita.daCapo) {
         ripetizione_ = std::make_unique<TRipetizione>(giornale, verifica_);
         giorni_.clear();
         ++edizione_;
+        // A whole run read at once takes the room of its rows once, not twice.
+        std::size_t righe = 0;
+        for (std::size_t i = 0; i < giornale.size(); ++i) righe += giocato(giornale[i]);
+        giorni_.reserve(righe);
     }
     for (std::size_t i = novita.da; i < giornale.size(); ++i) {
         const TEvento& e = giornale[i];
-        const bool giocato = e.tipo == TipoEvento::Giorno && e.esito != Esito::Terminata;
         const std::optional<TImportiSiti> prima =
-            giocato ? std::optional<TImportiSiti>(ripetizione_->stato().sim.stato) : std::nullopt;
+            giocato(e) ? std::optional<TImportiSiti>(ripetizione_->stato().sim.stato) : std::nullopt;
         if (!ripetizione_->gioca(i)) return i;
-        if (!giocato) continue;
+        if (!prima) continue;
         const std::int32_t giornoPrima = giorni_.empty() ? 0 : giorni_.back().giorno;
         giorni_.push_back(riga(giornale, e, *prima, ripetizione_->stato().sim, giornoPrima));
     }
