@@ -175,10 +175,24 @@ void TGestori::segnaSalvata(const std::string& percorso) {
 
 bool TGestori::modificata() const { return !salvata_.fermo(corsa_.giornale()); }
 
-std::optional<TEsercizio> TGestori::esercizioDellaCorsa() const { return esamina(corsa_.giornale()).esercizio; }
+std::optional<TEsercizio> TGestori::esercizioDellaCorsa() const {
+    std::optional<TEsercizio> esercizio = esamina(corsa_.giornale()).esercizio;
+    if (esercizio && impronta(*esercizio) == improntaPresentata_) esercizio->presentazione = presentazione_;
+    return esercizio;
+}
 
-bool TGestori::salvaEsercizio(const std::string& percorso) {
-    return gestisci([&] { salvaFileEsercizio(percorso, esercizioAttuale()); });
+bool TGestori::salvaEsercizio(const std::string& percorso, const TPresentazione& presentazione) {
+    TEsercizio esercizio = esercizioAttuale();
+    esercizio.presentazione = presentazione;
+    if (!gestisci([&] { salvaFileEsercizio(percorso, esercizio); })) return false;
+    presentazione_ = presentazione;
+    improntaPresentata_ = impronta(esercizio);
+    return true;
+}
+
+std::optional<TPresentazione> TGestori::presentazioneDaMostrare() {
+    if (!std::exchange(presentazioneNuova_, false)) return std::nullopt;
+    return presentazione_;
 }
 
 bool TGestori::apriEsercizio(const std::string& percorso) {
@@ -190,6 +204,9 @@ bool TGestori::adottaEsercizio(const std::string& percorso) {
     if (!gestisci([&] { esercizio = apriFileEsercizio(percorso); })) return false;
     corsa_.sim.parametri = esercizio.parametri;
     corsa_.sim.generatore.Seme = esercizio.seme;
+    presentazione_ = esercizio.presentazione;
+    improntaPresentata_ = impronta(esercizio);
+    presentazioneNuova_ = !presentazione_.vuota();
     NuovaClick();
     return true;
 }

@@ -65,12 +65,18 @@ public:
     bool annullaGiorno();
 
     // Exercises.
-    /// The exercise the run was confirmed with; none before a confirmation.
+    /// The exercise the run was confirmed with, with the presentation of the
+    /// exercise last opened or saved when it is that one; none before a
+    /// confirmation.
     std::optional<TEsercizio> esercizioDellaCorsa() const;
-    /// The parameters and the generator's state as they are now.
-    TEsercizio esercizioAttuale() const { return {corsa_.sim.parametri, corsa_.sim.generatore.Seme}; }
-    /// Writes the exercise as it is now.
-    bool salvaEsercizio(const std::string& percorso);
+    /// The parameters and the generator's state as they are now, with the
+    /// presentation of the exercise last opened or saved.
+    TEsercizio esercizioAttuale() const { return {corsa_.sim.parametri, corsa_.sim.generatore.Seme, presentazione_}; }
+    /// Writes the exercise as it is now, presented as given.
+    bool salvaEsercizio(const std::string& percorso, const TPresentazione& presentazione);
+    /// The presentation of an exercise just opened, once, for the student to
+    /// read; none when it says nothing or was already taken.
+    std::optional<TPresentazione> presentazioneDaMostrare();
     /// Sets the exercise's parameters and generator state, then starts a new
     /// run from them as "Nuova" does: the parameters window opens in confirm
     /// mode for the student to see them and confirm. Changes nothing and
@@ -134,7 +140,10 @@ private:
     std::string fileCorsa_;
     TRegistro registro_;
     TConfrontoCorsa confronto_;
-    TCursoreGiornale salvata_;  ///< the run as last opened or saved
+    TCursoreGiornale salvata_;         ///< the run as last opened or saved
+    TPresentazione presentazione_;     ///< of the exercise last opened or saved
+    std::string improntaPresentata_;   ///< the fingerprint of that exercise
+    bool presentazioneNuova_ = false;  ///< opened and not yet shown
 };
 
 }  // namespace sim

@@ -21,6 +21,9 @@ std::string testoInformazioni(std::string_view titolo, std::string_view cartella
 std::string testoEsercizio(const TEsercizio& esercizio, bool dellaCorsa) {
     const TParametri& p = esercizio.parametri;
     std::string testo = "Esercizio " + impronta(esercizio) + "\n\n";
+    const TPresentazione& presentazione = esercizio.presentazione;
+    if (!presentazione.titolo.empty()) testo += presentazione.titolo + "\n\n";
+    if (!presentazione.istruzioni.empty()) testo += presentazione.istruzioni + "\n\n";
     testo += dellaCorsa ? "È l'esercizio su cui si gioca la corsa: i parametri come sono stati confermati e lo stato "
                           "del generatore della domanda in quel momento."
                         : "È l'esercizio dei parametri e dello stato del generatore della domanda come sono adesso.";

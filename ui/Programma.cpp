@@ -15,6 +15,7 @@
 
 #include "Controlli.h"
 #include "Dialoghi.h"
+#include "Presentazione.h"
 #include "Recupero.h"
 #include "app/Informazioni.h"
 
@@ -135,6 +136,7 @@ void TProgramma::collegaMenu() {
     };
     QObject::connect(&menu, &TMenuGEN::mostrata, &menu, [this] {
         gestisci([&] { gestori_.attivazione(locale(fileDaAprire_), [this] { return offriRecupero(true); }); });
+        mostraPresentazione();
     });
     QObject::connect(&menu, &TMenuGEN::premutoVediDati, &menu, clic(&TGestori::VediDatiClick));
     QObject::connect(&menu, &TMenuGEN::premutoNuova, &menu, [this, nuova = clic(&TGestori::NuovaClick)] {
@@ -201,11 +203,23 @@ bool TProgramma::recuperaCorsa(const QString& percorso) {
 }
 
 bool TProgramma::apriEsercizio(const QString& percorso) {
-    return suFile(percorso, cartellaEsercizi, [this](const std::string& p) { return gestori_.apriEsercizio(p); });
+    const bool aperto =
+        suFile(percorso, cartellaEsercizi, [this](const std::string& p) { return gestori_.apriEsercizio(p); });
+    mostraPresentazione();
+    return aperto;
 }
 
-bool TProgramma::salvaEsercizio(const QString& percorso) {
-    return suFile(percorso, cartellaEsercizi, [this](const std::string& p) { return gestori_.salvaEsercizio(p); });
+bool TProgramma::salvaEsercizio(const QString& percorso, const TPresentazione& presentazione) {
+    return suFile(percorso, cartellaEsercizi,
+                  [&](const std::string& p) { return gestori_.salvaEsercizio(p, presentazione); });
+}
+
+void TProgramma::mostraPresentazione() {
+    const std::optional<TPresentazione> p = gestori_.presentazioneDaMostrare();
+    if (!p) return;
+    const QString titolo = QString::fromStdString(p->titolo);
+    mostraTesto(titolo.isEmpty() ? QStringLiteral("Esercizio") : titolo,
+                p->titolo.empty() ? p->istruzioni : p->titolo + "\n\n" + p->istruzioni);
 }
 
 bool TProgramma::esportaRegistro(const QString& percorso, FormatoCsv formato) {
@@ -248,9 +262,12 @@ void TProgramma::scegliEApriEsercizio() {
 }
 
 void TProgramma::scegliESalvaEsercizio() {
+    const std::optional<TPresentazione> presentazione =
+        chiediPresentazione(&menu, gestori_.esercizioAttuale().presentazione);
+    if (!presentazione) return;
     const QString file = scegliFileDaSalvare(&menu, QStringLiteral("Salva esercizio"), cartellaEsercizi, filtroEsercizi,
                                              estensioneEsercizi, QStringLiteral("esercizio.simesercizio"));
-    if (file.isEmpty() || !salvaEsercizio(file)) return;
+    if (file.isEmpty() || !salvaEsercizio(file, *presentazione)) return;
     // The fingerprint that the class's results will show for it.
     mostraTesto(QStringLiteral("Esercizio salvato"), "L'esercizio è salvato in " +
                                                          QFileInfo(file).fileName().toStdString() + ".\n\n" +

@@ -43,7 +43,7 @@ public:
     bool salvaCorsa(const QString& percorso);
     bool recuperaCorsa(const QString& percorso);
     bool apriEsercizio(const QString& percorso);
-    bool salvaEsercizio(const QString& percorso);
+    bool salvaEsercizio(const QString& percorso, const TPresentazione& presentazione = {});
     bool esportaRegistro(const QString& percorso, FormatoCsv formato = FormatoCsv::Italiano);
     /// The chart shown in the progress window; false when there is none.
     bool esportaGrafico(const QString& percorso, FormatoImmagine formato);
@@ -98,6 +98,8 @@ private:
     void mostraEsercizio();
     /// An information box over the main window, its text shown as it is.
     void mostraTesto(const QString& titolo, const std::string& testo, const QPixmap& icona = {});
+    /// The title and instructions of an exercise just opened, if it has any.
+    void mostraPresentazione();
     void scegliEEsportaRegistro(QWidget* sopra);
     void scegliEEsportaGrafico(FormatoImmagine formato);
 

@@ -78,7 +78,7 @@ private:
                 return;
             case TipoEvento::Conferma:
                 if (e.esito != Esito::Riuscito) return;
-                esame_.esercizio = TEsercizio{std::move(valori_.parametri), valori_.generatore.Seme};
+                esame_.esercizio = TEsercizio{std::move(valori_.parametri), valori_.generatore.Seme, {}};
                 impronta(e);
                 return;
             default: segna("operazioni prima della conferma dei dati"); return;

@@ -13,26 +13,9 @@ namespace {
 /// The values of an exercise: the parameters, then the generator's state.
 bool diEsercizio(const TVoce& v) { return v.tipo == TipoVoce::Parametro || v.tipo == TipoVoce::Seme; }
 
-}  // namespace
-
-std::string scriviEsercizio(const TEsercizio& esercizio) {
-    std::string out = intestazione(formatoEsercizio) + "esercizio";
-    for (const TCampoParametro& c : campiParametri)
-        scriviVoce(out, voci()[*cercaVoce(c.nome)], esercizio.parametri.*c.testo, 0);
-    scriviVoce(out, voci()[*cercaVoce("Seme")], {}, esercizio.seme);
-    return out + "\n";
-}
-
-TEsercizio leggiEsercizio(std::string_view testo) {
-    const auto righe = righeDi(testo, formatoEsercizio, false).righe;
-    if (righe.empty()) {
-        throw ErroreFormato(2, "manca la riga dell'esercizio: il file è troncato", ErroreFormato::Tipo::Troncato);
-    }
-    if (righe.size() > 1) throw ErroreFormato(righe[1].first, "righe in più dopo l'esercizio");
-    const auto& [numero, riga] = righe.front();
+TEsercizio leggiRigaEsercizio(std::string_view riga, std::size_t numero) {
     TLettoreRiga r(riga, numero);
     if (r.verbo() != "esercizio") r.errore("la seconda riga deve essere l'esercizio (esercizio)");
-    TEsercizio e;
     TSimulazione valori;  // where the values read land, to be taken from it
     std::vector<bool> visto(voci().size());
     std::deque<std::string> testi;
@@ -47,8 +30,60 @@ TEsercizio leggiEsercizio(std::string_view testo) {
     for (std::size_t i = 0; i < visto.size(); ++i) {
         if (diEsercizio(voci()[i]) && !visto[i]) r.errore("manca " + std::string(voci()[i].nome));
     }
+    TEsercizio e;
     e.parametri = valori.parametri;
     e.seme = valori.generatore.Seme;
+    return e;
+}
+
+/// "presentazione titolo=\"...\" istruzioni=\"...\"", either text left out
+/// when empty.
+TPresentazione leggiPresentazione(std::string_view riga, std::size_t numero) {
+    TLettoreRiga r(riga, numero);
+    if (r.verbo() != "presentazione") r.errore("dopo l'esercizio può venire solo la sua presentazione (presentazione)");
+    TPresentazione p;
+    bool titolo = false, istruzioni = false;
+    while (auto e = r.prossimo()) {
+        const bool diTitolo = e->chiave == "titolo";
+        if (!diTitolo && e->chiave != "istruzioni")
+            r.errore(std::string(e->chiave) + " non fa parte della presentazione");
+        if (!e->virgolettato) r.errore(std::string(e->chiave) + " deve essere un testo tra virgolette");
+        bool& visto = diTitolo ? titolo : istruzioni;
+        if (visto) r.errore(std::string(e->chiave) + " compare due volte");
+        visto = true;
+        (diTitolo ? p.titolo : p.istruzioni) = std::move(e->valore);
+    }
+    return p;
+}
+
+}  // namespace
+
+std::string scriviEsercizio(const TEsercizio& esercizio) {
+    std::string out = intestazione(formatoEsercizio) + "esercizio";
+    for (const TCampoParametro& c : campiParametri)
+        scriviVoce(out, voci()[*cercaVoce(c.nome)], esercizio.parametri.*c.testo, 0);
+    scriviVoce(out, voci()[*cercaVoce("Seme")], {}, esercizio.seme);
+    out += "\n";
+    const TPresentazione& p = esercizio.presentazione;
+    if (p.vuota()) return out;
+    out += "presentazione titolo=";
+    scriviTesto(out, p.titolo);
+    out += " istruzioni=";
+    scriviTesto(out, p.istruzioni);
+    return out + "\n";
+}
+
+TEsercizio leggiEsercizio(std::string_view testo) {
+    const TRigheFile file = righeDi(testo, formatoEsercizio, false);
+    const auto& righe = file.righe;
+    if (righe.empty()) {
+        throw ErroreFormato(2, "manca la riga dell'esercizio: il file è troncato", ErroreFormato::Tipo::Troncato);
+    }
+    // Version 1 has the exercise alone; version 2 may add its presentation.
+    const std::size_t ammesse = file.versione >= 2 ? 2 : 1;
+    if (righe.size() > ammesse) throw ErroreFormato(righe[ammesse].first, "righe in più dopo l'esercizio");
+    TEsercizio e = leggiRigaEsercizio(righe[0].second, righe[0].first);
+    if (righe.size() == 2) e.presentazione = leggiPresentazione(righe[1].second, righe[1].first);
     return e;
 }
 

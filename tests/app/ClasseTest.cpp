@@ -66,7 +66,7 @@ TEST(Esercizio, ApertoDallInsegnanteIniziaUnaCorsaNuova) {
     insegnante.sim.parametri.venditemax = "7";
     insegnante.sim.parametri.durata = "90";
     insegnante.sim.generatore.Seme = 99;
-    ASSERT_TRUE(gestori.salvaEsercizio(file));
+    ASSERT_TRUE(gestori.salvaEsercizio(file, {}));
 
     TCorsa corsa;
     FinestreFinte altre;
@@ -320,7 +320,7 @@ TEST(Classe, ContaIGiorniAnnullatiEQuelliDelConsigliere) {
     EXPECT_EQ(r[0].stato, "verificata");
     EXPECT_EQ(r[0].annullamenti, "1");
     EXPECT_EQ(r[0].giorniConsigliere, "10");
-    EXPECT_EQ(r[0].esercizio, impronta({corsa.sim.parametri, corsa.giornale().inizio().sim.generatore.Seme}));
+    EXPECT_EQ(r[0].esercizio, impronta({corsa.sim.parametri, corsa.giornale().inizio().sim.generatore.Seme, {}}));
 }
 
 TEST(Classe, ICostiEIlProfittoSonoQuelliCheIGiorniHannoPrenotato) {

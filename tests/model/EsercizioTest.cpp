@@ -20,15 +20,29 @@ TEsercizio diProva() {
 }
 
 TEST(Esercizio, RilettoComeScritto) {
-    const TEsercizio e = diProva();
-    const std::string testo = scriviEsercizio(e);
-    EXPECT_EQ(testo.substr(0, 34), "simulazione-esercizio 1\nesercizio ");
-    const TEsercizio letto = leggiEsercizio(testo);
-    for (const TCampoParametro& c : campiParametri) {
-        EXPECT_EQ((letto.parametri.*c.testo).str(), (e.parametri.*c.testo).str()) << c.nome;
+    for (const TPresentazione& p : {TPresentazione{}, TPresentazione{"Settimana \"3\"", "Riga 1\nRiga\t2\n"}}) {
+        TEsercizio e = diProva();
+        e.presentazione = p;
+        const std::string testo = scriviEsercizio(e);
+        EXPECT_EQ(testo.substr(0, 34), "simulazione-esercizio 2\nesercizio ");
+        EXPECT_EQ(testo.find("\npresentazione ") != std::string::npos, !p.vuota());  // no line that says nothing
+        const TEsercizio letto = leggiEsercizio(testo);
+        for (const TCampoParametro& c : campiParametri) {
+            EXPECT_EQ((letto.parametri.*c.testo).str(), (e.parametri.*c.testo).str()) << c.nome;
+        }
+        EXPECT_EQ(letto.seme, e.seme);
+        EXPECT_EQ(letto.presentazione, p);
+        EXPECT_EQ(scriviEsercizio(letto), testo);
+        EXPECT_EQ(impronta(letto), impronta(diProva()));  // the same exercise, however presented
     }
-    EXPECT_EQ(letto.seme, e.seme);
-    EXPECT_EQ(scriviEsercizio(letto), testo);
+}
+
+TEST(Esercizio, UnFileDellaPrimaVersioneSiLeggeAncora) {
+    std::string testo = scriviEsercizio(diProva());
+    testo.replace(0, 23, "simulazione-esercizio 1");
+    const TEsercizio letto = leggiEsercizio(testo);
+    EXPECT_EQ(letto.seme, diProva().seme);
+    EXPECT_TRUE(letto.presentazione.vuota());
 }
 
 TEST(Esercizio, LImprontaDistingueGliEsercizi) {
@@ -74,16 +88,27 @@ std::string senza(const std::string& pezzo) {
 using T = ErroreFormato::Tipo;
 INSTANTIATE_TEST_SUITE_P(
     Difetti, EsercizioNonValido,
-    testing::Values(CasoEsercizio{"Vuoto", "", 1, T::Vuoto, "vuoto"},
-                    CasoEsercizio{"UnaCorsa", "simulazione-corsa 1\n", 1, T::Estraneo, "non è un file di esercizio"},
-                    CasoEsercizio{"Recente", "simulazione-esercizio 9\n", 1, T::Recente, "più recente"},
-                    CasoEsercizio{"SoloIntestazione", "simulazione-esercizio 1\n", 2, T::Troncato, "troncato"},
-                    CasoEsercizio{"Troncato", buono().substr(0, 60), 2, T::Troncato, "troncato"},
-                    CasoEsercizio{"SenzaUnParametro", senza(" Dati.anno=\"365\""), 2, T::Malformato, "manca Dati.anno"},
-                    CasoEsercizio{"SenzaSeme", senza(" Seme=4294967295"), 2, T::Malformato, "manca Seme"},
-                    CasoEsercizio{"UnTestoDellaCorsa", buono().insert(34, "giorno=\"5\" "), 2, T::Malformato,
-                                  "non fa parte di un esercizio"},
-                    CasoEsercizio{"RigaInPiu", buono() + "esercizio\n", 3, T::Malformato, "righe in più"}),
+    testing::Values(
+        CasoEsercizio{"Vuoto", "", 1, T::Vuoto, "vuoto"},
+        CasoEsercizio{"UnaCorsa", "simulazione-corsa 1\n", 1, T::Estraneo, "non è un file di esercizio"},
+        CasoEsercizio{"Recente", "simulazione-esercizio 9\n", 1, T::Recente, "più recente"},
+        CasoEsercizio{"SoloIntestazione", "simulazione-esercizio 1\n", 2, T::Troncato, "troncato"},
+        CasoEsercizio{"Troncato", buono().substr(0, 60), 2, T::Troncato, "troncato"},
+        CasoEsercizio{"SenzaUnParametro", senza(" Dati.anno=\"365\""), 2, T::Malformato, "manca Dati.anno"},
+        CasoEsercizio{"SenzaSeme", senza(" Seme=4294967295"), 2, T::Malformato, "manca Seme"},
+        CasoEsercizio{"UnTestoDellaCorsa", buono().insert(34, "giorno=\"5\" "), 2, T::Malformato,
+                      "non fa parte di un esercizio"},
+        CasoEsercizio{"RigaInPiu", buono() + "presentazione\nesercizio\n", 4, T::Malformato, "righe in più"},
+        CasoEsercizio{"PresentazioneNellaPrimaVersione",
+                      "simulazione-esercizio 1" + buono().substr(23) + "presentazione\n", 3, T::Malformato,
+                      "righe in più"},
+        CasoEsercizio{"AltroDopoLEsercizio", buono() + "esercizio\n", 3, T::Malformato, "solo la sua presentazione"},
+        CasoEsercizio{"UnaVoceEstranea", buono() + "presentazione autore=\"io\"\n", 3, T::Malformato,
+                      "autore non fa parte della presentazione"},
+        CasoEsercizio{"TitoloDueVolte", buono() + "presentazione titolo=\"a\" titolo=\"b\"\n", 3, T::Malformato,
+                      "titolo compare due volte"},
+        CasoEsercizio{"TitoloSenzaVirgolette", buono() + "presentazione titolo=3\n", 3, T::Malformato,
+                      "titolo deve essere un testo tra virgolette"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -308,6 +309,13 @@ private slots:
             Banco insegnante;
             insegnante.avviaEConferma();
             insegnante.simulazione.parametri.venditemax = "9";
+            quandoAperta([](QWidget* w) { return w->objectName() == QStringLiteral("presentazione"); },
+                         [](QWidget* w) {
+                             w->findChild<QLineEdit*>("titolo")->setText(QStringLiteral("Lunedì"));
+                             QTest::keyClicks(w->findChild<QPlainTextEdit*>("istruzioni"),
+                                              QStringLiteral("Ordinate poco"));
+                             QTest::keyClick(w, Qt::Key_Return);  // "Avanti..."
+                         });
             quandoCEUnDialogo(dove + QStringLiteral("/lunedi"));
             quandoCEUnMessaggio(&salvato);
             azione(&insegnante.menu(), QStringLiteral("Salva esercizio..."))->trigger();
@@ -328,8 +336,11 @@ private slots:
             vMax = studente.neiDati<QLineEdit>("venditemax")->text();
             QTest::mouseClick(studente.neiDati<QPushButton>("conferma"), Qt::LeftButton);
         });
+        QString presentazione;
+        quandoCEUnMessaggio(&presentazione);
         azione(&studente.menu(), QStringLiteral("Apri esercizio..."))->trigger();
-        QTRY_COMPARE(vMax, QStringLiteral("9"));  // shown to confirm
+        QTRY_COMPARE(vMax, QStringLiteral("9"));                                 // shown to confirm
+        QTRY_COMPARE(presentazione, QStringLiteral("Lunedì\n\nOrdinate poco"));  // what the teacher wrote
         QTRY_VERIFY(!studente.dati().isVisible());
         QCOMPARE(studente.testo("giorno"), QStringLiteral("0"));  // a new run
         studente.giocaGiorni(3);
@@ -337,8 +348,9 @@ private slots:
         quandoCEUnMessaggio(&informazioni);
         azione(&studente.menu(), QStringLiteral("Informazioni sull'esercizio..."))->trigger();
         const QString impronta = salvato.section(QLatin1Char('\n'), 2, 2);
-        QVERIFY2(informazioni.startsWith(impronta + QStringLiteral("\n\nÈ l'esercizio su cui si gioca la corsa")),
-                 qPrintable(informazioni));
+        QVERIFY2(
+            informazioni.startsWith(impronta + QStringLiteral("\n\nLunedì\n\nOrdinate poco\n\nÈ l'esercizio su cui")),
+            qPrintable(informazioni));
     }
 
     void laGuidaConF1() {
