@@ -121,8 +121,11 @@ QWidget* TAndamento::creaIndicatori() {
     strati->addWidget(titolo);
     indicatori_ = tabellaDiValori(pannello, "indicatori",
                                   {QStringLiteral("Indicatore"), QStringLiteral("Valore"), QStringLiteral("Unità")});
-    indicatori_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    indicatori_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    QHeaderView* intestazione = indicatori_->horizontalHeader();
+    intestazione->setSectionResizeMode(QHeaderView::Interactive);
+    intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The value's and the unit's columns start as wide as their headings and grow with their texts.
+    for (int c = 1; c < 3; ++c) indicatori_->setColumnWidth(c, intestazione->sectionSizeHint(c));
     strati->addWidget(indicatori_);
     pannello->setMinimumWidth(330);
     return pannello;
@@ -158,6 +161,9 @@ QWidget* TAndamento::creaConfronto() {
     // As wide as its columns, the rest of the tab left empty: each figure
     // stays beside its name.
     confronto_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    confronto_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    confronto_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    confronto_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strati->addWidget(confronto_, 0, Qt::AlignLeft);
     strati->addStretch();
     return scheda;
@@ -195,6 +201,7 @@ void TAndamento::mostraTabellaConfronto(const TConfronto* confronto) {
         }
         mostraCella(confronto_, r, c, riga.giudizio, Qt::AlignLeft)->setForeground(coloreDi(riga.esito));
     }
+    confronto_->updateGeometry();  // as tall as its rows
 }
 
 void TAndamento::mostraConfronto() {
