@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <array>
 
 #include "Controlli.h"
 #include "GraficiAndamento.h"
@@ -21,14 +22,27 @@ namespace {
 
 /// Puts a text in a table's cell, made when missing, changed only when it
 /// differs: the table lays out again only what changed.
-void mostraCella(QTableWidget* tabella, int riga, int colonna, const QString& testo, Qt::Alignment allineamento) {
+QTableWidgetItem* mostraCella(QTableWidget* tabella, int riga, int colonna, const std::string& testo,
+                              Qt::Alignment allineamento) {
     QTableWidgetItem* cella = tabella->item(riga, colonna);
     if (!cella) {
         cella = new QTableWidgetItem;
         cella->setTextAlignment(allineamento | Qt::AlignVCenter);
         tabella->setItem(riga, colonna, cella);
     }
-    if (cella->text() != testo) cella->setText(testo);
+    const QString t = QString::fromStdString(testo);
+    if (cella->text() != t) cella->setText(t);
+    return cella;
+}
+
+/// The colour of a judgement, beside its word: green and red dark enough to
+/// read on white (contrast above 4.5:1), the default for the others.
+QBrush coloreDi(Paragone esito) {
+    switch (esito) {
+        case Paragone::Meglio: return QColor(0x1A7F37);
+        case Paragone::Peggio: return QColor(0xB42318);
+        default: return {};
+    }
 }
 
 /// A table that shows figures: no editing, no selection, no grid of rows.
@@ -43,7 +57,7 @@ QTableWidget* tabellaDiValori(QWidget* genitore, const char* nome, const QString
     t->setWordWrap(false);
     t->setItemDelegate(new TCelleRapide(t));
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
-    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return t;
 }
 
@@ -105,7 +119,13 @@ QWidget* TAndamento::creaIndicatori() {
     auto* titolo = new QLabel(QStringLiteral("Indicatori"), pannello);
     titolo->setFont(carattere({16}));
     strati->addWidget(titolo);
-    indicatori_ = tabellaDiValori(pannello, "indicatori", {QStringLiteral("Indicatore"), QStringLiteral("Valore")});
+    indicatori_ = tabellaDiValori(pannello, "indicatori",
+                                  {QStringLiteral("Indicatore"), QStringLiteral("Valore"), QStringLiteral("Unità")});
+    QHeaderView* intestazione = indicatori_->horizontalHeader();
+    intestazione->setSectionResizeMode(QHeaderView::Interactive);
+    intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The value's and the unit's columns start as wide as their headings and grow with their texts.
+    for (int c = 1; c < 3; ++c) indicatori_->setColumnWidth(c, intestazione->sectionSizeHint(c));
     strati->addWidget(indicatori_);
     pannello->setMinimumWidth(330);
     return pannello;
@@ -116,19 +136,36 @@ QWidget* TAndamento::creaConfronto() {
     scheda->setObjectName(QStringLiteral("schedaConfronto"));
     scheda->hide();  // a tab only once there is a comparison
     auto* strati = new QVBoxLayout(scheda);
+    frase_ = new QLabel(scheda);
+    frase_->setObjectName(QStringLiteral("fraseConfronto"));
+    frase_->setFont(carattere({16, true}));
+    frase_->setWordWrap(true);
+    strati->addWidget(frase_);
     auto* spiegazione =
         new QLabel(QStringLiteral("La tua corsa e quella del consigliere, che ordina come nella corsa automatica, "
                                   "con gli stessi parametri e la stessa domanda, giorno per giorno. "
-                                  "La differenza è la tua corsa meno quella del consigliere. "
+                                  "La differenza è la tua corsa meno quella del consigliere; l'ultima colonna dice "
+                                  "se hai fatto meglio o peggio, secondo quello che conta per ogni riga: più profitto, "
+                                  "ricavi e servizio, meno costi e vendite perse. Il costo di acquisto è quello dei "
+                                  "pezzi venduti: cresce con le vendite. La differenza del livello di servizio è in "
+                                  "punti percentuali (p.p.). "
                                   "I grafici Scorte e Denaro mostrano anche la corsa del consigliere."),
                    scheda);
     spiegazione->setWordWrap(true);
     strati->addWidget(spiegazione);
-    confronto_ = tabellaDiValori(scheda, "confronto",
-                                 {QStringLiteral("Indicatore"), QStringLiteral("La tua corsa"),
-                                  QStringLiteral("Consigliere"), QStringLiteral("Differenza")});
-    for (int c = 1; c < 4; ++c) confronto_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    strati->addWidget(confronto_);
+    confronto_ =
+        tabellaDiValori(scheda, "confronto",
+                        {QStringLiteral("Indicatore"), QStringLiteral("La tua corsa"), QStringLiteral("Consigliere"),
+                         QStringLiteral("Differenza"), QStringLiteral("Per te")});
+    confronto_->horizontalHeader()->setStretchLastSection(false);
+    // As wide as its columns, the rest of the tab left empty: each figure
+    // stays beside its name.
+    confronto_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    confronto_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    confronto_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    confronto_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strati->addWidget(confronto_, 0, Qt::AlignLeft);
+    strati->addStretch();
     return scheda;
 }
 
@@ -153,15 +190,18 @@ void TAndamento::mostraTabellaConfronto(const TConfronto* confronto) {
         return;
     }
     if (scheda < 0) schede_->addTab(schedaConfronto_, QStringLiteral("Confronto"));
+    frase_->setText(QString::fromStdString(confronto->frase));
     confronto_->setRowCount(static_cast<int>(confronto->righe.size()));
     for (int r = 0; r < confronto_->rowCount(); ++r) {
         const TRigaConfronto& riga = confronto->righe[static_cast<std::size_t>(r)];
         int c = 0;
         for (const std::string* testo : {&riga.nome, &riga.utente, &riga.consigliere, &riga.differenza}) {
-            mostraCella(confronto_, r, c, QString::fromStdString(*testo), c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+            mostraCella(confronto_, r, c, *testo, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
             ++c;
         }
+        mostraCella(confronto_, r, c, riga.giudizio, Qt::AlignLeft)->setForeground(coloreDi(riga.esito));
     }
+    confronto_->updateGeometry();  // as tall as its rows
 }
 
 void TAndamento::mostraConfronto() {
@@ -171,17 +211,29 @@ void TAndamento::mostraConfronto() {
 void TAndamento::mostraIndicatori(const std::vector<TRigaIndicatore>& righe) {
     indicatori_->setRowCount(static_cast<int>(righe.size()));
     const QFontMetrics& misure = indicatori_->fontMetrics();
-    int larghezza = indicatori_->columnWidth(1);
+    std::array<int, 2> larghezze{indicatori_->columnWidth(1), indicatori_->columnWidth(2)};
     for (int r = 0; r < indicatori_->rowCount(); ++r) {
         const TRigaIndicatore& riga = righe[static_cast<std::size_t>(r)];
-        mostraCella(indicatori_, r, 0, QString::fromStdString(riga.nome), Qt::AlignLeft);
-        const QString valore = QString::fromStdString(riga.valore);
-        mostraCella(indicatori_, r, 1, valore, Qt::AlignRight);
-        larghezza = std::max(larghezza, misure.horizontalAdvance(valore) + 2 * misure.averageCharWidth());
+        const QString spiegazione = QString::fromStdString(riga.spiegazione);
+        // The parts under their whole, indented.
+        const std::string nome = (riga.parte ? "      " : "") + riga.nome;
+        const std::string* testi[] = {&nome, &riga.valore, &riga.unita};
+        for (int c = 0; c < 3; ++c) {
+            QTableWidgetItem* cella =
+                mostraCella(indicatori_, r, c, *testi[c], c == 1 ? Qt::AlignRight : Qt::AlignLeft);
+            cella->setToolTip(spiegazione);
+            if (c == 0) continue;
+            int& larghezza = larghezze[static_cast<std::size_t>(c - 1)];
+            larghezza = std::max(larghezza, misure.horizontalAdvance(cella->text()) + 2 * misure.averageCharWidth());
+        }
     }
-    // The values' column widens to its longest text, measured here: a
-    // column sized by the view measures every row at every change.
-    if (larghezza != indicatori_->columnWidth(1)) indicatori_->setColumnWidth(1, larghezza);
+    // The value's and the unit's columns widen to their longest text,
+    // measured here: a column sized by the view measures every row at every
+    // change.
+    for (int c = 1; c < 3; ++c) {
+        const int larghezza = larghezze[static_cast<std::size_t>(c - 1)];
+        if (larghezza != indicatori_->columnWidth(c)) indicatori_->setColumnWidth(c, larghezza);
+    }
 }
 
 int TAndamento::scheda() const { return schede_->currentIndex(); }

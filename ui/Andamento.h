@@ -18,6 +18,7 @@
 #include "model/analisi/Registro.h"
 
 class QAction;
+class QLabel;
 class QTabWidget;
 class QTableWidget;
 
@@ -72,6 +73,7 @@ private:
     QTabWidget* schede_;
     QTableWidget* indicatori_ = nullptr;
     QWidget* schedaConfronto_ = nullptr;
+    QLabel* frase_ = nullptr;
     QTableWidget* confronto_ = nullptr;
     std::vector<QAction*> azioniGrafico_;
 };

@@ -326,7 +326,7 @@ double TGrafico::valore(const Tracciato& t, qsizetype punto) const {
 }
 
 QString TGrafico::testoValore(double valore) const {
-    return QString::fromStdString(unita_ == Unita::Pezzi ? testoDecimale(valore, 0) : testoEuro(valore));
+    return QString::fromStdString(unita_ == Unita::Pezzi ? testoCifra(valore, Cifra::Pezzi) : testoEuro(valore));
 }
 
 QString TGrafico::testoGiorno(int giorno) const {

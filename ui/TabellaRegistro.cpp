@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <set>
 #include <string>
@@ -65,7 +66,10 @@ void TCelleRapide::paint(QPainter* pittore, const QStyleOptionViewItem& opzione,
         pittore->setClipRect(opzione.rect);
     }
     if (pittore->font() != opzione.font) pittore->setFont(opzione.font);
-    const QColor colore = opzione.palette.color(scelta ? QPalette::HighlightedText : QPalette::Text);
+    const QVariant proprio = indice.data(Qt::ForegroundRole);
+    const QColor colore = !scelta && proprio.canConvert<QBrush>() && proprio.value<QBrush>().style() != Qt::NoBrush
+                              ? proprio.value<QBrush>().color()
+                              : opzione.palette.color(scelta ? QPalette::HighlightedText : QPalette::Text);
     if (pittore->pen().color() != colore) pittore->setPen(colore);
     pittore->drawStaticText(QPointF(x, r.top() + (r.height() - misura.height()) / 2), *t);
     if (stretta) pittore->restore();
@@ -97,7 +101,7 @@ QVariant TModelloRegistro::data(const QModelIndex& indice, int ruolo) const {
     const TColonnaRegistro& c = colonna(indice.column());
     const bool testuale = c.tipo == TColonnaRegistro::Tipo::Testo;
     switch (ruolo) {
-        case Qt::DisplayRole: return QString::fromStdString(c.testo(g));
+        case Qt::DisplayRole: return QString::fromStdString(c.testoMostrato(g));
         case Qt::TextAlignmentRole: return int((testuale ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         case ruoloOrdine:
             if (testuale) return QString::fromStdString(c.testo(g));
@@ -111,7 +115,8 @@ QVariant TModelloRegistro::headerData(int sezione, Qt::Orientation orientamento,
     if (orientamento != Qt::Horizontal) return {};
     const QString titolo = QString::fromStdString(colonna(sezione).titolo);
     if (ruolo == Qt::DisplayRole) return suDueRighe(titolo);
-    if (ruolo == Qt::ToolTipRole) return titolo;
+    if (ruolo == Qt::ToolTipRole)
+        return titolo + QLatin1Char('\n') + QString::fromStdString(colonna(sezione).spiegazione);
     return {};
 }
 
@@ -133,6 +138,80 @@ TTabellaRegistro::TTabellaRegistro(QWidget* padre) : QTableView(padre), modello_
     setWordWrap(false);
     horizontalHeader()->setStretchLastSection(true);
     resizeColumnsToContents();  // no rows yet: as wide as the headings
+    creaColonnaFissa();
+}
+
+void TTabellaRegistro::creaColonnaFissa() {
+    colonnaFissa_ = new QTableView(this);
+    colonnaFissa_->setObjectName(QStringLiteral("registroGiorni"));
+    colonnaFissa_->setModel(model());
+    colonnaFissa_->setSelectionModel(selectionModel());
+    colonnaFissa_->setItemDelegate(itemDelegate());
+    colonnaFissa_->setFocusPolicy(Qt::NoFocus);
+    colonnaFissa_->verticalHeader()->hide();
+    colonnaFissa_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    colonnaFissa_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    colonnaFissa_->horizontalHeader()->setSortIndicatorShown(true);
+    colonnaFissa_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    colonnaFissa_->setSelectionMode(selectionMode());
+    colonnaFissa_->setAlternatingRowColors(true);
+    colonnaFissa_->setShowGrid(false);
+    colonnaFissa_->setWordWrap(false);
+    colonnaFissa_->setFrameStyle(QFrame::NoFrame);
+    colonnaFissa_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    colonnaFissa_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(ScrollPerPixel);
+    viewport()->stackUnder(colonnaFissa_);
+
+    const auto soloIlGiorno = [this] {
+        for (int c = 1; c < model()->columnCount(); ++c) colonnaFissa_->setColumnHidden(c, true);
+        colonnaFissa_->setColumnWidth(0, columnWidth(0));
+    };
+    soloIlGiorno();
+    connect(model(), &QAbstractItemModel::modelReset, this, soloIlGiorno);  // the heading's sections start over
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int sezione) {
+        if (sezione == 0) posaColonnaFissa();
+    });
+    connect(colonnaFissa_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, colonnaFissa_->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    // One order for both: the day's heading sorts as the table's does.
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, colonnaFissa_->horizontalHeader(),
+            &QHeaderView::setSortIndicator);
+    connect(colonnaFissa_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        const QHeaderView* h = horizontalHeader();
+        const bool giaPerGiorno = h->sortIndicatorSection() == 0 && h->sortIndicatorOrder() == Qt::AscendingOrder;
+        sortByColumn(0, giaPerGiorno ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
+    colonnaFissa_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    posaColonnaFissa();
+}
+
+void TTabellaRegistro::posaColonnaFissa() {
+    colonnaFissa_->setColumnWidth(0, columnWidth(0));
+    colonnaFissa_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    colonnaFissa_->setGeometry(frameWidth(), frameWidth(), columnWidth(0),
+                               viewport()->height() + horizontalHeader()->height());
+}
+
+void TTabellaRegistro::resizeEvent(QResizeEvent* evento) {
+    QTableView::resizeEvent(evento);
+    posaColonnaFissa();
+}
+
+QModelIndex TTabellaRegistro::moveCursor(CursorAction azione, Qt::KeyboardModifiers modificatori) {
+    const QModelIndex dove = QTableView::moveCursor(azione, modificatori);
+    // A cell reached by the keys that would be under the day's column is scrolled out from under it.
+    const int sotto = columnWidth(0) - visualRect(dove).left();
+    if (azione == MoveLeft && dove.column() > 0 && sotto > 0) {
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - sotto);
+    }
+    return dove;
+}
+
+void TTabellaRegistro::scrollTo(const QModelIndex& indice, ScrollHint come) {
+    if (indice.column() > 0) QTableView::scrollTo(indice, come);  // the day's column is always in view
 }
 
 void TTabellaRegistro::mostra(const TGiornale& giornale, const std::vector<TGiornoRegistro>& giorni) {

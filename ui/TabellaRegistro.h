@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The day ledger as a table: one row per day, the ledger's columns, each
-// sorted by its numbers; Ctrl+C copies the selected cells for a
-// spreadsheet.
+// sorted by its numbers, the day's column kept in view when the others
+// scroll; Ctrl+C copies the selected cells for a spreadsheet.
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -12,9 +12,9 @@
 #include <QTableView>
 #include <vector>
 
+#include "model/analisi/Registro.h"
 #include "model/corsa/Cursore.h"
 #include "model/corsa/Giornale.h"
-#include "model/analisi/Registro.h"
 
 namespace sim {
 
@@ -72,9 +72,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    QModelIndex moveCursor(CursorAction azione, Qt::KeyboardModifiers modificatori) override;
+    void scrollTo(const QModelIndex& indice, ScrollHint come = EnsureVisible) override;
 
 private:
+    /// The day's column over the table's own, which stays where it is when
+    /// the table scrolls sideways: a view of the same rows, the same
+    /// selection and the same order, with that column alone.
+    void creaColonnaFissa();
+    void posaColonnaFissa();
+
     TModelloRegistro* modello_;
+    QTableView* colonnaFissa_ = nullptr;
 };
 
 }  // namespace sim

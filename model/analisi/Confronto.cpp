@@ -30,21 +30,74 @@ void seguiSeme(const TGiornale& g, const TEvento& e, std::uint32_t& seme) {
     });
 }
 
-/// The running profit at the last day, in euro.
-std::optional<double> profitto(const std::vector<TGiornoRegistro>& giorni) {
-    if (giorni.empty() || !giorni.back().profitto) return std::nullopt;
-    return inEuro(*giorni.back().profitto);
+/// Which way a figure is better.
+enum class Verso { PiuAlto, PiuBasso, SegueLeVendite };
+
+/// A figure of both runs as they show, judged on its difference as it shows.
+TRigaConfronto riga(std::string nome, Verso verso, std::string u, std::string c, std::string differenza) {
+    TRigaConfronto r{std::move(nome), std::move(u), std::move(c), std::move(differenza), Paragone::NonGiudicato, ""};
+    if (r.differenza == "-") return r;
+    const bool zero = r.differenza.find_first_of("123456789") == std::string::npos;
+    if (zero) {
+        r.esito = Paragone::Uguale;
+    } else if (verso == Verso::SegueLeVendite) {
+        r.giudizio = "segue le vendite";
+        return r;
+    } else {
+        r.esito = (r.differenza.front() == '+') == (verso == Verso::PiuAlto) ? Paragone::Meglio : Paragone::Peggio;
+    }
+    r.giudizio = r.esito == Paragone::Uguale ? "uguale" : r.esito == Paragone::Meglio ? "meglio" : "peggio";
+    return r;
 }
 
-/// A figure of both runs: how each shows, and their difference.
-TRigaConfronto riga(std::string nome, const std::optional<double>& u, const std::optional<double>& c,
-                    const std::function<std::string(double)>& testo) {
-    const auto t = [&](const std::optional<double>& x) { return x ? testo(*x) : std::string("-"); };
-    return {std::move(nome), t(u), t(c), u && c ? testo(*u - *c) : "-"};
+TRigaConfronto denaro(std::string nome, Verso verso, std::optional<Currency> u, std::optional<Currency> c) {
+    const auto t = [](const std::optional<Currency>& x) { return x ? testoEuro(*x) : std::string("-"); };
+    const std::optional<Currency> d = differenzaEsatta(u, c);
+    return riga(std::move(nome), verso, t(u), t(c), d ? conSegno(testoEuro(*d)) : "-");
 }
 
-std::string pezzi(double x) { return testoDecimale(x, 0); }
-std::string rapporto(double x) { return testoDecimale(x, 2); }
+/// A figure of another kind; its difference is in `unitaDifferenza`
+/// (percentage points for a percentage).
+TRigaConfronto cifra(std::string nome, Verso verso, Cifra tipo, std::optional<double> u, std::optional<double> c,
+                     const std::string& unita = "", const std::string& unitaDifferenza = "") {
+    const auto t = [&](const std::optional<double>& x) { return x ? testoCifra(*x, tipo) + unita : "-"; };
+    return riga(std::move(nome), verso, t(u), t(c),
+                u && c ? conSegno(testoCifra(*u - *c, tipo)) + unitaDifferenza : "-");
+}
+
+/// What a difference in the amounts did to the profit, the run's less the
+/// advisor's: each of the causes the sentence may name.
+struct TCausa {
+    const char* meglio;  ///< the cause, when it made the run earn more
+    const char* peggio;  ///< when it made the run earn less
+    std::function<Intero128(const TImporti&)> contributo;
+};
+
+Intero128 conteggio(const std::optional<Currency>& c) { return c->conteggio; }
+
+const TCausa cause[] = {
+    {"le vendite in più", "le vendite perse",
+     [](const TImporti& i) { return conteggio(i.ricavi) - conteggio(i.acquisti); }},
+    {"i costi di mantenimento più bassi", "i costi di mantenimento più alti",
+     [](const TImporti& i) { return -conteggio(i.mantenimento); }},
+    {"i costi degli ordini più bassi", "i costi degli ordini più alti",
+     [](const TImporti& i) { return -conteggio(i.ordini); }},
+};
+
+/// The cause that did most towards a gap in profit of sign `verso`; none
+/// when an amount is not known.
+const TCausa* causaPrincipale(const TImporti& u, const TImporti& c, int verso) {
+    for (const TImporti* i : {&u, &c}) {
+        if (!i->ricavi || !i->acquisti || !i->ordini || !i->mantenimento) return nullptr;
+    }
+    const TCausa* migliore = nullptr;
+    Intero128 massimo = 0;
+    for (const TCausa& causa : cause) {
+        const Intero128 contributo = (causa.contributo(u) - causa.contributo(c)) * verso;
+        if (contributo > massimo) migliore = &causa, massimo = contributo;
+    }
+    return migliore;
+}
 
 }  // namespace
 
@@ -95,16 +148,35 @@ std::vector<TGiornoRegistro> registroDelConsigliere(const TGiornale& corsa) {
 std::vector<TRigaConfronto> confronta(const std::vector<TGiornoRegistro>& utente,
                                       const std::vector<TGiornoRegistro>& consigliere) {
     const TIndicatori iu = calcolaIndicatori(utente), ic = calcolaIndicatori(consigliere);
+    const TImporti u = importiDelRegistro(utente), c = importiDelRegistro(consigliere);
+    using enum Verso;
     return {
-        riga("Profitto", profitto(utente), profitto(consigliere), testoEuro),
-        riga("Livello di servizio", iu.livelloServizioTotale, ic.livelloServizioTotale, testoPercento),
-        riga("Vendite perse (pezzi)", static_cast<double>(iu.venditePerseTotali),
-             static_cast<double>(ic.venditePerseTotali), pezzi),
-        riga("Costo di acquisto", iu.costoAcquisti, ic.costoAcquisti, testoEuro),
-        riga("Costo degli ordini", iu.costoOrdini, ic.costoOrdini, testoEuro),
-        riga("Costo di mantenimento", iu.costoMantenimento, ic.costoMantenimento, testoEuro),
-        riga("Effetto frusta del magazzino", iu.effettoFrusta, ic.effettoFrusta, rapporto),
+        denaro("Profitto", PiuAlto, profittoDi(u), profittoDi(c)),
+        denaro("Ricavi", PiuAlto, u.ricavi, c.ricavi),
+        cifra("Livello di servizio", PiuAlto, Cifra::Quota, iu.livelloServizioTotale, ic.livelloServizioTotale, " %",
+              " p.p."),
+        cifra("Vendite perse (pezzi)", PiuBasso, Cifra::Pezzi, static_cast<double>(iu.venditePerseTotali),
+              static_cast<double>(ic.venditePerseTotali)),
+        denaro("Costo di acquisto", SegueLeVendite, u.acquisti, c.acquisti),
+        denaro("Costo degli ordini", PiuBasso, u.ordini, c.ordini),
+        denaro("Costo di mantenimento", PiuBasso, u.mantenimento, c.mantenimento),
+        cifra("Effetto frusta del magazzino", PiuBasso, Cifra::Rapporto, iu.effettoFrusta, ic.effettoFrusta),
     };
+}
+
+std::string fraseConfronto(const TImporti& utente, const TImporti& consigliere) {
+    const std::optional<Currency> d = differenzaEsatta(profittoDi(utente), profittoDi(consigliere));
+    if (!d) return "Il profitto di una delle due corse non è noto: non si può dire chi ha guadagnato di più.";
+    if (testoDenaro(*d).find_first_of("123456789") == std::string::npos) return "Hai guadagnato quanto il consigliere.";
+    const int verso = d->conteggio > 0 ? 1 : -1;
+    std::string quanto = testoEuro(*d);
+    if (verso < 0) quanto.erase(0, 1);  // its "-"
+    std::string frase = verso > 0 ? "Hai guadagnato " + quanto + " più del consigliere"
+                                  : "Il consigliere ha guadagnato " + quanto + " più di te";
+    if (const TCausa* causa = causaPrincipale(utente, consigliere, verso)) {
+        frase += std::string(", soprattutto per ") + (verso > 0 ? causa->meglio : causa->peggio);
+    }
+    return frase + ".";
 }
 
 void TConfrontoCorsa::confronta(const TGiornale& giornale, TRegistro& registro) {
@@ -134,6 +206,7 @@ void TConfrontoCorsa::calcola(const TGiornale& giornale, TRegistro& registro) {
         TConfronto c;
         c.consigliere = registroDelConsigliere(giornale);
         c.righe = sim::confronta(registro.giorni(), c.consigliere);
+        c.frase = fraseConfronto(importiDelRegistro(registro.giorni()), importiDelRegistro(c.consigliere));
         c.edizione = ++edizioni_;
         confronto_ = std::move(c);
     } catch (...) {

@@ -27,22 +27,40 @@ TCorsa corsaDelConsigliere(const TGiornale& corsa);
 /// The day ledger of the advisor's run on the demands of a run.
 std::vector<TGiornoRegistro> registroDelConsigliere(const TGiornale& corsa);
 
+/// How the run did against the advisor on one figure, by what is better
+/// for that figure: more profit, revenue or service, less cost, fewer lost
+/// sales, a smaller bullwhip ratio. The purchase cost is judged by neither:
+/// it is the cost of the pieces sold, so it grows with the sales.
+enum class Paragone { Meglio, Peggio, Uguale, NonGiudicato };
+
 /// One figure of the two runs, as texts: the run's, the advisor's, and the
-/// run's less the advisor's; "-" where not defined.
+/// run's less the advisor's, signed ("-" where not defined); and whether the
+/// run did better, in words ("meglio", "peggio", "uguale", or why there is
+/// no judgement; "" when the difference is not defined). A difference that
+/// shows as zero is "uguale".
 struct TRigaConfronto {
     std::string nome, utente, consigliere, differenza;
+    Paragone esito = Paragone::NonGiudicato;
+    std::string giudizio;
 };
 
-/// Profit, fill rate, lost sales, each cost and the bullwhip ratio of the
-/// two runs, from their ledgers.
+/// Profit, revenue, fill rate, lost sales, each cost and the bullwhip ratio
+/// of the two runs, from their ledgers.
 std::vector<TRigaConfronto> confronta(const std::vector<TGiornoRegistro>& utente,
                                       const std::vector<TGiornoRegistro>& consigliere);
+
+/// One sentence on who earned more, by how much, and mainly why: of the lost
+/// sales (the revenue less the purchase cost of the pieces not sold), the
+/// holding and the ordering costs, the one whose difference did most
+/// towards the gap in profit.
+std::string fraseConfronto(const TImporti& utente, const TImporti& consigliere);
 
 /// The run beside the advisor's on the same demands.
 struct TConfronto {
     std::vector<TGiornoRegistro> consigliere;  ///< the advisor's day ledger
     std::uint64_t edizione = 0;                ///< changes whenever the advisor's ledger is computed again
     std::vector<TRigaConfronto> righe;         ///< the figures of both runs
+    std::string frase;                         ///< who earned more, and why
 };
 
 /// The comparison asked for on a run, following it: computed again when the

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Indicatori.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "Collegamenti.h"
@@ -33,28 +32,63 @@ std::optional<double> rapportoVarianze(const std::vector<double>& ordini, const 
     return rapporto(*vo, *vd);
 }
 
-std::string testo(const std::optional<double>& x, int decimali) { return x ? testoDecimale(*x, decimali) : "-"; }
+/// An indicator's value, or "-" where it is not defined.
+std::string testo(const std::optional<double>& x, Cifra tipo) { return x ? testoCifra(*x, tipo) : "-"; }
 
-std::string percento(const std::optional<double>& x) { return x ? testoPercento(*x) : "-"; }
+/// What an indicator measures, said once for it and for its parts.
+struct TDescrizione {
+    const char* nome;
+    const char* unita;
+    const char* spiegazione;
+};
 
-std::string euro(const std::optional<double>& x) { return x ? testoEuro(*x) : "-"; }
+const TDescrizione servizio{
+    "Livello di servizio", "%",
+    "I pezzi venduti diviso i pezzi chiesti dai clienti, in percentuale: 100 % vuol dire che nessun cliente "
+    "è rimasto senza merce. Più alto è meglio."};
+const TDescrizione perse{"Vendite perse", "pezzi",
+                         "I pezzi chiesti dai clienti che il negozio non aveva: vendite mancate. Più basso è meglio."};
+const TDescrizione vuoti{"Giorni con un negozio vuoto", "giorni",
+                         "I giorni finiti con la scorta del negozio a zero; in alto, quelli finiti con almeno un "
+                         "negozio vuoto."};
+const TDescrizione scorta{"Scorta media", "pezzi",
+                          "I pezzi in deposito a fine giorno, in media sui giorni giocati; in alto, quelli di tutta "
+                          "la catena. La merce in viaggio non è contata."};
+const TDescrizione rotazioneNegozi{
+    "Rotazione delle scorte dei negozi", "volte",
+    "I pezzi venduti diviso la scorta media dei negozi: quante volte la scorta dei negozi si è rinnovata. Più alta "
+    "vuol dire meno merce ferma."};
+const TDescrizione rotazioneCatena{
+    "Rotazione delle scorte della catena", "volte",
+    "I pezzi venduti diviso la scorta media del magazzino e dei negozi: quante volte la scorta della catena si è "
+    "rinnovata. Più alta vuol dire meno merce ferma."};
+const TDescrizione frusta{
+    "Effetto frusta", "volte",
+    "La varianza degli ordini diviso la varianza della domanda a cui rispondono: in alto gli ordini del magazzino "
+    "contro la domanda di tutti i negozi, sotto gli ordini di ogni negozio contro la sua domanda. Oltre 1 gli "
+    "ordini oscillano più della domanda; più basso è meglio."};
+const TDescrizione profittoAlGiorno{"Profitto al giorno", "\u20AC", "Il profitto cumulato diviso i giorni giocati."};
+const TDescrizione quote{"Quota dei costi", "%",
+                         "Quanta parte di tutti i costi è andata in acquisti, in ordini e in mantenimento delle "
+                         "scorte."};
+
+/// The rows of one indicator: the whole, then each part.
+class TRighe {
+public:
+    void intero(const TDescrizione& d, std::string valore) { aggiungi(d, d.nome, std::move(valore), false); }
+    void parte(const TDescrizione& d, std::string_view nome, std::string valore) {
+        aggiungi(d, std::string(nome), std::move(valore), true);
+    }
+    std::vector<TRigaIndicatore> righe;
+
+private:
+    void aggiungi(const TDescrizione& d, std::string nome, std::string valore, bool parte) {
+        const std::string unita = valore.empty() ? "" : d.unita;  // a whole without a figure of its own
+        righe.push_back({std::move(nome), std::move(valore), unita, d.spiegazione, parte});
+    }
+};
 
 }  // namespace
-
-std::string testoDecimale(double x, int decimali) {
-    char buf[64];
-    const auto fine = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimali).ptr;
-    std::string t(buf, fine);
-    for (char& c : t) {
-        if (c == '.') c = ',';
-    }
-    if (t.front() == '-' && t.find_first_not_of("-0,") == std::string::npos) t.erase(0, 1);  // no "-0,0"
-    return t;
-}
-
-std::string testoPercento(double quota) { return testoDecimale(quota * 100, 1) + " %"; }
-
-std::string testoEuro(double euro) { return testoDecimale(euro, 2) + " \u20AC"; }
 
 TIndicatori calcolaIndicatori(const std::vector<TGiornoRegistro>& giorni) {
     TIndicatori r;
@@ -113,6 +147,7 @@ TIndicatori calcolaIndicatori(const std::vector<TGiornoRegistro>& giorni) {
         r.scortaMedia[s] = rapporto(sommaScorte[s], giorniScorta[s]);
         if (r.scortaMedia[s]) {
             scortaCatena += *r.scortaMedia[s];
+            r.scortaMediaCatena = scortaCatena;
             if (s > 0) scortaNegozi += *r.scortaMedia[s];
         }
     }
@@ -130,35 +165,34 @@ TIndicatori calcolaIndicatori(const std::vector<TGiornoRegistro>& giorni) {
 }
 
 std::vector<TRigaIndicatore> righeIndicatori(const TIndicatori& i) {
-    std::vector<TRigaIndicatore> r;
+    TRighe r;
     const auto negozi = collegamentiNegozi();
-    r.push_back({"Livello di servizio (venduti su domanda)", percento(i.livelloServizioTotale)});
+    r.intero(servizio, testo(i.livelloServizioTotale, Cifra::Quota));
+    for (std::size_t n = 0; n < 3; ++n)
+        r.parte(servizio, negozi[n].nomeSito, testo(i.livelloServizio[n], Cifra::Quota));
+    r.intero(perse, testoCifra(static_cast<double>(i.venditePerseTotali), Cifra::Pezzi));
     for (std::size_t n = 0; n < 3; ++n) {
-        r.push_back({"   " + std::string(negozi[n].nomeSito), percento(i.livelloServizio[n])});
+        r.parte(perse, negozi[n].nomeSito, testoCifra(static_cast<double>(i.venditePerse[n]), Cifra::Pezzi));
     }
-    r.push_back({"Vendite perse (pezzi)", std::to_string(i.venditePerseTotali)});
+    r.intero(vuoti, testoCifra(i.giorniConUnNegozioVuoto, Cifra::Pezzi));
     for (std::size_t n = 0; n < 3; ++n) {
-        r.push_back({"   " + std::string(negozi[n].nomeSito), std::to_string(i.venditePerse[n])});
+        r.parte(vuoti, negozi[n].nomeSito, testoCifra(i.giorniSenzaScorta[n], Cifra::Pezzi));
     }
-    r.push_back({"Giorni con un negozio vuoto", std::to_string(i.giorniConUnNegozioVuoto)});
+    r.intero(scorta, testo(i.scortaMediaCatena, Cifra::Media));
+    for (std::size_t s = 0; s < 4; ++s)
+        r.parte(scorta, collegamenti[s].nomeSito, testo(i.scortaMedia[s], Cifra::Media));
+    r.intero(rotazioneNegozi, testo(i.rotazioneNegozi, Cifra::Rapporto));
+    r.intero(rotazioneCatena, testo(i.rotazioneCatena, Cifra::Rapporto));
+    r.intero(frusta, testo(i.effettoFrusta, Cifra::Rapporto));
     for (std::size_t n = 0; n < 3; ++n) {
-        r.push_back({"   " + std::string(negozi[n].nomeSito), std::to_string(i.giorniSenzaScorta[n])});
+        r.parte(frusta, negozi[n].nomeSito, testo(i.effettoFrustaNegozi[n], Cifra::Rapporto));
     }
-    r.push_back({"Scorta media (pezzi)", ""});
-    for (std::size_t s = 0; s < 4; ++s) {
-        r.push_back({"   " + std::string(collegamenti[s].nomeSito), testo(i.scortaMedia[s], 1)});
-    }
-    r.push_back({"Rotazione delle scorte dei negozi", testo(i.rotazioneNegozi, 2)});
-    r.push_back({"Rotazione delle scorte della catena", testo(i.rotazioneCatena, 2)});
-    r.push_back({"Effetto frusta del magazzino", testo(i.effettoFrusta, 2)});
-    for (std::size_t n = 0; n < 3; ++n) {
-        r.push_back({"   " + std::string(negozi[n].nomeSito), testo(i.effettoFrustaNegozi[n], 2)});
-    }
-    r.push_back({"Profitto al giorno", euro(i.profittoAlGiorno)});
-    r.push_back({"Quota dei costi: acquisto", percento(i.quotaAcquisto)});
-    r.push_back({"   ordini", percento(i.quotaOrdini)});
-    r.push_back({"   mantenimento", percento(i.quotaMantenimento)});
-    return r;
+    r.intero(profittoAlGiorno, testo(i.profittoAlGiorno, Cifra::Euro));
+    r.intero(quote, "");  // the whole is all the costs
+    r.parte(quote, "acquisto", testo(i.quotaAcquisto, Cifra::Quota));
+    r.parte(quote, "ordini", testo(i.quotaOrdini, Cifra::Quota));
+    r.parte(quote, "mantenimento", testo(i.quotaMantenimento, Cifra::Quota));
+    return std::move(r.righe);
 }
 
 }  // namespace sim

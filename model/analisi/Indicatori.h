@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Formati.h"
 #include "Registro.h"
 
 namespace sim {
@@ -27,8 +28,10 @@ struct TIndicatori {
     /// Days that ended with the shop's stock at 0; days with one shop or more so.
     std::array<int, 3> giorniSenzaScorta{};
     int giorniConUnNegozioVuoto = 0;
-    /// The stock at the end of the day, on average: warehouse, shops 1 to 3.
+    /// The stock at the end of the day, on average: warehouse, shops 1 to 3;
+    /// and of the whole chain, their sum.
     std::array<std::optional<double>, 4> scortaMedia;
+    std::optional<double> scortaMediaCatena;
     /// Pieces sold over the average stock: of the shops, of the whole chain.
     std::optional<double> rotazioneNegozi, rotazioneCatena;
     /// Variance of the orders over variance of the demand they answer: the
@@ -45,19 +48,15 @@ struct TIndicatori {
 
 TIndicatori calcolaIndicatori(const std::vector<TGiornoRegistro>& giorni);
 
-/// The indicators as the window shows them: a name and a value, "," for
-/// decimals, "-" where not defined.
+/// An indicator as the window shows it: its name, its value ("-" where not
+/// defined), the unit of the value, and what it measures. An indicator of
+/// the whole run comes first, then, as its parts, the same for each site
+/// (or each cost), which share its unit and explanation.
 struct TRigaIndicatore {
-    std::string nome, valore;
+    std::string nome, valore, unita, spiegazione;
+    bool parte = false;  ///< one of the parts of the row above it that is not a part
 };
 std::vector<TRigaIndicatore> righeIndicatori(const TIndicatori& i);
-
-/// A number with `decimali` decimals and "," as separator.
-std::string testoDecimale(double x, int decimali);
-/// A share as a percentage with one decimal: "99,8 %".
-std::string testoPercento(double quota);
-/// An amount in euro with two decimals: "138,86 €".
-std::string testoEuro(double euro);
 
 /// An amount as a number of euro, for figures computed from amounts.
 constexpr double inEuro(Currency c) { return static_cast<double>(c.conteggio) / Currency::scala; }

@@ -7,6 +7,7 @@
 
 #include "Collegamenti.h"
 #include "Csv.h"
+#include "Formati.h"
 
 namespace sim {
 
@@ -48,18 +49,22 @@ TGiornoRegistro riga(const TGiornale& g, const TEvento& e, const TImportiSiti& p
 std::vector<TColonnaRegistro> elencaColonne() {
     using T = TColonnaRegistro::Tipo;
     std::vector<TColonnaRegistro> c;
-    c.push_back(
-        {"Giorno", T::Conteggio, [](const TGiornoRegistro& g) { return std::optional<std::int64_t>(g.giorno); }});
+    c.push_back({"Giorno", T::Giorno, [](const TGiornoRegistro& g) { return std::optional<std::int64_t>(g.giorno); },
+                 "Il giorno della corsa."});
     struct CampoSito {
         const char* titolo;
         std::optional<std::int32_t> TSitoGiorno::*campo;
         bool soloNegozi;
+        const char* spiegazione;
     };
     const CampoSito campi[] = {
-        {"Ordine", &TSitoGiorno::ordinati, false},      {"Arrivi", &TSitoGiorno::arrivati, false},
-        {"Domanda", &TSitoGiorno::domanda, true},       {"Venduti", &TSitoGiorno::venduti, true},
-        {"Persi", &TSitoGiorno::perse, true},           {"Scorta", &TSitoGiorno::scorta, false},
-        {"In viaggio", &TSitoGiorno::inViaggio, false},
+        {"Ordine", &TSitoGiorno::ordinati, false, "Pezzi ordinati nel giorno (0: nessun ordine)."},
+        {"Arrivi", &TSitoGiorno::arrivati, false, "Pezzi arrivati nel giorno."},
+        {"Domanda", &TSitoGiorno::domanda, true, "Pezzi chiesti dai clienti nel giorno."},
+        {"Venduti", &TSitoGiorno::venduti, true, "Pezzi venduti nel giorno."},
+        {"Persi", &TSitoGiorno::perse, true, "Pezzi chiesti nel giorno e non venduti perché mancavano."},
+        {"Scorta", &TSitoGiorno::scorta, false, "Pezzi in deposito a fine giorno."},
+        {"In viaggio", &TSitoGiorno::inViaggio, false, "Pezzi in viaggio verso il sito a fine giorno."},
     };
     for (const CampoSito& campo : campi) {
         for (std::size_t i = 0; i < collegamenti.size(); ++i) {
@@ -69,30 +74,37 @@ std::vector<TColonnaRegistro> elencaColonne() {
                              const auto v = g.siti[i].*membro;
                              if (!v) return std::nullopt;
                              return *v;
-                         }});
+                         },
+                         campo.spiegazione});
         }
     }
     struct CampoImporto {
         const char* titolo;
         std::optional<Currency> TGiornoRegistro::*campo;
+        const char* spiegazione;
     };
     const CampoImporto importi[] = {
-        {"Ricavi", &TGiornoRegistro::ricavi},
-        {"Costo acquisto", &TGiornoRegistro::acquisti},
-        {"Costo ordini", &TGiornoRegistro::ordini},
-        {"Costo mantenimento", &TGiornoRegistro::mantenimento},
-        {"Profitto del giorno", &TGiornoRegistro::profittoGiorno},
-        {"Profitto cumulato", &TGiornoRegistro::profitto},
+        {"Ricavi", &TGiornoRegistro::ricavi, "Euro incassati dai negozi nel giorno."},
+        {"Costo acquisto", &TGiornoRegistro::acquisti, "Euro spesi nel giorno per i pezzi venduti dai negozi."},
+        {"Costo ordini", &TGiornoRegistro::ordini, "Euro spesi nel giorno per gli ordini."},
+        {"Costo mantenimento", &TGiornoRegistro::mantenimento,
+         "Euro spesi nel giorno per tenere le scorte, in deposito e in viaggio."},
+        {"Profitto del giorno", &TGiornoRegistro::profittoGiorno, "Ricavi meno costi del giorno, in euro."},
+        {"Profitto cumulato", &TGiornoRegistro::profitto, "Ricavi meno costi dal primo giorno, in euro."},
     };
     for (const CampoImporto& campo : importi) {
-        c.push_back(
-            {campo.titolo, T::Importo, [membro = campo.campo](const TGiornoRegistro& g) -> std::optional<std::int64_t> {
-                 const auto v = g.*membro;
-                 if (!v) return std::nullopt;
-                 return v->conteggio;
-             }});
+        c.push_back({campo.titolo, T::Importo,
+                     [membro = campo.campo](const TGiornoRegistro& g) -> std::optional<std::int64_t> {
+                         const auto v = g.*membro;
+                         if (!v) return std::nullopt;
+                         return v->conteggio;
+                     },
+                     campo.spiegazione});
     }
-    c.push_back({"Errore", T::Testo, [](const TGiornoRegistro&) { return std::optional<std::int64_t>(); }});
+    c.push_back({"Errore", T::Testo, [](const TGiornoRegistro&) { return std::optional<std::int64_t>(); },
+                 "Vuoto nei giorni andati a buon fine. Altrimenti il messaggio dell'errore che ha fermato il giorno "
+                 "a metà (un campo che non è un numero, un conto impossibile): il giorno conta solo quello che era "
+                 "già stato fatto prima dell'errore."});
     return c;
 }
 
@@ -153,7 +165,14 @@ std::string TColonnaRegistro::testo(const TGiornoRegistro& g) const {
     if (tipo == Tipo::Testo) return g.errore;
     const auto n = numero(g);
     if (!n) return {};
-    return tipo == Tipo::Conteggio ? TestoIntero(static_cast<std::int32_t>(*n)) : TestoImporto(Currency{*n});
+    return tipo == Tipo::Importo ? TestoImporto(Currency{*n}) : TestoIntero(static_cast<std::int32_t>(*n));
+}
+
+std::string TColonnaRegistro::testoMostrato(const TGiornoRegistro& g) const {
+    if (tipo == Tipo::Testo || tipo == Tipo::Giorno) return testo(g);
+    const auto n = numero(g);
+    if (!n) return {};
+    return tipo == Tipo::Importo ? testoDenaro(Currency{*n}) : testoCifra(static_cast<double>(*n), Cifra::Pezzi);
 }
 
 const std::vector<TColonnaRegistro>& colonneRegistro() {

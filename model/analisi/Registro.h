@@ -89,17 +89,22 @@ private:
     std::vector<TGiornoRegistro> giorni_;
 };
 
-/// A column of the ledger: its heading, and a day's value, a count, an
-/// amount (in ten-thousandths) or the error's text.
+/// A column of the ledger: its heading, what it holds in words, and a day's
+/// value, a count, an amount (in ten-thousandths) or the error's text.
 struct TColonnaRegistro {
-    enum class Tipo { Conteggio, Importo, Testo };
+    enum class Tipo { Giorno, Conteggio, Importo, Testo };
     std::string titolo;
     Tipo tipo;
     std::function<std::optional<std::int64_t>(const TGiornoRegistro&)> numero;
+    std::string spiegazione;
 
-    /// The cell's text: the number as the run writes it ("," decimals), the
-    /// error's message, or "" when the value is not known.
+    /// The cell's text for a file: the number as the run writes it (","
+    /// decimals, as many as it has), the error's message, or "" when the
+    /// value is not known.
     std::string testo(const TGiornoRegistro& g) const;
+    /// The cell's text for the eye: an amount with two decimals and "."
+    /// between thousands (Formati), a count likewise; otherwise as testo.
+    std::string testoMostrato(const TGiornoRegistro& g) const;
 };
 
 const std::vector<TColonnaRegistro>& colonneRegistro();

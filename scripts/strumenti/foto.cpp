@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
@@ -192,6 +193,12 @@ int main(int argc, char* argv[]) {
     salva(&p.andamento, "confronto-scorte");
     p.andamento.mostraScheda(3);
     salva(&p.andamento, "confronto-denaro");
+    // The ledger scrolled to its last columns: the day's column stays.
+    p.andamento.mostraScheda(4);
+    auto* registro = p.andamento.findChild<QTableView*>(QStringLiteral("registro"));
+    registro->scrollTo(
+        registro->model()->index(registro->model()->rowCount() - 1, registro->model()->columnCount() - 1));
+    salva(&p.andamento, "registro-a-destra");
     p.andamento.close();
 
     // The help: the guide, and what the program is.

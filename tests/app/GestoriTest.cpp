@@ -393,9 +393,7 @@ TEST_F(Confronto, DisponibileAFineCorsaSeguitoFinCheLaCorsaNonCambia) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->consigliere.size(), 10u);
     EXPECT_EQ(c->righe.front().nome, "Profitto");
-    EXPECT_EQ(
-        c->righe.front().utente,
-        testoDecimale(static_cast<double>(profittoEsatto(sim.stato)->conteggio) / Currency::scala, 2) + " \u20AC");
+    EXPECT_EQ(c->righe.front().utente, testoEuro(*profittoEsatto(sim.stato)));
     for (const TCampoStato& campo : campiStato) EXPECT_EQ(sim.stato.*campo.testo, prima.*campo.testo) << campo.nome;
     EXPECT_EQ(sim.generatore.Seme, seme);
 

@@ -75,6 +75,30 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+/// The ledger's texts as the window shows them: amounts with two decimals,
+/// while the file keeps every decimal (the table above).
+TEST_F(RegistroBreve, LaFinestraMostraGliImportiConDueDecimali) {
+    const auto mostrata = [&](const std::string& titolo) {
+        for (const TColonnaRegistro& c : colonneRegistro()) {
+            if (c.titolo != titolo) continue;
+            std::vector<std::string> t;
+            for (const TGiornoRegistro& g : registro.giorni()) t.push_back(c.testoMostrato(g));
+            return t;
+        }
+        return std::vector<std::string>{"no such column: " + titolo};
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(mostrata("Giorno"), (V{"1", "2", "3"}));
+    EXPECT_EQ(mostrata("Scorta magazzino"), (V{"106", "0", "0"}));
+    EXPECT_EQ(mostrata("Ricavi"), (V{"400,00", "400,00", "100,00"}));
+    EXPECT_EQ(mostrata("Costo ordini"), (V{"2,50", "2,50", "160,00"}));
+    EXPECT_EQ(mostrata("Costo mantenimento"), (V{"7,63", "2,97", "4,94"}));
+    EXPECT_EQ(mostrata("Profitto del giorno"), (V{"109,87", "114,53", "-134,94"}));
+    EXPECT_EQ(mostrata("Profitto cumulato"), (V{"109,87", "224,40", "89,46"}));
+    EXPECT_EQ(mostrata("Errore"), (V{"", "", ""}));
+    for (const TColonnaRegistro& c : colonneRegistro()) EXPECT_FALSE(c.spiegazione.empty()) << c.titolo;
+}
+
 TEST_F(RegistroBreve, Indicatori) {
     const TIndicatori i = calcolaIndicatori(registro.giorni());
     EXPECT_DOUBLE_EQ(*i.livelloServizio[0], 1.0);
@@ -95,11 +119,82 @@ TEST_F(RegistroBreve, Indicatori) {
     EXPECT_NEAR(*i.quotaOrdini, 165 / 810.536, 1e-9);
 }
 
-TEST(Indicatori, SenzaGiorniNienteEDefinito) {
-    const std::vector<TRigaIndicatore> righe = righeIndicatori(calcolaIndicatori({}));
-    for (const TRigaIndicatore& r : righe) {
-        EXPECT_TRUE(r.valore == "-" || r.valore == "0" || r.valore.empty()) << r.nome << ": " << r.valore;
+/// The indicators as the window shows them, a line each: a part indented
+/// under its whole, then the value and the unit.
+std::vector<std::string> comeLiMostra(const TIndicatori& i) {
+    std::vector<std::string> righe;
+    for (const TRigaIndicatore& r : righeIndicatori(i)) {
+        righe.push_back((r.parte ? "  " : "") + r.nome + ": " + r.valore + (r.unita.empty() ? "" : " " + r.unita));
+        EXPECT_FALSE(r.spiegazione.empty()) << r.nome;
     }
+    return righe;
+}
+
+TEST_F(RegistroBreve, IndicatoriComeLiMostraLaFinestra) {
+    EXPECT_EQ(comeLiMostra(calcolaIndicatori(registro.giorni())),
+              (std::vector<std::string>{
+                  "Livello di servizio: 81,8 %",
+                  "  negozio 1: 100,0 %",
+                  "  negozio 2: 100,0 %",
+                  "  negozio 3: 75,0 %",
+                  "Vendite perse: 2 pezzi",
+                  "  negozio 1: 0 pezzi",
+                  "  negozio 2: 0 pezzi",
+                  "  negozio 3: 2 pezzi",
+                  "Giorni con un negozio vuoto: 2 giorni",
+                  "  negozio 1: 0 giorni",
+                  "  negozio 2: 0 giorni",
+                  "  negozio 3: 2 giorni",
+                  "Scorta media: 79,0 pezzi",  // (106 + 57 + 58 + 16) / 3
+                  "  magazzino: 35,3 pezzi",
+                  "  negozio 1: 19,0 pezzi",
+                  "  negozio 2: 19,3 pezzi",
+                  "  negozio 3: 5,3 pezzi",
+                  "Rotazione delle scorte dei negozi: 0,21 volte",    // 9 / (131 / 3)
+                  "Rotazione delle scorte della catena: 0,11 volte",  // 9 / 79
+                  "Effetto frusta: 357,14 volte",                     // 2500 / 7
+                  "  negozio 1: 196,00 volte",
+                  "  negozio 2: 225,00 volte",
+                  "  negozio 3: 0,00 volte",
+                  "Profitto al giorno: 29,82 \u20AC",  // 89,464 / 3
+                  "Quota dei costi: ",
+                  "  acquisto: 77,7 %",  // 630 / 810,536
+                  "  ordini: 20,4 %",
+                  "  mantenimento: 1,9 %",
+              }));
+}
+
+TEST(Indicatori, SenzaGiorniNienteEDefinito) {
+    EXPECT_EQ(comeLiMostra(calcolaIndicatori({})), (std::vector<std::string>{
+                                                       "Livello di servizio: - %",
+                                                       "  negozio 1: - %",
+                                                       "  negozio 2: - %",
+                                                       "  negozio 3: - %",
+                                                       "Vendite perse: 0 pezzi",
+                                                       "  negozio 1: 0 pezzi",
+                                                       "  negozio 2: 0 pezzi",
+                                                       "  negozio 3: 0 pezzi",
+                                                       "Giorni con un negozio vuoto: 0 giorni",
+                                                       "  negozio 1: 0 giorni",
+                                                       "  negozio 2: 0 giorni",
+                                                       "  negozio 3: 0 giorni",
+                                                       "Scorta media: - pezzi",
+                                                       "  magazzino: - pezzi",
+                                                       "  negozio 1: - pezzi",
+                                                       "  negozio 2: - pezzi",
+                                                       "  negozio 3: - pezzi",
+                                                       "Rotazione delle scorte dei negozi: - volte",
+                                                       "Rotazione delle scorte della catena: - volte",
+                                                       "Effetto frusta: - volte",
+                                                       "  negozio 1: - volte",
+                                                       "  negozio 2: - volte",
+                                                       "  negozio 3: - volte",
+                                                       "Profitto al giorno: - \u20AC",
+                                                       "Quota dei costi: ",
+                                                       "  acquisto: - %",
+                                                       "  ordini: - %",
+                                                       "  mantenimento: - %",
+                                                   }));
 }
 
 TEST(Indicatori, UnGiornoSoloNonDaVarianze) {

@@ -12,8 +12,10 @@
 #include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -135,7 +137,7 @@ int colonnaDi(const char* titolo) {
     return -1;
 }
 
-double numero(QString testo) { return testo.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+double numero(QString testo) { return QLocale(QLocale::Italian).toDouble(testo); }
 
 QByteArray contenuto(const QString& file) {
     QFile f(file);
@@ -331,6 +333,45 @@ private slots:
         QVERIFY2(testi.first().size() != testi.last().size(), "a run whose amounts differ in their digits");
     }
 
+    // Scrolled either way, the ledger still shows each row's day beside it;
+    // the error's heading says what the column holds.
+    void ilGiornoRestaInVista() {
+        Banco b;
+        b.avviaEConferma();
+        b.giocaGiorni(60);
+        TAndamento& a = apri(b);
+        a.mostraScheda(4);
+        QTableView* t = tabella(b);
+        auto* giorni = t->findChild<QTableView*>(QStringLiteral("registroGiorni"));
+        const int ultima = t->model()->columnCount() - 1;
+        t->scrollTo(t->model()->index(59, ultima));
+        QTRY_VERIFY(t->horizontalScrollBar()->value() > 0 && t->verticalScrollBar()->value() > 0);
+        QVERIFY(giorni->isVisible());
+        QCOMPARE(giorni->geometry().left(), t->frameWidth());
+        QCOMPARE(giorni->width(), t->columnWidth(0));
+        for (int c = 1; c <= ultima; ++c) QVERIFY(giorni->isColumnHidden(c));
+        const auto controlla = [&] {
+            for (const int r : {0, 30, 59}) {
+                const QModelIndex delGiorno = giorni->model()->index(r, 0);
+                QCOMPARE(delGiorno.data().toString(), QString::number(r + 1));
+                QCOMPARE(giorni->visualRect(delGiorno).top(), t->visualRect(t->model()->index(r, ultima)).top());
+            }
+        };
+        controlla();
+        t->scrollTo(t->model()->index(0, 1));
+        QTRY_COMPARE(t->verticalScrollBar()->value(), 0);
+        controlla();
+
+        b.menu().activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &b.menu());
+        QTest::keyClick(&b.menu(), Qt::Key_Z, Qt::ControlModifier);  // the table starts over
+        QCOMPARE(t->model()->rowCount(), 59);
+        for (int c = 1; c <= ultima; ++c) QVERIFY(giorni->isColumnHidden(c));
+
+        const QString errore = t->model()->headerData(colonnaDi("Errore"), Qt::Horizontal, Qt::ToolTipRole).toString();
+        QVERIFY2(errore.contains(QStringLiteral("fermato il giorno")), qPrintable(errore));
+    }
+
     void ctrlCCopiaLaSelezionePerUnFoglioDiCalcolo() {
         Banco b;
         b.avviaEConferma();
@@ -357,7 +398,7 @@ private slots:
         const TRegistro r = registroDi(b);
         const auto testo = [&](std::size_t giorno, int colonna) {
             return QString::fromStdString(
-                colonneRegistro()[static_cast<std::size_t>(colonna)].testo(r.giorni()[giorno]));
+                colonneRegistro()[static_cast<std::size_t>(colonna)].testoMostrato(r.giorni()[giorno]));
         };
         const QString erroreTsv = "\"" + testo(2, colonnaDi("Errore")).replace("\"", "\"\"") + "\"";
         QVERIFY(erroreTsv.contains("a\t\"\"b\"\""));
@@ -773,11 +814,20 @@ private slots:
         for (int r = 0; r < tabella->rowCount(); ++r) {
             const TRigaConfronto& e = attese[static_cast<std::size_t>(r)];
             QStringList riga;
-            for (int c = 0; c < 4; ++c) riga << tabella->item(r, c)->text();
+            for (int c = 0; c < 5; ++c) riga << tabella->item(r, c)->text();
             QCOMPARE(riga, (QStringList{QString::fromStdString(e.nome), QString::fromStdString(e.utente),
-                                        QString::fromStdString(e.consigliere), QString::fromStdString(e.differenza)}));
+                                        QString::fromStdString(e.consigliere), QString::fromStdString(e.differenza),
+                                        QString::fromStdString(e.giudizio)}));
+            // A judgement in colour as well as in words; none without one.
+            const QBrush colore = tabella->item(r, 4)->foreground();
+            QCOMPARE(colore.style() != Qt::NoBrush, e.esito == Paragone::Meglio || e.esito == Paragone::Peggio);
         }
         QVERIFY(attese.front().differenza != "0,00 \u20AC");  // two runs that differ
+        QCOMPARE(a.findChild<QLabel*>(QStringLiteral("fraseConfronto"))->text(),
+                 QString::fromStdString(
+                     fraseConfronto(importiDelRegistro(registroDi(b).giorni()), importiDelRegistro(consigliere))));
+        // Each figure beside its name, not across the tab.
+        QVERIFY(tabella->width() < a.findChild<QWidget*>(QStringLiteral("schedaConfronto"))->width());
 
         QList<QPointF> scorte;
         for (const TGiornoRegistro& g : consigliere) scorte.append(QPointF(g.giorno, *g.siti[0].scorta));
