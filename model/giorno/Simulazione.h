@@ -7,6 +7,7 @@
 // giorno/ (simgiorno), the rules of the day:
 //   TSimulazione        everything a run is made of, owned for the program's life
 //   Numeri.h, Testo.h   number texts; Stato.h, Parametri.h the run's texts
+//   Esteso.h            the 80-bit extended arithmetic; Errori.h the model's errors
 //   Collegamenti.h      the four links of the chain, one row each
 //   Conferma.h          confirmation of the parameters and reset of a run
 //   Passo.h             the daily step: calendar, deliveries, orders, demand,
@@ -17,17 +18,18 @@
 //
 // corsa/ (simcorsa), the run and its journal:
 //   Voci.h              the values a journal names
-//   Giornale.h          the journal; Cursore.h a reader's place in it
+//   Giornale.h          the journal, in an Arena.h; Cursore.h a reader's place in it
 //   Operazione.h        one operation as an event names it
 //   Ripetizione.h       the journal replayed and checked
 //   Ripristino.h        copies of the run along its journal, for undo
 //   Corsa.h             the run: every operation recorded; undo
 //
 // analisi/ (simanalisi), what is made of a run:
-//   FormatoCorsa.h, Righe.h   run files; Esercizio.h exercise files
+//   FormatoCorsa.h, Righe.h   run files; Esercizio.h exercise files; Utf8.h well-formed UTF-8
 //   Esame.h             a journal read as a teacher reads it
 //   Csv.h               CSV for spreadsheets
-//   Registro.h          the day ledger; Indicatori.h the indicators
+//   Registro.h          the day ledger; Importi.h what its days booked
+//   Indicatori.h        the indicators; Formati.h the figures as windows show them
 //   Confronto.h         the run beside the advisor's
 //
 // No Qt and no I/O here: every quantity is a text, parsed where it is read
