@@ -3,6 +3,7 @@
 #include "Giornale.h"
 
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -183,9 +184,17 @@ void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_vie
 
 void TGiornale::registraScritture(TSimulazione& sim) {
     // An operation writes only the run's texts, which come first in voci().
+    // The flags are gathered first without a branch, which a day's pattern
+    // of written and unwritten texts would mispredict, then the texts
+    // written are taken in order.
+    static_assert(membriStato.size() <= 64);
+    std::uint64_t scritti = 0;
     for (std::size_t i = 0; i < membriStato.size(); ++i) {
+        scritti |= std::uint64_t{(sim.stato.*membriStato[i]).scritto()} << i;
+    }
+    for (; scritti != 0; scritti &= scritti - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(scritti));
         TTesto& t = sim.stato.*membriStato[i];
-        if (!t.scritto()) continue;
         t.dimenticaScrittura();
         aggiungiTesto(static_cast<std::uint8_t>(i), t.str());
     }
