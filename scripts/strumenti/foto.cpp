@@ -147,6 +147,7 @@ int main(int argc, char* argv[]) {
     // The progress window open all along: each chart, the indicators and
     // the ledger after the whole run, and what hovering a day shows.
     attiva(&p.menu, "&Andamento");
+    p.andamento.resize(1280, 800);  // a laptop's screen
     auto* calcolo = p.menu.findChild<QPushButton*>(QStringLiteral("calcolo"));
     calcolo->setFocus();
     QTest::keyClick(calcolo, Qt::Key_A);
@@ -158,7 +159,7 @@ int main(int argc, char* argv[]) {
         salva(&p.andamento, schede[i]);
     }
     p.andamento.mostraScheda(3);
-    TGrafico* denaro = p.andamento.graficoMostrato();
+    TPiano* denaro = p.andamento.graficoMostrato()->piani()[0];
     const QRectF area = denaro->chart()->plotArea();
     const QPoint centro = denaro->mapFromScene(denaro->chart()->mapToScene(area.center()));
     QTest::mouseMove(p.andamento.windowHandle(), denaro->viewport()->mapTo(&p.andamento, centro));
