@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -117,6 +118,16 @@ QString TGrafico::titolo() const {
 }
 
 void TGrafico::allinea() {
+    // Each plot laid out at once with its new margins: its plot area moves
+    // again, and this is called again, while it is aligning.
+    if (allineando_) return;
+    allineando_ = true;
+    for (int volte = 0; volte < 3 && allineaUnaVolta(); ++volte) {
+    }
+    allineando_ = false;
+}
+
+bool TGrafico::allineaUnaVolta() {
     // How far each plot area is from its chart's left and right edges, as
     // its own layout puts it; each plot gets the margins that bring it as
     // far as the farthest, whatever the charts' widths.
@@ -130,12 +141,16 @@ void TGrafico::allinea() {
         sinistra = std::max(sinistra, proprie.back().first);
         destra = std::max(destra, proprie.back().second);
     }
+    bool cambiate = false;
     for (std::size_t i = 0; i < piani_.size(); ++i) {
         const QMargins aggiunta(sinistra - proprie[i].first, 0, destra - proprie[i].second, 0);
         if (aggiunta == aggiunte_[i]) continue;
         aggiunte_[i] = aggiunta;
         piani_[i]->chart()->setMargins(marginiPiano + aggiunta);
+        piani_[i]->chart()->layout()->activate();
+        cambiate = true;
     }
+    return cambiate;
 }
 
 QSize TGrafico::dimensioniPiani() const {

@@ -71,12 +71,15 @@ public:
 private:
     /// The plot areas one above the other: the same days at the same place.
     void allinea();
+    /// True when a plot's margins changed.
+    bool allineaUnaVolta();
     /// The plots laid out at `dimensioni` while `fai` runs.
     void conDimensioni(QSize dimensioni, const std::function<void()>& fai);
     void mostraValori();
 
     std::vector<TPiano*> piani_;
     std::vector<QMargins> aggiunte_;  ///< each plot's margins beyond its own, to align it
+    bool allineando_ = false;
     QLabel* valori_;
     QPushButton* tuttiIGiorni_;
 };
