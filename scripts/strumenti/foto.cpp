@@ -158,6 +158,14 @@ int main(int argc, char* argv[]) {
         p.andamento.mostraScheda(i);
         salva(&p.andamento, schede[i]);
     }
+    // A month only, a day marked as the keys mark it.
+    p.andamento.mostraScheda(0);
+    TGrafico* scorte = p.andamento.graficoMostrato();
+    scorte->mostraGiorni(TGiorni{50, 80});
+    scorte->segnaGiorno(65);
+    salva(&p.andamento, "andamento-giorni");
+    scorte->segnaGiorno(std::nullopt);
+    scorte->mostraGiorni(std::nullopt);
     p.andamento.mostraScheda(3);
     TPiano* denaro = p.andamento.graficoMostrato()->piani()[0];
     const QRectF area = denaro->chart()->plotArea();
