@@ -14,6 +14,7 @@
 
 #include "Controlli.h"
 #include "GraficiAndamento.h"
+#include "Stampa.h"
 #include "TabellaRegistro.h"
 
 namespace sim {
@@ -106,6 +107,13 @@ void TAndamento::creaAzioni() {
         connect(a, &QAction::triggered, this, [this, f = formato] { emit richiestaEsportaGrafico(f); });
         azioniGrafico_.push_back(a);
     }
+    QAction* stampa = azione("stampa", QStringLiteral("Stampa..."));
+    stampa->setShortcut(QKeySequence::Print);
+    connect(stampa, &QAction::triggered, this, [this] {
+        if (TGrafico* g = graficoMostrato())
+            anteprimaDiStampa(this, g->titolo(), {[g](QPainter& p, const QRectF& pagina) { g->disegna(p, pagina); }});
+    });
+    azioniGrafico_.push_back(stampa);
     connect(schede_, &QTabWidget::currentChanged, this, [this] {
         for (QAction* a : azioniGrafico_) a->setEnabled(graficoMostrato() != nullptr);
         emit schedaCambiata();
@@ -173,7 +181,7 @@ void TAndamento::mostra(const TGiornale& giornale, const std::vector<TGiornoRegi
                         const std::vector<TRigaIndicatore>& indicatori, const TConfronto* confronto) {
     mostraTabellaConfronto(confronto);
     if (TGrafico* g = graficoMostrato()) {
-        g->mostra(0, giornale, giorni);
+        g->mostra(giornale, giorni);
         g->confronta(giornale, confronto ? &confronto->consigliere : nullptr);
     }
     registro_->mostra(giornale, giorni);

@@ -10,6 +10,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace sim {
 
@@ -63,14 +64,14 @@ void marcatore(QPainter& p, const QScatterSeries& s, QPointF punto) {
 
 }  // namespace
 
-TDisegnoSerie::TDisegnoSerie(QChart* grafico, QValueAxis* x, QValueAxis* sinistro, QValueAxis* destro)
-    : QGraphicsItem(grafico), grafico_(grafico), x_(x), sinistro_(sinistro), destro_(destro) {
+TDisegnoSerie::TDisegnoSerie(QChart* grafico, QValueAxis* x, QValueAxis* y)
+    : QGraphicsItem(grafico), grafico_(grafico), x_(x), y_(y) {
     setZValue(zSerie);
     rifai();
 }
 
-std::size_t TDisegnoSerie::aggiungi(QAbstractSeries* nelGrafico, TSerie::Tipo tipo, bool asseDestro) {
-    tracce_.push_back({nelGrafico, tipo, asseDestro, {}, {}});
+std::size_t TDisegnoSerie::aggiungi(QAbstractSeries* nelGrafico, TSerie::Tipo tipo) {
+    tracce_.push_back({nelGrafico, tipo, {}, {}});
     return tracce_.size() - 1;
 }
 
@@ -93,12 +94,7 @@ void TDisegnoSerie::aggiungiPunto(std::size_t serie, QPointF punto, double base)
 }
 
 TDisegnoSerie::Scala TDisegnoSerie::scalaAttuale() const {
-    Scala s{grafico_->plotArea(), x_->min(), x_->max(), sinistro_->min(), sinistro_->max()};
-    if (destro_) {
-        s.d0 = destro_->min();
-        s.d1 = destro_->max();
-    }
-    return s;
+    return {grafico_->plotArea(), x_->min(), x_->max(), y_->min(), y_->max()};
 }
 
 void TDisegnoSerie::seguiArea() {
@@ -114,13 +110,24 @@ void TDisegnoSerie::seguiArea() {
     }
 }
 
-QPointF TDisegnoSerie::posizione(const Traccia& t, QPointF valore) const {
+QPointF TDisegnoSerie::posizione(QPointF valore) const {
     // As the chart's own series place a value in the plot area.
-    const double y0 = t.asseDestro ? scala_.d0 : scala_.s0;
-    const double y1 = t.asseDestro ? scala_.d1 : scala_.s1;
     const qreal x = (valore.x() - scala_.x0) * (scala_.area.width() / (scala_.x1 - scala_.x0));
-    const qreal y = scala_.area.height() - (valore.y() - y0) * (scala_.area.height() / (y1 - y0));
+    const qreal y = scala_.area.height() - (valore.y() - scala_.y0) * (scala_.area.height() / (scala_.y1 - scala_.y0));
     return origine_ + QPointF(x, y);
+}
+
+std::vector<std::size_t> TDisegnoSerie::ordine() const {
+    // The areas, then the bands over them, then the lines and markers.
+    const auto strato = [this](std::size_t i) {
+        const Traccia& t = tracce_[i];
+        if (t.tipo == TSerie::Tipo::Pila) return 0;
+        return t.tipo == TSerie::Tipo::Linea && pennaDi(t.nelGrafico).widthF() > 1 ? 1 : 2;
+    };
+    std::vector<std::size_t> o(tracce_.size());
+    std::iota(o.begin(), o.end(), std::size_t{0});
+    std::stable_sort(o.begin(), o.end(), [&](std::size_t a, std::size_t b) { return strato(a) < strato(b); });
+    return o;
 }
 
 QRectF TDisegnoSerie::ritaglio(const Traccia& t) const {
@@ -148,8 +155,8 @@ void TDisegnoSerie::mostraNuovi() {
     for (Traccia& t : tracce_) {
         // From the last point painted: the segment to the first new one.
         for (qsizetype i = std::max<qsizetype>(t.mostrati - 1, 0); i < t.punti.size(); ++i) {
-            includi(posizione(t, t.punti[i]));
-            if (!t.basi.isEmpty()) includi(posizione(t, t.basi[i]));
+            includi(posizione(t.punti[i]));
+            if (!t.basi.isEmpty()) includi(posizione(t.basi[i]));
         }
         if (const auto* punti = qobject_cast<const QScatterSeries*>(t.nelGrafico); punti && t.mostrati < t.punti.size())
             margine = std::max(margine, punti->markerSize() + punti->pen().widthF());
@@ -196,7 +203,8 @@ void TDisegnoSerie::aggiornaMemoria(qreal rapporto) {
     QPainter p(&memoria_);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(-rettangolo_.topLeft());
-    for (Traccia& t : tracce_) {
+    for (const std::size_t i : ordine()) {
+        Traccia& t = tracce_[i];
         if (t.nelGrafico->isVisible()) disegna(p, t, t.disegnati);
         t.disegnati = t.punti.size();
     }
@@ -219,9 +227,9 @@ void TDisegnoSerie::disegnaLinea(QPainter& p, Traccia& t, qsizetype primo) {
     if (primo == 0) t.lunghezza = 0;
     if (primo == 0 && penna.style() != Qt::SolidLine && t.punti.size() > 1) {
         // A whole dashed line in one path, as the chart draws it.
-        QPainterPath linea(posizione(t, t.punti[0]));
+        QPainterPath linea(posizione(t.punti[0]));
         for (qsizetype i = 1; i < t.punti.size(); ++i) {
-            const QPointF a = linea.currentPosition(), b = posizione(t, t.punti[i]);
+            const QPointF a = linea.currentPosition(), b = posizione(t.punti[i]);
             linea.lineTo(b);
             t.lunghezza += passoTratteggio(p, penna, a, b);
         }
@@ -229,14 +237,14 @@ void TDisegnoSerie::disegnaLinea(QPainter& p, Traccia& t, qsizetype primo) {
         return;
     }
     for (qsizetype i = std::max<qsizetype>(primo, 1); i < t.punti.size(); ++i)
-        segmento(p, penna, posizione(t, t.punti[i - 1]), posizione(t, t.punti[i]), t.lunghezza);
+        segmento(p, penna, posizione(t.punti[i - 1]), posizione(t.punti[i]), t.lunghezza);
 }
 
 void TDisegnoSerie::disegnaPunti(QPainter& p, const Traccia& t, qsizetype primo) {
     const auto& s = static_cast<const QScatterSeries&>(*t.nelGrafico);
     p.setPen(s.pen());
     p.setBrush(s.brush());
-    for (qsizetype i = primo; i < t.punti.size(); ++i) marcatore(p, s, posizione(t, t.punti[i]));
+    for (qsizetype i = primo; i < t.punti.size(); ++i) marcatore(p, s, posizione(t.punti[i]));
 }
 
 void TDisegnoSerie::disegnaPila(QPainter& p, Traccia& t, qsizetype primo) {
@@ -244,13 +252,13 @@ void TDisegnoSerie::disegnaPila(QPainter& p, Traccia& t, qsizetype primo) {
     QPen penna = area.pen();
     if (primo == 0) t.lunghezza = t.lunghezzaBase = 0;
     for (qsizetype i = primo; i < t.punti.size(); ++i) {
-        const QPointF su = posizione(t, t.punti[i]), giu = posizione(t, t.basi[i]);
+        const QPointF su = posizione(t.punti[i]), giu = posizione(t.basi[i]);
         if (i == 0) {  // the left edge
             p.setPen(penna);
             p.drawLine(giu, su);
             continue;
         }
-        const QPointF suPrima = posizione(t, t.punti[i - 1]), giuPrima = posizione(t, t.basi[i - 1]);
+        const QPointF suPrima = posizione(t.punti[i - 1]), giuPrima = posizione(t.basi[i - 1]);
         // The slice between two days, filled without smoothing: slices side
         // by side then leave no seam between them; the edges cover the steps.
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -270,13 +278,14 @@ void TDisegnoSerie::disegnaBordiFinali(QPainter& p) const {
         p.save();
         p.setClipRect(ritaglio(t));
         p.setPen(pennaDi(t.nelGrafico));
-        p.drawLine(posizione(t, t.punti.back()), posizione(t, t.basi.back()));
+        p.drawLine(posizione(t.punti.back()), posizione(t.basi.back()));
         p.restore();
     }
 }
 
 void TDisegnoSerie::disegnaVettori(QPainter& p) const {
-    for (const Traccia& t : tracce_) {
+    for (const std::size_t i : ordine()) {
+        const Traccia& t = tracce_[i];
         if (!t.nelGrafico->isVisible() || t.punti.isEmpty()) continue;
         p.save();
         p.setClipRect(ritaglio(t));
@@ -284,15 +293,15 @@ void TDisegnoSerie::disegnaVettori(QPainter& p) const {
         if (t.tipo == TSerie::Tipo::Punti) {
             const auto& s = static_cast<const QScatterSeries&>(*t.nelGrafico);
             p.setBrush(s.brush());
-            for (const QPointF& v : t.punti) marcatore(p, s, posizione(t, v));
+            for (const QPointF& v : t.punti) marcatore(p, s, posizione(v));
             p.restore();
             continue;
         }
-        QPainterPath percorso(posizione(t, t.punti[0]));
-        for (qsizetype i = 1; i < t.punti.size(); ++i) percorso.lineTo(posizione(t, t.punti[i]));
+        QPainterPath percorso(posizione(t.punti[0]));
+        for (qsizetype i = 1; i < t.punti.size(); ++i) percorso.lineTo(posizione(t.punti[i]));
         if (t.tipo == TSerie::Tipo::Pila) {
             // The area's outline: along its top, back along its base.
-            for (qsizetype i = t.basi.size(); i-- > 0;) percorso.lineTo(posizione(t, t.basi[i]));
+            for (qsizetype i = t.basi.size(); i-- > 0;) percorso.lineTo(posizione(t.basi[i]));
             percorso.closeSubpath();
             p.setBrush(static_cast<const QAreaSeries&>(*t.nelGrafico).brush());
         }

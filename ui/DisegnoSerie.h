@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The series of a chart, drawn over its plot area in one picture kept from
+// The series of a plot, drawn over its plot area in one picture kept from
 // one painting to the next: a day adds only its own segments, markers and
 // slices of area to the picture, and a painting copies the picture. The
 // whole picture is drawn again only when the axes' scale, the plot area or
@@ -9,7 +9,8 @@
 // series stay empty: they give the legend its entries, and the pens,
 // brushes, markers and visibility that this drawing follows. Painted on
 // something other than the screen (an SVG drawing), every series is drawn
-// whole, as lines and shapes.
+// whole, as lines and shapes. Whatever their order, areas are drawn first,
+// then the bands (wide lines), then the lines and markers over them.
 
 #include <QGraphicsItem>
 #include <QImage>
@@ -27,13 +28,12 @@ namespace sim {
 
 class TDisegnoSerie : public QGraphicsItem {
 public:
-    /// Over the plot area of `grafico`, the values read on its axes: `x`,
-    /// and `sinistro` or `destro` (none when the chart has no right axis).
-    TDisegnoSerie(QChart* grafico, QValueAxis* x, QValueAxis* sinistro, QValueAxis* destro);
+    /// Over the plot area of `grafico`, the values read on its axes `x` and `y`.
+    TDisegnoSerie(QChart* grafico, QValueAxis* x, QValueAxis* y);
 
     /// A series drawn over those before it, as its entry in the chart
     /// `nelGrafico` is drawn; returns its number.
-    std::size_t aggiungi(QAbstractSeries* nelGrafico, TSerie::Tipo tipo, bool asseDestro);
+    std::size_t aggiungi(QAbstractSeries* nelGrafico, TSerie::Tipo tipo);
     /// Takes away the series from number `prima` on.
     void togli(std::size_t prima);
     /// Takes away a series' points.
@@ -57,7 +57,6 @@ private:
     struct Traccia {
         QAbstractSeries* nelGrafico;
         TSerie::Tipo tipo;
-        bool asseDestro;
         QList<QPointF> punti, basi;
         qsizetype disegnati = 0;  ///< points already in the picture
         qsizetype mostrati = 0;   ///< points whose painting was asked for
@@ -68,7 +67,7 @@ private:
     /// ranges of the axes.
     struct Scala {
         QRectF area;
-        double x0 = 0, x1 = 0, s0 = 0, s1 = 0, d0 = 0, d1 = 0;
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         friend bool operator==(const Scala&, const Scala&) = default;
     };
 
@@ -77,7 +76,9 @@ private:
     /// within it.
     void seguiArea();
     /// A value's place in the item.
-    QPointF posizione(const Traccia& t, QPointF valore) const;
+    QPointF posizione(QPointF valore) const;
+    /// The series in the order they are drawn: areas, bands, the others.
+    std::vector<std::size_t> ordine() const;
     /// The picture, made again whole when needed, then with what is new.
     void aggiornaMemoria(qreal rapporto);
     /// Draws the series' points from `primo` on, the ones before already drawn.
@@ -95,7 +96,7 @@ private:
     QRectF ritaglio(const Traccia& t) const;
 
     QChart* grafico_;
-    QValueAxis *x_, *sinistro_, *destro_;
+    QValueAxis *x_, *y_;
     std::vector<Traccia> tracce_;
     Scala scala_;      ///< where the values are drawn now
     QPointF origine_;  ///< the plot area's top left corner in the item

@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "model/giorno/Collegamenti.h"
 #include "model/analisi/Indicatori.h"
+#include "model/giorno/Collegamenti.h"
 
 namespace sim {
 
@@ -69,6 +69,9 @@ Valore euroDi(std::optional<Currency> TGiornoRegistro::*campo) {
     };
 }
 
+/// A band in a lighter shade of the colour, under the lines.
+TAspetto fascia(const QColor& colore) { return {chiaro(colore), Qt::SolidLine, QScatterSeries::MarkerShapeCircle, 3}; }
+
 /// A point only where the value is above zero.
 Valore soloSePositivo(Valore v) {
     return [v = std::move(v)](const TGiornoRegistro& g) -> std::optional<double> {
@@ -81,112 +84,98 @@ Valore soloSePositivo(Valore v) {
 }  // namespace
 
 TDefinizioneGrafico graficoScorte() {
-    TDefinizioneGrafico d{"scorte", QStringLiteral("Scorte a fine giorno e merce in viaggio"), Unita::Pezzi,
-                          QStringLiteral("Pezzi")};
-    // The advisor's stocks in a lighter shade of the run's.
+    TDefinizionePiano magazzino{QStringLiteral("Scorta del magazzino e merce in viaggio"), Unita::Pezzi,
+                                QStringLiteral("Pezzi")};
+    TDefinizionePiano negozi{QStringLiteral("Scorte dei negozi a fine giorno"), Unita::Pezzi, QStringLiteral("Pezzi")};
     for (const RigaSito& s : siti) {
-        d.serie.push_back({nome("Scorta", s), TSerie::Tipo::Linea, s.aspetto, delSito(s, &TSitoGiorno::scorta)});
-        d.confronto.push_back({QStringLiteral("%1 (consigliere)").arg(nome("Scorta", s)),
-                               TSerie::Tipo::Linea,
-                               {chiaro(s.aspetto.colore), s.aspetto.tratto},
-                               delSito(s, &TSitoGiorno::scorta)});
+        TDefinizionePiano& piano = negozio(s) ? negozi : magazzino;
+        piano.serie.push_back({nome("Scorta", s), TSerie::Tipo::Linea, s.aspetto, delSito(s, &TSitoGiorno::scorta)});
+        piano.confronto.push_back({QStringLiteral("%1 (consigliere)").arg(nome("Scorta", s)), TSerie::Tipo::Linea,
+                                   fascia(s.aspetto.colore), delSito(s, &TSitoGiorno::scorta)});
     }
-    d.serie.push_back({QStringLiteral("In viaggio verso il magazzino"),
-                       TSerie::Tipo::Linea,
-                       {nero, Qt::DashDotDotLine},
-                       delSito(siti[0], &TSitoGiorno::inViaggio)});
-    d.serie.push_back({QStringLiteral("In viaggio verso i negozi"),
-                       TSerie::Tipo::Linea,
-                       {azzurro, Qt::SolidLine},
-                       deiNegozi(&TSitoGiorno::inViaggio)});
-    return d;
+    magazzino.serie.push_back({QStringLiteral("In viaggio verso il magazzino"),
+                               TSerie::Tipo::Linea,
+                               {nero, Qt::DashDotDotLine},
+                               delSito(siti[0], &TSitoGiorno::inViaggio)});
+    magazzino.serie.push_back({QStringLiteral("In viaggio verso i negozi"),
+                               TSerie::Tipo::Linea,
+                               {azzurro, Qt::SolidLine},
+                               deiNegozi(&TSitoGiorno::inViaggio)});
+    return {"scorte", {std::move(magazzino), std::move(negozi)}};
 }
 
 TDefinizioneGrafico graficoDomanda() {
-    TDefinizioneGrafico d{"domanda", QStringLiteral("Domanda e vendite dei negozi, cumulate"), Unita::Pezzi,
-                          QStringLiteral("Pezzi dal primo giorno"), QStringLiteral("Pezzi persi nel giorno")};
-    std::vector<TSerie> domanda, persi;
+    TDefinizionePiano cumulate{QStringLiteral("Domanda e vendite dei negozi, cumulate"),
+                               Unita::Pezzi,
+                               QStringLiteral("Pezzi dal primo giorno"),
+                               {},
+                               {},
+                               2};
+    TDefinizionePiano persi{QStringLiteral("Vendite perse, giorno per giorno"), Unita::Pezzi,
+                            QStringLiteral("Pezzi persi nel giorno")};
+    std::vector<TSerie> domanda;
     for (const RigaSito& s : siti) {
         if (!negozio(s)) continue;
-        // The sales in a lighter shade of the demand's line, under it: they
-        // part where demand went unserved.
-        d.serie.push_back({nome("Venduti", s),
-                           TSerie::Tipo::Linea,
-                           {chiaro(s.aspetto.colore), s.aspetto.tratto},
-                           delSito(s, &TSitoGiorno::venduti),
-                           false,
-                           true});
+        // The sales a band under the demand's line: the band shows where
+        // they are the same, and parts from the line where demand went unserved.
+        cumulate.serie.push_back({nome("Venduti", s), TSerie::Tipo::Linea, fascia(s.aspetto.colore),
+                                  delSito(s, &TSitoGiorno::venduti), true});
         domanda.push_back(
-            {nome("Domanda", s), TSerie::Tipo::Linea, s.aspetto, delSito(s, &TSitoGiorno::domanda), false, true});
-        persi.push_back(
-            {nome("Persi", s), TSerie::Tipo::Punti, s.aspetto, soloSePositivo(delSito(s, &TSitoGiorno::perse)), true});
+            {nome("Domanda", s), TSerie::Tipo::Linea, s.aspetto, delSito(s, &TSitoGiorno::domanda), true});
+        persi.serie.push_back(
+            {nome("Persi", s), TSerie::Tipo::Punti, s.aspetto, soloSePositivo(delSito(s, &TSitoGiorno::perse))});
     }
-    for (std::vector<TSerie>* v : {&domanda, &persi}) std::move(v->begin(), v->end(), std::back_inserter(d.serie));
-    return d;
+    std::move(domanda.begin(), domanda.end(), std::back_inserter(cumulate.serie));
+    return {"domanda", {std::move(cumulate), std::move(persi)}};
 }
 
 TDefinizioneGrafico graficoOrdini() {
     return {"ordini",
-            QStringLiteral("Ordini e domanda: l'effetto frusta"),
-            Unita::Pezzi,
-            QStringLiteral("Pezzi"),
-            {},
-            {
-                {QStringLiteral("Domanda dei negozi"),
-                 TSerie::Tipo::Linea,
-                 {nero, Qt::SolidLine},
-                 deiNegozi(&TSitoGiorno::domanda)},
-                {QStringLiteral("Ordini dei negozi"),
-                 TSerie::Tipo::Linea,
-                 {blu, Qt::DashLine},
-                 deiNegozi(&TSitoGiorno::ordinati)},
-                {QStringLiteral("Ordine del magazzino"),
-                 TSerie::Tipo::Linea,
-                 {vermiglio, Qt::DashDotLine},
-                 delSito(siti[0], &TSitoGiorno::ordinati)},
-            }};
+            {{QStringLiteral("Ordini e domanda: l'effetto frusta"),
+              Unita::Pezzi,
+              QStringLiteral("Pezzi"),
+              {
+                  {QStringLiteral("Domanda dei negozi"),
+                   TSerie::Tipo::Linea,
+                   {nero, Qt::SolidLine},
+                   deiNegozi(&TSitoGiorno::domanda)},
+                  {QStringLiteral("Ordini dei negozi"),
+                   TSerie::Tipo::Linea,
+                   {blu, Qt::DashLine},
+                   deiNegozi(&TSitoGiorno::ordinati)},
+                  {QStringLiteral("Ordine del magazzino"),
+                   TSerie::Tipo::Linea,
+                   {vermiglio, Qt::DashDotLine},
+                   delSito(siti[0], &TSitoGiorno::ordinati)},
+              }}}};
 }
 
 TDefinizioneGrafico graficoDenaro() {
     // The revenue over the costs stacked: the gap between them is the profit.
     using T = TSerie::Tipo;
-    return {
-        "denaro",
+    TDefinizionePiano denaro{
         QStringLiteral("Ricavi, costi e profitto dal primo giorno"),
         Unita::Euro,
         QStringLiteral("Euro dal primo giorno"),
-        {},
         {
             {QStringLiteral("Costo acquisto"),
              T::Pila,
              {vermiglio, Qt::SolidLine},
              euroDi(&TGiornoRegistro::acquisti),
-             false,
              true},
-            {QStringLiteral("Costo ordini"),
-             T::Pila,
-             {azzurro, Qt::DashLine},
-             euroDi(&TGiornoRegistro::ordini),
-             false,
-             true},
+            {QStringLiteral("Costo ordini"), T::Pila, {azzurro, Qt::DashLine}, euroDi(&TGiornoRegistro::ordini), true},
             {QStringLiteral("Costo mantenimento"),
              T::Pila,
              {porpora, Qt::DotLine},
              euroDi(&TGiornoRegistro::mantenimento),
-             false,
              true},
-            {QStringLiteral("Ricavi"),
-             T::Linea,
-             {verdeAzzurro, Qt::SolidLine},
-             euroDi(&TGiornoRegistro::ricavi),
-             false,
-             true},
+            {QStringLiteral("Ricavi"), T::Linea, {verdeAzzurro, Qt::SolidLine}, euroDi(&TGiornoRegistro::ricavi), true},
             {QStringLiteral("Profitto cumulato"), T::Linea, {blu, Qt::DashDotLine}, euroDi(&TGiornoRegistro::profitto)},
         },
-        {{QStringLiteral("Profitto cumulato del consigliere"),
-          T::Linea,
-          {nero, Qt::SolidLine},
+        // A band under the run's profit: seen where the two are the same.
+        {{QStringLiteral("Profitto cumulato del consigliere"), T::Linea, fascia(nero),
           euroDi(&TGiornoRegistro::profitto)}}};
+    return {"denaro", {std::move(denaro)}};
 }
 
 }  // namespace sim

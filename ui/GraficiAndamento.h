@@ -2,18 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four charts of the window "Andamento della simulazione", each one a
-// small table of its series.
+// small table of its plots and their series.
 
 #include "Grafico.h"
 
 namespace sim {
 
-/// The stock of the warehouse and of each shop at the end of the day, and
-/// what is in transit; the advisor's stocks beside them once compared.
+/// The stock of the warehouse at the end of the day and what is in transit,
+/// above the shops' stocks on a scale of their own; the advisor's stocks
+/// beside them once compared.
 TDefinizioneGrafico graficoScorte();
 
-/// Each shop's demand and its sales summed from the first day, and the
-/// demand it could not serve each day.
+/// Each shop's demand and its sales summed from the first day, and below
+/// them the demand it could not serve each day.
 TDefinizioneGrafico graficoDomanda();
 
 /// The orders of the shops and of the warehouse against the shops' demand:

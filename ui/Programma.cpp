@@ -15,6 +15,7 @@
 
 #include "Controlli.h"
 #include "Dialoghi.h"
+#include "DimensioniImmagine.h"
 #include "Presentazione.h"
 #include "Recupero.h"
 #include "app/Informazioni.h"
@@ -227,10 +228,10 @@ bool TProgramma::esportaRegistro(const QString& percorso, FormatoCsv formato) {
                   [&](const std::string& p) { return gestori_.esportaRegistro(p, formato); });
 }
 
-bool TProgramma::esportaGrafico(const QString& percorso, FormatoImmagine formato) {
+bool TProgramma::esportaGrafico(const QString& percorso, FormatoImmagine formato, QSize dimensioni) {
     TGrafico* grafico = andamento.graficoMostrato();
     if (!grafico) return false;
-    const QByteArray immagine = grafico->immagine(formato);
+    const QByteArray immagine = grafico->immagine(formato, dimensioni);
     return suFile(percorso, cartellaEsportazioni, [&](const std::string& p) {
         return gestori_.esporta(p, std::string_view(immagine.constData(), static_cast<std::size_t>(immagine.size())));
     });
@@ -286,13 +287,19 @@ void TProgramma::scegliEEsportaRegistro(QWidget* sopra) {
 void TProgramma::scegliEEsportaGrafico(FormatoImmagine formato) {
     const TGrafico* grafico = andamento.graficoMostrato();
     if (!grafico) return;
+    // A picture's size first: the size on the screen proposed.
+    std::optional<QSize> dimensioni;
+    if (formato == FormatoImmagine::Png) {
+        dimensioni = chiediDimensioni(&andamento, grafico->dimensioniPiani());
+        if (!dimensioni) return;
+    }
     const RigaFormato& f = *std::find_if(std::begin(formati), std::end(formati),
                                          [formato](const RigaFormato& r) { return r.formato == formato; });
     const QString estensione = QLatin1String(f.estensione);
     const QString file =
         scegliFileDaSalvare(&andamento, QString::fromUtf8(f.titolo), cartellaEsportazioni, QString::fromUtf8(f.filtro),
                             estensione, QStringLiteral("grafico-%1.%2").arg(grafico->objectName(), estensione));
-    if (!file.isEmpty()) esportaGrafico(file, formato);
+    if (!file.isEmpty()) esportaGrafico(file, formato, dimensioni.value_or(QSize()));
 }
 
 bool TProgramma::offriRecupero(bool allAvvio) {

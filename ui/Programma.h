@@ -45,8 +45,9 @@ public:
     bool apriEsercizio(const QString& percorso);
     bool salvaEsercizio(const QString& percorso, const TPresentazione& presentazione = {});
     bool esportaRegistro(const QString& percorso, FormatoCsv formato = FormatoCsv::Italiano);
-    /// The chart shown in the progress window; false when there is none.
-    bool esportaGrafico(const QString& percorso, FormatoImmagine formato);
+    /// The chart shown in the progress window, a PNG picture of `dimensioni`
+    /// (none: as on the screen); false when there is none.
+    bool esportaGrafico(const QString& percorso, FormatoImmagine formato, QSize dimensioni = {});
 
     /// "Confronta con il consigliere": the comparison, shown in the progress
     /// window.

@@ -14,12 +14,15 @@
 
 namespace sim {
 
-/// How a series is drawn: its colour, and its line (an area's edge), one
-/// pixel wide, or the shape of its markers.
+/// How a series is drawn: its colour, and its line (an area's edge) or the
+/// shape of its markers. A line one pixel wide is drawn directly; a wider
+/// one, a band, is solid and lies under the lines: a line over the very
+/// same points leaves it showing on both sides.
 struct TAspetto {
     QColor colore;
     Qt::PenStyle tratto = Qt::SolidLine;
     QScatterSeries::MarkerShape forma = QScatterSeries::MarkerShapeCircle;
+    qreal larghezza = 1;
 };
 
 /// The colour halfway to white, opaque: an opaque area fills faster than a
@@ -39,8 +42,7 @@ struct TSerie {
     Tipo tipo;
     TAspetto aspetto;
     std::function<std::optional<double>(const TGiornoRegistro&)> valore;
-    bool asseDestro = false;  ///< read on the right axis
-    bool cumulata = false;    ///< each point the sum of the values up to its day
+    bool cumulata = false;  ///< each point the sum of the values up to its day
 };
 
 }  // namespace sim

@@ -148,6 +148,7 @@ int main(int argc, char* argv[]) {
     // The progress window open all along: each chart, the indicators and
     // the ledger after the whole run, and what hovering a day shows.
     attiva(&p.menu, "&Andamento");
+    p.andamento.resize(1280, 800);  // a laptop's screen
     auto* calcolo = p.menu.findChild<QPushButton*>(QStringLiteral("calcolo"));
     calcolo->setFocus();
     QTest::keyClick(calcolo, Qt::Key_A);
@@ -158,8 +159,16 @@ int main(int argc, char* argv[]) {
         p.andamento.mostraScheda(i);
         salva(&p.andamento, schede[i]);
     }
+    // A month only, a day marked as the keys mark it.
+    p.andamento.mostraScheda(0);
+    TGrafico* scorte = p.andamento.graficoMostrato();
+    scorte->mostraGiorni(TGiorni{50, 80});
+    scorte->segnaGiorno(65);
+    salva(&p.andamento, "andamento-giorni");
+    scorte->segnaGiorno(std::nullopt);
+    scorte->mostraGiorni(std::nullopt);
     p.andamento.mostraScheda(3);
-    TGrafico* denaro = p.andamento.graficoMostrato();
+    TPiano* denaro = p.andamento.graficoMostrato()->piani()[0];
     const QRectF area = denaro->chart()->plotArea();
     const QPoint centro = denaro->mapFromScene(denaro->chart()->mapToScene(area.center()));
     QTest::mouseMove(p.andamento.windowHandle(), denaro->viewport()->mapTo(&p.andamento, centro));

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolTip>
@@ -51,11 +52,20 @@ TGrafico* grafico(Banco& b, const char* nome) {
     return b.programma->andamento.findChild<TGrafico*>(QLatin1String(nome));
 }
 
+/// The series in the legends of every plot of a chart.
+QList<QAbstractSeries*> serieDi(const TGrafico* g) {
+    QList<QAbstractSeries*> serie;
+    for (const TPiano* p : g->piani()) serie << p->chart()->series();
+    return serie;
+}
+QList<QAbstractSeries*> serieDi(const TPiano* p) { return p->chart()->series(); }
+
 /// The points of a chart's series by its name in the legend; an area's
 /// upper edge. None when the chart has no such series.
-std::optional<QList<QPointF>> punti(TGrafico* g, const QString& nome) {
+template <class Grafico>
+std::optional<QList<QPointF>> punti(Grafico* g, const QString& nome) {
     const auto p = g->punti(nome);
-    const QList<QAbstractSeries*> voci = g->chart()->series();
+    const QList<QAbstractSeries*> voci = serieDi(g);
     const bool inLegenda = std::any_of(voci.begin(), voci.end(), [&](QAbstractSeries* s) { return s->name() == nome; });
     if (p.has_value() != inLegenda)
         QTest::qFail("a series drawn but not in the legend, or the other way round", __FILE__, __LINE__);
@@ -109,7 +119,7 @@ QList<QList<QPointF>> tuttiIPunti(
         a.mostraScheda(scheda);
         mostra();
         TGrafico* g = a.graficoMostrato();
-        for (QAbstractSeries* s : g->chart()->series()) {
+        for (QAbstractSeries* s : serieDi(g)) {
             punti << *g->punti(s->name());
             if (qobject_cast<QAreaSeries*>(s)) punti << *g->punti(s->name(), true);
         }
@@ -142,6 +152,22 @@ double numero(QString testo) { return QLocale(QLocale::Italian).toDouble(testo);
 QByteArray contenuto(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/// Queues typing a width and a height into the next dialog that asks a
+/// picture's size, and Return.
+void quandoSiChiedonoLeDimensioni(QSize dimensioni) {
+    quandoAperta([](QWidget* w) { return w->objectName() == QStringLiteral("dimensioniImmagine"); },
+                 [=](QWidget* w) {
+                     for (const auto& [nome, valore] :
+                          {std::pair{"larghezza", dimensioni.width()}, std::pair{"altezza", dimensioni.height()}}) {
+                         auto* casella = w->findChild<QSpinBox*>(QLatin1String(nome));
+                         casella->setFocus();
+                         casella->selectAll();
+                         QTest::keyClicks(casella, QString::number(valore));
+                     }
+                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                 });
 }
 
 const QString csvItaliano = QStringLiteral("CSV per fogli di calcolo in italiano (*.csv)");
@@ -414,8 +440,9 @@ private slots:
         b.giocaGiorni(3);
         TAndamento& a = apri(b);
         a.mostraScheda(0);
-        TGrafico* g = grafico(b, "scorte");
-        QTRY_VERIFY(g->isVisible());
+        TGrafico* grafico = sim::grafico(b, "scorte");
+        QTRY_VERIFY(grafico->isVisible());
+        TPiano* g = grafico->piani()[0];
         const QString nome = QStringLiteral("In viaggio verso il magazzino");
         QGraphicsTextItem* etichetta = nullptr;
         for (QGraphicsItem* i : g->scene()->items()) {
@@ -424,7 +451,7 @@ private slots:
         }
         QVERIFY(etichetta);
         const QPoint dove = g->mapFromScene(etichetta->sceneBoundingRect().center());
-        QAbstractSeries* s = g->chart()->series()[4];
+        QAbstractSeries* s = g->chart()->series()[1];
         QCOMPARE(s->name(), nome);
         QLegendMarker* voce = g->chart()->legend()->markers(s).constFirst();
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, dove);
@@ -458,19 +485,21 @@ private slots:
         b.giocaGiorni(22);  // a run under way
         TGrafico* g = a.graficoMostrato();
         bool scalaCambiata = false;
-        for (QAbstractAxis* asse : g->chart()->axes()) {
-            auto* valori = static_cast<QValueAxis*>(asse);
-            QObject::connect(valori, &QValueAxis::rangeChanged, g, [&] { scalaCambiata = true; });
-            QObject::connect(valori, &QValueAxis::tickIntervalChanged, g, [&] { scalaCambiata = true; });
+        for (TPiano* p : g->piani()) {
+            for (QAbstractAxis* asse : p->chart()->axes()) {
+                auto* valori = static_cast<QValueAxis*>(asse);
+                QObject::connect(valori, &QValueAxis::rangeChanged, g, [&] { scalaCambiata = true; });
+                QObject::connect(valori, &QValueAxis::tickIntervalChanged, g, [&] { scalaCambiata = true; });
+            }
+            QObject::connect(p->chart(), &QChart::plotAreaChanged, g, [&] { scalaCambiata = true; });
         }
-        QObject::connect(g->chart(), &QChart::plotAreaChanged, g, [&] { scalaCambiata = true; });
         QRegion dipinta;
         int pitture = 0;
         TFiltroEventi spia(QEvent::Paint, [&](QEvent* e) {
             dipinta += static_cast<QPaintEvent*>(e)->region();
             ++pitture;
         });
-        g->viewport()->installEventFilter(&spia);
+        for (TPiano* p : g->piani()) p->viewport()->installEventFilter(&spia);
         QWindow* finestra = a.windowHandle();
         const auto sulloSchermo = [&] { return finestra->screen()->grabWindow(finestra->winId()).toImage(); };
         // What a day asked for, its layout and paintings, done: two rounds
@@ -491,12 +520,12 @@ private slots:
             QTRY_VERIFY(!dipinta.isEmpty());
             finito();
             if (!scalaCambiata) {
-                QVERIFY2(dipinta.boundingRect().width() < g->viewport()->width() / 10,
+                QVERIFY2(dipinta.boundingRect().width() < g->width() / 10,
                          qPrintable(QString::number(dipinta.boundingRect().width())));
                 ++stretti;
             }
             const QImage dopoIlGiorno = sulloSchermo();
-            g->viewport()->repaint();
+            for (TPiano* p : g->piani()) p->viewport()->repaint();
             QCOMPARE(sulloSchermo(), dopoIlGiorno);
         }
         QVERIFY(stretti > 0);
@@ -512,13 +541,16 @@ private slots:
             a.mostraScheda(scheda);
             TGrafico* g = a.graficoMostrato();
             QTRY_VERIFY(g->isVisible());
-            QStringList scritte;
-            for (QGraphicsItem* i : g->scene()->items()) {
-                if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible()) scritte << t->toPlainText();
+            for (TPiano* p : g->piani()) {
+                QStringList scritte;
+                for (QGraphicsItem* i : p->scene()->items()) {
+                    if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible()) scritte << t->toPlainText();
+                }
+                QVERIFY(scritte.contains(QStringLiteral("Giorno")));
+                QVERIFY(scritte.contains(QStringLiteral("30")));
+                for (const QString& s : scritte)
+                    QVERIFY2(!s.endsWith(QLatin1String("...")), qPrintable(s));  // cut short
             }
-            QVERIFY(scritte.contains(QStringLiteral("Giorno")));
-            QVERIFY(scritte.contains(QStringLiteral("30")));
-            for (const QString& s : scritte) QVERIFY2(!s.endsWith(QLatin1String("...")), qPrintable(s));  // cut short
         }
     }
 
@@ -530,6 +562,7 @@ private slots:
         b.giocaGiorni(3);
         TGrafico* g = grafico(b, "denaro");
         QTRY_VERIFY(g->isVisible());
+        TPiano* piano = g->piani()[0];
         const TRegistro r = registroDi(b);
         const TGiornoRegistro& giorno2 = r.giorni()[1];
         const auto euro = [](Currency c) { return QLocale(QLocale::Italian).toString(c.conteggio / 1e4, 'f', 2); };
@@ -550,11 +583,11 @@ private slots:
         QVERIFY(testo.contains(QLatin1Char(',')) && !testo.contains(QLatin1Char('.')));
         QVERIFY(g->testoGiorno(9).isEmpty());
 
-        QAbstractSeries* profitto = g->chart()->series().constLast();
-        const QPointF punto = g->chart()->mapToPosition(QPointF(2, giorno2.profitto->conteggio / 1e4), profitto);
+        QAbstractSeries* profitto = piano->chart()->series().constLast();
+        const QPointF punto = piano->chart()->mapToPosition(QPointF(2, giorno2.profitto->conteggio / 1e4), profitto);
         // As the window system delivers it: a move with no button held.
-        const QPoint nellaVista = g->mapFromScene(g->chart()->mapToScene(punto));
-        QTest::mouseMove(a.windowHandle(), g->viewport()->mapTo(&a, nellaVista));
+        const QPoint nellaVista = piano->mapFromScene(piano->chart()->mapToScene(punto));
+        QTest::mouseMove(a.windowHandle(), piano->viewport()->mapTo(&a, nellaVista));
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), testo);
     }
@@ -574,7 +607,7 @@ private slots:
         TRegistro nostro, altro;
         nostro.aggiorna(nostra.giornale());
         altro.aggiorna(altra.giornale());
-        TGrafico g(graficoScorte());
+        TPiano g(graficoScorte().piani[0]);
         const std::size_t secondo =
             g.aggiungiInsieme({{QStringLiteral("Scorta magazzino, l'altra corsa"),
                                 TSerie::Tipo::Linea,
@@ -653,6 +686,9 @@ private slots:
         QAction* comando = sim::azione(&a, voce);
         if (!comando) comando = sim::azione(&b.menu(), voce);
         QVERIFY(comando && comando->isEnabled());
+        const QSize chieste(1600, 900);
+        const bool png = file.endsWith(".png");
+        if (png) quandoSiChiedonoLeDimensioni(chieste);
         quandoCEUnDialogo(dove + "/" + scritto);
         comando->trigger();
         const QString percorso = dove + "/" + file;
@@ -663,7 +699,8 @@ private slots:
         } else if (file.endsWith(".png")) {
             QImage immagine;
             QVERIFY(immagine.loadFromData(dati, "PNG"));
-            QCOMPARE(immagine.size() / immagine.devicePixelRatio(), a.graficoMostrato()->size());
+            QCOMPARE(immagine.size(), chieste);
+            QVERIFY(a.graficoMostrato()->dimensioniPiani() != chieste);  // laid out for the picture, then back
         } else {
             QXmlStreamReader xml(dati);
             QStringList testi;
@@ -683,6 +720,7 @@ private slots:
                          proposta = static_cast<QFileDialog*>(w)->directory().absolutePath();
                          static_cast<QDialog*>(w)->reject();
                      });
+        if (png) quandoSiChiedonoLeDimensioni(chieste);
         comando->trigger();
         QCOMPARE(proposta, QDir(dove).absolutePath());
     }
@@ -847,7 +885,7 @@ private slots:
         QVERIFY(!punti(grafico(b, "denaro"), QStringLiteral("Profitto cumulato del consigliere")));
         a.mostraScheda(0);
         QVERIFY(!punti(grafico(b, "scorte"), QStringLiteral("Scorta magazzino (consigliere)")));
-        QCOMPARE(grafico(b, "scorte")->chart()->series().size(), 6);
+        QCOMPARE(serieDi(grafico(b, "scorte")).size(), 6);
     }
 };
 
