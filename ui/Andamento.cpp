@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -39,7 +40,8 @@ QTableWidget* tabellaDiValori(QWidget* genitore, const char* nome, const QString
     t->verticalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::NoSelection);
-    t->setFocusPolicy(Qt::NoFocus);
+    t->setFocusPolicy(Qt::TabFocus);  // reached by the keyboard, and so read aloud
+    t->setTabKeyNavigation(false);    // Tab leaves it; the arrows go through its cells
     t->setWordWrap(false);
     t->setItemDelegate(new TCelleRapide(t));
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
@@ -58,19 +60,39 @@ TAndamento::TAndamento(QWidget* principale)
                                           {graficoDomanda(), QStringLiteral("Domanda e vendite")},
                                           {graficoOrdini(), QStringLiteral("Ordini")},
                                           {graficoDenaro(), QStringLiteral("Denaro")}}) {
-        schede_->addTab(new TGrafico(grafico), titolo);
+        auto* g = new TGrafico(grafico);
+        g->setAccessibleName(QStringLiteral("Grafico %1").arg(titolo));
+        schede_->addTab(g, titolo);
     }
     schede_->addTab(registro_, QStringLiteral("Registro"));
+    registro_->setAccessibleName(QStringLiteral("Registro dei giorni"));
+    registro_->setTabKeyNavigation(false);  // a day's cells are many: Tab goes on to the next control
     schedaConfronto_ = creaConfronto();
 
     auto* divisore = new QSplitter(this);
     divisore->addWidget(schede_);
     divisore->addWidget(creaIndicatori());
+    // The charts take what the window gains or loses; the indicators keep
+    // a quarter of it at the start.
     divisore->setStretchFactor(0, 1);
+    divisore->setStretchFactor(1, 0);
+    divisore->setSizes({3, 1});
     divisore->setChildrenCollapsible(false);
+    schede_->setMinimumWidth(560);  // the charts' scales and legends whole
     setCentralWidget(divisore);
     creaAzioni();
-    resize(1180, 700);
+    creaTastiSchede();
+}
+
+QSize TAndamento::sizeHint() const { return {1100, 680}; }
+
+void TAndamento::creaTastiSchede() {
+    // Wherever the focus is in the window, not only on the tabs.
+    new QShortcut(QKeySequence::NextChild, this, this,
+                  [this] { schede_->setCurrentIndex((schede_->currentIndex() + 1) % schede_->count()); });
+    new QShortcut(QKeySequence::PreviousChild, this, this, [this] {
+        schede_->setCurrentIndex((schede_->currentIndex() + schede_->count() - 1) % schede_->count());
+    });
 }
 
 void TAndamento::creaAzioni() {
@@ -81,6 +103,7 @@ void TAndamento::creaAzioni() {
     const auto azione = [&](const char* nome, const QString& testo) {
         QAction* a = barra->addAction(testo);
         a->setObjectName(QLatin1String(nome));
+        barra->widgetForAction(a)->setFocusPolicy(Qt::TabFocus);  // a toolbar's buttons take none by default
         return a;
     };
     connect(azione("esportaCsv", QStringLiteral("Esporta registro CSV...")), &QAction::triggered, this,
@@ -106,6 +129,7 @@ QWidget* TAndamento::creaIndicatori() {
     titolo->setFont(carattere({16}));
     strati->addWidget(titolo);
     indicatori_ = tabellaDiValori(pannello, "indicatori", {QStringLiteral("Indicatore"), QStringLiteral("Valore")});
+    indicatori_->setAccessibleName(titolo->text());
     strati->addWidget(indicatori_);
     pannello->setMinimumWidth(330);
     return pannello;
@@ -127,6 +151,7 @@ QWidget* TAndamento::creaConfronto() {
     confronto_ = tabellaDiValori(scheda, "confronto",
                                  {QStringLiteral("Indicatore"), QStringLiteral("La tua corsa"),
                                   QStringLiteral("Consigliere"), QStringLiteral("Differenza")});
+    confronto_->setAccessibleName(QStringLiteral("Confronto con il consigliere"));
     for (int c = 1; c < 4; ++c) confronto_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     strati->addWidget(confronto_);
     return scheda;
