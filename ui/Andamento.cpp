@@ -78,7 +78,7 @@ TAndamento::TAndamento(QWidget* principale)
     divisore->setStretchFactor(1, 0);
     divisore->setSizes({3, 1});
     divisore->setChildrenCollapsible(false);
-    schede_->setMinimumWidth(560);  // the charts' scales and legends whole
+    schede_->setMinimumWidth(580);  // the charts' scales and legends whole
     setCentralWidget(divisore);
     creaAzioni();
     creaTastiSchede();
@@ -131,7 +131,7 @@ QWidget* TAndamento::creaIndicatori() {
     indicatori_ = tabellaDiValori(pannello, "indicatori", {QStringLiteral("Indicatore"), QStringLiteral("Valore")});
     indicatori_->setAccessibleName(titolo->text());
     strati->addWidget(indicatori_);
-    pannello->setMinimumWidth(330);
+    pannello->setMinimumWidth(330);  // the indicators' names whole
     return pannello;
 }
 

@@ -24,18 +24,21 @@ int dentro(int inizio, int lunghezza, int minimo, int massimo) {
 
 void collocaAccanto(QWidget* finestra, const QWidget* principale, QSize dimensione) {
     const QRect schermo = (principale ? principale->screen() : finestra->screen())->availableGeometry();
-    finestra->resize(dimensione.boundedTo(schermo.size() * 9 / 10).expandedTo(finestra->minimumSizeHint()));
-    // The size it will have once shown, its layout's limits applied, and
-    // its frame, which it has only once shown: the main window's, meanwhile.
-    if (finestra->layout()) finestra->layout()->activate();
+    const QRect accanto = principale ? principale->frameGeometry() : QRect(schermo.topLeft(), QSize(0, 0));
+    // A frame comes with the first showing: the main window's, meanwhile.
     const QSize cornice = finestra->isVisible() || !principale
                               ? finestra->frameGeometry().size() - finestra->size()
                               : principale->frameGeometry().size() - principale->size();
+    const int aDestra = schermo.right() - accanto.right() - distacco - cornice.width();
+    const int aSinistra = accanto.left() - schermo.left() - distacco - cornice.width();
+    QSize voluta = dimensione.boundedTo(schermo.size() * 9 / 10);
+    // Where it cannot stand beside, it covers as little as its least size lets it.
+    if (voluta.width() > std::max(aDestra, aSinistra)) voluta.setWidth(std::max(aDestra, aSinistra));
+    finestra->resize(voluta.expandedTo(finestra->minimumSizeHint()));
+    if (finestra->layout()) finestra->layout()->activate();  // its layout's limits applied
     const QSize fuori = finestra->size() + cornice;
-    const QRect accanto = principale ? principale->frameGeometry() : QRect(schermo.topLeft(), QSize(0, 0));
-    const int aDestra = schermo.right() - accanto.right() - distacco;
-    const int aSinistra = accanto.left() - schermo.left() - distacco;
-    const bool destra = aDestra >= fuori.width() || (aSinistra < fuori.width() && aDestra >= aSinistra);
+    const bool destra = aDestra + cornice.width() >= fuori.width() ||
+                        (aSinistra + cornice.width() < fuori.width() && aDestra >= aSinistra);
     const int x = destra ? accanto.right() + 1 + distacco : accanto.left() - distacco - fuori.width();
     finestra->move(dentro(x, fuori.width(), schermo.left(), schermo.right()),
                    dentro(accanto.top(), fuori.height(), schermo.top(), schermo.bottom()));

@@ -13,8 +13,9 @@ namespace sim {
 /// Sizes `finestra` to `dimensione`, cut to nine tenths of the screen, and
 /// places it beside `principale`: on its right when there is room, on its
 /// left when there is room there, otherwise on the side with more room,
-/// within the screen, over as little of it as it can. Without `principale`,
-/// at the screen's top left corner.
+/// within the screen, narrowed down to its least width so as to cover as
+/// little of `principale` as it can. Without `principale`, at the screen's
+/// top left corner.
 void collocaAccanto(QWidget* finestra, const QWidget* principale, QSize dimensione);
 
 }  // namespace sim

@@ -191,28 +191,35 @@ private slots:
     void accantoAllaFinestraPrincipale_data() {
         QTest::addColumn<QRect>("principale");
         QTest::addColumn<QSize>("voluta");
+        QTest::addColumn<int>("minima");  ///< the window's least width
         QTest::addColumn<bool>("sovrapposte");
-        QTest::newRow("room on the right") << QRect(10, 10, 300, 200) << QSize(400, 300) << false;
-        QTest::newRow("room on the left") << QRect(480, 40, 300, 200) << QSize(400, 300) << false;
-        QTest::newRow("no room") << QRect(100, 50, 600, 400) << QSize(500, 400) << true;
-        QTest::newRow("larger than the screen") << QRect(0, 0, 200, 100) << QSize(5000, 5000) << true;
+        QTest::newRow("room on the right") << QRect(10, 10, 300, 200) << QSize(400, 300) << 0 << false;
+        QTest::newRow("room on the left") << QRect(480, 40, 300, 200) << QSize(400, 300) << 0 << false;
+        QTest::newRow("narrowed to stand beside") << QRect(100, 50, 600, 400) << QSize(500, 400) << 50 << false;
+        QTest::newRow("no room for its least width") << QRect(100, 50, 600, 400) << QSize(500, 400) << 300 << true;
+        QTest::newRow("larger than the screen") << QRect(0, 0, 200, 100) << QSize(5000, 5000) << 0 << false;
     }
 
     void accantoAllaFinestraPrincipale() {
         QFETCH(QRect, principale);
         QFETCH(QSize, voluta);
+        QFETCH(int, minima);
         QFETCH(bool, sovrapposte);
         QWidget p;
         p.setGeometry(principale);
         QWidget f(&p, Qt::Window);
+        f.setMinimumWidth(minima);
         collocaAccanto(&f, &p, voluta);
         const QRect schermo = p.screen()->availableGeometry();
         QVERIFY(schermo.contains(f.frameGeometry()));
         QCOMPARE(f.frameGeometry().intersects(p.frameGeometry()), sovrapposte);
-        if (sovrapposte) {  // against the edge on the side with more room
+        if (sovrapposte) {  // as narrow as it may be, against the edge on the side with more room
+            QCOMPARE(f.width(), minima);
             const bool destra = schermo.right() - principale.right() >= principale.left() - schermo.left();
             QCOMPARE(destra ? f.frameGeometry().right() : f.frameGeometry().left(),
                      destra ? schermo.right() : schermo.left());
+        } else {
+            QCOMPARE(f.height(), std::min(voluta.height(), schermo.height() * 9 / 10));
         }
     }
 
