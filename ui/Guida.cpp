@@ -70,6 +70,8 @@ void TGuida::creaBarra() {
         Qt::WidgetShortcut);
     voce(QStringLiteral("Successivo"), QKeySequence::FindNext, [this] { cerca(ricerca_->text()); });
     voce(QStringLiteral("Precedente"), QKeySequence::FindPrevious, [this] { cerca(ricerca_->text(), true); });
+    // Never so narrow that the search field goes into the bar's overflow menu.
+    setMinimumWidth(barra->sizeHint().width());
 }
 
 bool TGuida::cerca(const QString& parola, bool indietro) {
