@@ -248,8 +248,13 @@ private slots:
         b.giocaGiorni(2);
         TRiepilogo& r = b.programma->riepilogo;
         QVERIFY(!r.isVisible());
+        QAction* confronta = azione(&b.menu(), QStringLiteral("Confronta con il consigliere"));
+        QVERIFY(!confronta->isEnabled());  // and it says why
+        QCOMPARE(confronta->toolTip(), QStringLiteral("Disponibile a corsa finita: dal giorno 3."));
         b.giocaGiorni(1);
         QTRY_VERIFY(r.isVisible());
+        QVERIFY(confronta->isEnabled());
+        QCOMPARE(confronta->toolTip(), confronta->text().remove(QLatin1Char('&')));  // Qt's own: the entry's text
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(r.findChild<QLabel*>(QStringLiteral("titolo"))->text(),
                  QStringLiteral("La corsa è finita al giorno 3."));
