@@ -29,13 +29,16 @@ TRiepilogo::TRiepilogo(QWidget* principale)
     tabella_->setHorizontalHeaderLabels({QString(), QStringLiteral("La tua corsa"), QStringLiteral("Consigliere")});
     tabella_->verticalHeader()->hide();
     tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabella_->setSelectionMode(QAbstractItemView::NoSelection);
+    tabella_->setTabKeyNavigation(false);
+    tabella_->verticalHeader()->setDefaultSectionSize(tabella_->fontMetrics().height() + 6);
     tabella_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 3; ++c) tabella_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
 
     auto* pulsanti = new QDialogButtonBox(this);
     auto* andamento = pulsanti->addButton(QStringLiteral("&Andamento"), QDialogButtonBox::ActionRole);
     pulsanti->addButton(confronta_, QDialogButtonBox::ActionRole);
-    pulsanti->addButton(QDialogButtonBox::Close);
+    pulsanti->addButton(QStringLiteral("C&hiudi"), QDialogButtonBox::RejectRole);  // Italian without Qt's translation
     connect(andamento, &QPushButton::clicked, this, &TRiepilogo::richiestaAndamento);
     connect(confronta_, &QPushButton::clicked, this, &TRiepilogo::richiestaConfronto);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QWidget::close);
@@ -63,7 +66,7 @@ void TRiepilogo::mostra(const QString& giorno, const std::vector<TRigaRiepilogo>
     }
     tabella_->setColumnHidden(2, !consigliere);
     confronta_->setVisible(confrontabile);
-    if (!isVisible()) collocaAccanto(this, parentWidget(), {460, 330});
+    if (!isVisible()) collocaAccanto(this, parentWidget(), {460, 300});
     show();
     raise();
     activateWindow();
