@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Gestori.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -155,6 +156,10 @@ bool TGestori::annullaGiorno() {
     return quandoLibero([this] { return gestisci([&] { corsa_.annullaUltimoGiorno(); }); });
 }
 
+bool TGestori::ripetiGiorno() {
+    return quandoLibero([this] { return gestisci([&] { corsa_.ripetiGiorno(); }); });
+}
+
 const TRegistro& TGestori::registro() {
     registro_.aggiorna(corsa_.giornale());
     return registro_;
@@ -211,11 +216,20 @@ bool TGestori::adottaEsercizio(const std::string& percorso) {
     return true;
 }
 
-bool TGestori::confrontoDisponibile() const {
-    if (finestre_.modoNascosto()) return true;
+bool TGestori::confrontoDisponibile() const { return finestre_.modoNascosto() || corsaFinita(); }
+
+bool TGestori::corsaFinita() const {
     const auto giorno = interoSeValido(corsa_.sim.stato.giorno);
     const auto durata = interoSeValido(corsa_.sim.parametri.durata);
     return giorno && (*giorno >= ultimoGiorno || (durata && *giorno >= *durata));
+}
+
+std::string TGestori::attesaConfronto() const {
+    if (confrontoDisponibile()) return {};
+    // Not over yet: the run's length, when it is a number, is past the day.
+    const auto durata = interoSeValido(corsa_.sim.parametri.durata);
+    const std::int32_t fine = durata ? std::min(*durata, ultimoGiorno) : ultimoGiorno;
+    return "Disponibile a corsa finita: dal giorno " + std::to_string(fine) + ".";
 }
 
 bool TGestori::confronta() {

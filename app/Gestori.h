@@ -63,6 +63,9 @@ public:
     bool recuperaCorsa(const std::string& percorso);
     /// "Annulla ultimo giorno".
     bool annullaGiorno();
+    /// "Ripeti giorno annullato": the run as it was before the last day
+    /// taken back, while nothing else happened since.
+    bool ripetiGiorno();
 
     // Exercises.
     /// The exercise the run was confirmed with, with the presentation of the
@@ -83,9 +86,14 @@ public:
     /// returns false when the file cannot be read.
     bool apriEsercizio(const std::string& percorso);
 
-    /// "Confronta con il consigliere" is available: the run has ended (day
-    /// Dati.durata or 200), or the hidden mode is on.
+    /// The run has ended: it reached day Dati.durata or 200.
+    bool corsaFinita() const;
+    /// "Confronta con il consigliere" is available: the run has ended, or
+    /// the hidden mode is on.
     bool confrontoDisponibile() const;
+    /// Why "Confronta con il consigliere" is not available yet, said to the
+    /// user; empty when it is.
+    std::string attesaConfronto() const;
     /// "Confronta con il consigliere": compares the run with the advisor's
     /// on the same demands, and keeps comparing while the run goes on and
     /// the comparison stays available. False when it is not available or

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -54,7 +55,8 @@ QTableWidget* tabellaDiValori(QWidget* genitore, const char* nome, const QString
     t->verticalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::NoSelection);
-    t->setFocusPolicy(Qt::NoFocus);
+    t->setFocusPolicy(Qt::TabFocus);  // reached by the keyboard, and so read aloud
+    t->setTabKeyNavigation(false);    // Tab leaves it; the arrows go through its cells
     t->setWordWrap(false);
     t->setItemDelegate(new TCelleRapide(t));
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
@@ -73,19 +75,39 @@ TAndamento::TAndamento(QWidget* principale)
                                           {graficoDomanda(), QStringLiteral("Domanda e vendite")},
                                           {graficoOrdini(), QStringLiteral("Ordini")},
                                           {graficoDenaro(), QStringLiteral("Denaro")}}) {
-        schede_->addTab(new TGrafico(grafico), titolo);
+        auto* g = new TGrafico(grafico);
+        g->setAccessibleName(QStringLiteral("Grafico %1").arg(titolo));
+        schede_->addTab(g, titolo);
     }
     schede_->addTab(registro_, QStringLiteral("Registro"));
+    registro_->setAccessibleName(QStringLiteral("Registro dei giorni"));
+    registro_->setTabKeyNavigation(false);  // a day's cells are many: Tab goes on to the next control
     schedaConfronto_ = creaConfronto();
 
     auto* divisore = new QSplitter(this);
     divisore->addWidget(schede_);
     divisore->addWidget(creaIndicatori());
+    // The charts take what the window gains or loses; the indicators keep
+    // a quarter of it at the start.
     divisore->setStretchFactor(0, 1);
+    divisore->setStretchFactor(1, 0);
+    divisore->setSizes({3, 1});
     divisore->setChildrenCollapsible(false);
+    schede_->setMinimumWidth(580);  // the charts' scales and legends whole
     setCentralWidget(divisore);
     creaAzioni();
-    resize(1180, 700);
+    creaTastiSchede();
+}
+
+QSize TAndamento::sizeHint() const { return {1100, 680}; }
+
+void TAndamento::creaTastiSchede() {
+    // Wherever the focus is in the window, not only on the tabs.
+    new QShortcut(QKeySequence::NextChild, this, this,
+                  [this] { schede_->setCurrentIndex((schede_->currentIndex() + 1) % schede_->count()); });
+    new QShortcut(QKeySequence::PreviousChild, this, this, [this] {
+        schede_->setCurrentIndex((schede_->currentIndex() + schede_->count() - 1) % schede_->count());
+    });
 }
 
 void TAndamento::creaAzioni() {
@@ -96,6 +118,7 @@ void TAndamento::creaAzioni() {
     const auto azione = [&](const char* nome, const QString& testo) {
         QAction* a = barra->addAction(testo);
         a->setObjectName(QLatin1String(nome));
+        barra->widgetForAction(a)->setFocusPolicy(Qt::TabFocus);  // a toolbar's buttons take none by default
         return a;
     };
     connect(azione("esportaCsv", QStringLiteral("Esporta registro CSV...")), &QAction::triggered, this,
@@ -134,8 +157,9 @@ QWidget* TAndamento::creaIndicatori() {
     intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
     // The value's and the unit's columns start as wide as their headings and grow with their texts.
     for (int c = 1; c < 3; ++c) indicatori_->setColumnWidth(c, intestazione->sectionSizeHint(c));
+    indicatori_->setAccessibleName(titolo->text());
     strati->addWidget(indicatori_);
-    pannello->setMinimumWidth(330);
+    pannello->setMinimumWidth(330);  // the indicators' names whole
     return pannello;
 }
 
@@ -165,6 +189,7 @@ QWidget* TAndamento::creaConfronto() {
         tabellaDiValori(scheda, "confronto",
                         {QStringLiteral("Indicatore"), QStringLiteral("La tua corsa"), QStringLiteral("Consigliere"),
                          QStringLiteral("Differenza"), QStringLiteral("Per te")});
+    confronto_->setAccessibleName(QStringLiteral("Confronto con il consigliere"));
     confronto_->horizontalHeader()->setStretchLastSection(false);
     // As wide as its columns, the rest of the tab left empty: each figure
     // stays beside its name.

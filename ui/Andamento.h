@@ -50,6 +50,9 @@ public:
     /// The chart on the tab shown; none on the ledger's tab.
     TGrafico* graficoMostrato() const;
 
+    /// The size it opens with, on a screen large enough.
+    QSize sizeHint() const override;
+
 signals:
     void richiestaEsportaRegistro();
     void richiestaEsportaGrafico(sim::FormatoImmagine formato);
@@ -63,6 +66,8 @@ protected:
 
 private:
     void creaAzioni();
+    /// Ctrl+Tab and Ctrl+Shift+Tab show the next and the previous tab.
+    void creaTastiSchede();
     QWidget* creaIndicatori();
     QWidget* creaConfronto();
     void mostraIndicatori(const std::vector<TRigaIndicatore>& righe);

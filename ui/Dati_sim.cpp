@@ -21,11 +21,19 @@ namespace {
 /// The four coloured areas: field background, text of fields and labels.
 struct Area {
     QColor sfondo, testo;
+    const char* nome;  ///< for a screen reader, before the field's label
 };
-const Area generali{QColor(0xC1E0FF), QColor(0x000040)};
-const Area magazzino{QColor(0xD3FFA8), QColor(0x004000)};
-const Area negozi{QColor(0xFFD7D7), QColor(0x400000)};
-const Area consigli{QColor(0xDFDFDF), QColor(0x3A3A3A)};
+const Area generali{QColor(0xC1E0FF), QColor(0x000040), "Dati generali"};
+const Area magazzino{QColor(0xD3FFA8), QColor(0x004000), "Magazzino"};
+const Area negozi{QColor(0xFFD7D7), QColor(0x400000), "Negozi"};
+const Area consigli{QColor(0xDFDFDF), QColor(0x3A3A3A), "Consigliere"};
+
+/// What a screen reader says of a field: its area, the label before it and
+/// the unit after it, as the window shows them.
+QString nomeAccessibile(const Area& area, const char* prima, const char* dopo = nullptr) {
+    const QString nome = QStringLiteral("%1: %2").arg(QString::fromUtf8(area.nome), QString::fromUtf8(prima));
+    return dopo ? QStringLiteral("%1 (%2)").arg(nome, QString::fromUtf8(dopo)) : nome;
+}
 
 Stile stileTesto(const Area& a) { return Stile{11, false, false, {}, a.testo}; }
 Stile stileCampo(const Area& a) { return Stile{11, false, false, a.sfondo, a.testo}; }
@@ -139,6 +147,7 @@ void TDati::creaEtichette() {
 void TDati::creaCampi() {
     for (const RigaCampo& c : campi) {
         QLineEdit* e = creaCasella(this, c.nome, {c.posizione, QSize(45, 21)}, stileCampo(c.area), false);
+        e->setAccessibleName(nomeAccessibile(c.area, c.prima, c.dopo));
         connect(e, &QLineEdit::textEdited, this,
                 [this, campo = c.testo](const QString& nuovo) { emit parametroDigitato(campo, nuovo); });
         campi_.push_back({c.testo, e});
@@ -149,6 +158,7 @@ void TDati::creaCampi() {
     // which would match "Casuali" to the item "casuali".
     tipo_ = new QComboBox(this);
     tipo_->setObjectName(QStringLiteral("TipoVendite"));
+    tipo_->setAccessibleName(nomeAccessibile(generali, "Vendite"));
     tipo_->setGeometry(52, 118, 87, 21);
     tipo_->setEditable(true);
     tipo_->setCompleter(nullptr);

@@ -13,11 +13,14 @@
 #include <QTranslator>
 #include <algorithm>
 
+#include "app/CorseRecenti.h"
+
 namespace sim {
 
 namespace {
 
 const QString formatoRegistro = QStringLiteral("formatoRegistro");  ///< of the last ledger exported: "it" or "en"
+const QString chiaveCorseRecenti = QStringLiteral("corseRecenti");
 
 /// How each format of the ledger's CSV is offered in the export dialog.
 struct RigaFormatoCsv {
@@ -66,6 +69,19 @@ QString ultimaCartella(const QString& chiave) { return impostazioni().value(chia
 void ricordaCartella(const QString& chiave, const QString& file) {
     impostazioni().setValue(chiave, QFileInfo(file).absolutePath());
 }
+
+QStringList corseRecenti() { return impostazioni().value(chiaveCorseRecenti).toStringList(); }
+
+void ricordaCorsaRecente(const QString& file) {
+    std::vector<std::string> elenco;
+    for (const QString& f : corseRecenti()) elenco.push_back(locale(f));
+    QStringList nuovo;
+    for (const std::string& f : conCorsaRecente(elenco, locale(QFileInfo(file).absoluteFilePath())))
+        nuovo << daLocale(f);
+    impostazioni().setValue(chiaveCorseRecenti, nuovo);
+}
+
+void dimenticaCorseRecenti() { impostazioni().remove(chiaveCorseRecenti); }
 
 FormatoCsv ultimoFormatoCsv() {
     const std::string sigla = impostazioni().value(formatoRegistro).toString().toStdString();

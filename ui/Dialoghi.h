@@ -27,6 +27,12 @@ QString ultimaCartella(const QString& chiave);
 /// Remembers the folder of `file` under `chiave`.
 void ricordaCartella(const QString& chiave, const QString& file);
 
+/// The run files last opened or saved, the latest first ("Corse recenti").
+QStringList corseRecenti();
+/// Puts the run file first among them.
+void ricordaCorsaRecente(const QString& file);
+void dimenticaCorseRecenti();
+
 /// The ledger's CSV formats as the export dialog offers them.
 QString filtriCsv();
 QString filtroCsv(FormatoCsv formato);

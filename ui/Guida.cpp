@@ -5,11 +5,12 @@
 #include <QAction>
 #include <QFontDatabase>
 #include <QLineEdit>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "Collocazione.h"
 
 namespace sim {
 
@@ -69,6 +70,8 @@ void TGuida::creaBarra() {
         Qt::WidgetShortcut);
     voce(QStringLiteral("Successivo"), QKeySequence::FindNext, [this] { cerca(ricerca_->text()); });
     voce(QStringLiteral("Precedente"), QKeySequence::FindPrevious, [this] { cerca(ricerca_->text(), true); });
+    // Never so narrow that the search field goes into the bar's overflow menu.
+    setMinimumWidth(barra->sizeHint().width());
 }
 
 bool TGuida::cerca(const QString& parola, bool indietro) {
@@ -85,21 +88,9 @@ bool TGuida::cerca(const QString& parola, bool indietro) {
     return trovata;
 }
 
-void TGuida::collocaSulloSchermo() {
-    const QWidget* principale = parentWidget();
-    const QRect schermo = (principale ? principale->screen() : screen())->availableGeometry();
-    resize(std::min(760, schermo.width() * 9 / 10), std::min(820, schermo.height() * 9 / 10));
-    // Beside the main window when there is room, otherwise where it fits.
-    QPoint punto = principale ? principale->frameGeometry().topRight() + QPoint(8, 0) : schermo.topLeft();
-    if (punto.x() + width() > schermo.right()) punto.setX(schermo.right() - frameGeometry().width());
-    if (punto.y() + frameGeometry().height() > schermo.bottom())
-        punto.setY(schermo.bottom() - frameGeometry().height());
-    move(QPoint(std::max(punto.x(), schermo.left()), std::max(punto.y(), schermo.top())));
-}
-
 void TGuida::apri() {
     testo_->home();
-    if (!isVisible()) collocaSulloSchermo();
+    if (!isVisible()) collocaAccanto(this, parentWidget(), {760, 820});
     show();
     raise();
     activateWindow();

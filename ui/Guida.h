@@ -32,7 +32,6 @@ public:
 
 private:
     void creaBarra();
-    void collocaSulloSchermo();
 
     QTextBrowser* testo_;
     QLineEdit* ricerca_ = nullptr;

@@ -3,6 +3,7 @@
 #include "MenuGE.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -43,6 +44,7 @@ struct RigaCasella {
     QRect r;
     const Stile& stile;
     bool solaLettura = true;
+    const char* nomeAccessibile = nullptr;  ///< of the fields typed into: what a screen reader says
 };
 
 // Every edit box of the window; the order fields are the only editable ones.
@@ -51,7 +53,7 @@ const RigaCasella caselle[] = {
     {"inv_M", {153, 60, 53, 21}, normale},
     {"gg_M", {212, 60, 33, 21}, normale},
     {"Viaggio_M", {393, 15, 33, 21}, normale},
-    {"ordine_M", {381, 59, 50, 24}, ordineMagazzino, false},
+    {"ordine_M", {381, 59, 50, 24}, ordineMagazzino, false, "Ordine del magazzino alla fabbrica"},
     // warehouse
     {"Pos_M", {359, 201, 85, 41}, scortaMagazzino},
     {"Ord_M", {357, 306, 46, 21}, normale},
@@ -64,9 +66,9 @@ const RigaCasella caselle[] = {
     {"inv_N3", {616, 145, 60, 27}, medio},
     {"gg_N3", {680, 145, 33, 27}, medio},
     {"viaggio_N", {873, 4, 33, 21}, normale},
-    {"ordine_N1", {863, 77, 60, 27}, ordineNegozio, false},
-    {"ordine_N2", {863, 110, 60, 27}, ordineNegozio, false},
-    {"ordine_N3", {863, 143, 60, 27}, ordineNegozio, false},
+    {"ordine_N1", {863, 77, 60, 27}, ordineNegozio, false, "Ordine del negozio 1 al magazzino"},
+    {"ordine_N2", {863, 110, 60, 27}, ordineNegozio, false, "Ordine del negozio 2 al magazzino"},
+    {"ordine_N3", {863, 143, 60, 27}, ordineNegozio, false, "Ordine del negozio 3 al magazzino"},
     // shops and totals
     {"Pos_N1", {616, 278, 50, 27}, scortaNegozio},
     {"Ven_N1", {690, 283, 38, 21}, normale},
@@ -236,7 +238,10 @@ void TMenuGEN::creaTrasporti() {
 }
 
 void TMenuGEN::creaCaselle() {
-    for (const RigaCasella& c : caselle) creaCasella(area_, c.nome, c.r, c.stile, c.solaLettura);
+    for (const RigaCasella& c : caselle) {
+        QLineEdit* e = creaCasella(area_, c.nome, c.r, c.stile, c.solaLettura);
+        if (c.nomeAccessibile) e->setAccessibleName(QString::fromUtf8(c.nomeAccessibile));
+    }
 }
 
 void TMenuGEN::creaPulsanti() {
@@ -267,6 +272,10 @@ void TMenuGEN::creaMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     sostituiscono_.push_back(
         voce(file, QStringLiteral("&Apri corsa..."), QKeySequence::Open, &TMenuGEN::richiestaApri));
+    recenti_ = file->addMenu(QStringLiteral("Corse recen&ti"));
+    recenti_->setToolTipsVisible(true);  // each file's whole path
+    connect(recenti_, &QMenu::aboutToShow, this, &TMenuGEN::richiestaCorseRecenti);
+    sostituiscono_.push_back(recenti_->menuAction());
     voce(file, QStringLiteral("&Salva corsa"), QKeySequence::Save, &TMenuGEN::richiestaSalva);
     voce(file, QStringLiteral("Salva corsa con &nome..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
          &TMenuGEN::richiestaSalvaConNome);
@@ -284,13 +293,20 @@ void TMenuGEN::creaMenu() {
     QMenu* corsa = menuBar()->addMenu(QStringLiteral("&Corsa"));
     annulla_ = voce(corsa, QStringLiteral("&Annulla ultimo giorno"), QKeySequence::Undo, &TMenuGEN::richiestaAnnulla);
     sostituiscono_.push_back(annulla_);
+    ripeti_ = voce(corsa, QStringLiteral("&Ripeti giorno annullato"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                   &TMenuGEN::richiestaRipeti);
+    sostituiscono_.push_back(ripeti_);
     confronta_ = voce(corsa, QStringLiteral("&Confronta con il consigliere"), {}, &TMenuGEN::richiestaConfronto);
+    corsa->setToolTipsVisible(true);  // why the comparison is not available
     QMenu* visualizza = menuBar()->addMenu(QStringLiteral("&Visualizza"));
     voce(visualizza, QStringLiteral("&Andamento"), QKeySequence(QStringLiteral("Ctrl+G")),
          &TMenuGEN::richiestaAndamento);
     QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&Aiuto"));
     voce(aiuto, QStringLiteral("&Guida"), QKeySequence::HelpContents, &TMenuGEN::richiestaGuida);
     voce(aiuto, QStringLiteral("&Informazioni"), {}, &TMenuGEN::richiestaInformazioni);
+    // The keys work from every window of the program, unless a modal one
+    // is open over this one.
+    for (QAction* a : menuBar()->findChildren<QAction*>()) a->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void TMenuGEN::mostraStatoCorsa(const TStatoCorsa& stato) {
@@ -300,7 +316,27 @@ void TMenuGEN::mostraStatoCorsa(const TStatoCorsa& stato) {
                              .arg(stato.nome, stato.modificata ? QStringLiteral("*") : QString(), titoloFinestra));
     for (QAction* a : sostituiscono_) a->setEnabled(!stato.automatica);
     annulla_->setEnabled(stato.annullabile && !stato.automatica);
+    ripeti_->setEnabled(stato.ripetibile && !stato.automatica);
     confronta_->setEnabled(stato.confrontabile);
+    // A menu entry's tooltip shows on hovering; its status tip is what a
+    // screen reader says of it.
+    confronta_->setToolTip(stato.attesaConfronto);
+    confronta_->setStatusTip(stato.attesaConfronto);
+}
+
+void TMenuGEN::mostraCorseRecenti(const std::vector<TCorsaRecente>& corse) {
+    recenti_->clear();
+    int numero = 0;
+    for (const TCorsaRecente& c : corse) {
+        const QString nome = QFileInfo(c.percorso).fileName();
+        QAction* a = recenti_->addAction(QStringLiteral("&%1 %2").arg(++numero).arg(nome), this,
+                                         [this, p = c.percorso] { emit richiestaApriRecente(p); });
+        a->setToolTip(c.esiste ? c.percorso : QStringLiteral("%1: il file non c'è più").arg(c.percorso));
+        a->setEnabled(c.esiste);
+    }
+    recenti_->addSeparator();
+    recenti_->addAction(QStringLiteral("&Svuota elenco"), this, &TMenuGEN::richiestaSvuotaRecenti)
+        ->setEnabled(!corse.empty());
 }
 
 void TMenuGEN::collegaTesti() {

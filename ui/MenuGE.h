@@ -19,6 +19,7 @@
 #include "model/giorno/Transito.h"
 
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace sim {
@@ -39,14 +40,26 @@ public:
         QString nome;             ///< the run's file, or what stands for it; none: the caption alone
         bool modificata = false;  ///< changes not saved: "*" after the name
         bool annullabile = false;
+        bool ripetibile = false;
         bool confrontabile = false;
+        QString attesaConfronto;  ///< why it is not, when it is not
         bool automatica = false;  ///< an automatic run plays: nothing may replace or rewind the run
     };
     /// The caption names the run, with "*" while it has changes not saved;
-    /// "Annulla ultimo giorno" and "Confronta con il consigliere" are
-    /// available or not; during an automatic run the entries that would
+    /// "Annulla ultimo giorno", "Ripeti giorno annullato" and "Confronta
+    /// con il consigliere" are
+    /// available or not, the latter saying why not; during an automatic run the entries that would
     /// replace or rewind the run, and their keys, are not.
     void mostraStatoCorsa(const TStatoCorsa& stato);
+
+    /// A run file of "Corse recenti", and whether it is still there.
+    struct TCorsaRecente {
+        QString percorso;
+        bool esiste = true;
+    };
+    /// Lists the run files last opened or saved, the latest first; those
+    /// that are gone cannot be chosen.
+    void mostraCorseRecenti(const std::vector<TCorsaRecente>& corse);
 
     /// Asked when the user closes the window: false keeps it open.
     std::function<bool()> puoChiudere;
@@ -70,6 +83,10 @@ signals:
     void testoDigitato(const sim::TCampoStato* campo, const QString& testo);
     // The menus.
     void richiestaApri();
+    /// "Corse recenti" is about to open: it is to be listed afresh.
+    void richiestaCorseRecenti();
+    void richiestaApriRecente(const QString& percorso);
+    void richiestaSvuotaRecenti();
     void richiestaSalva();
     void richiestaSalvaConNome();
     void richiestaRecupero();
@@ -78,6 +95,7 @@ signals:
     void richiestaEsercizio();
     void richiestaEsportaRegistro();
     void richiestaAnnulla();
+    void richiestaRipeti();
     void richiestaConfronto();
     void richiestaAndamento();
     void richiestaGuida();
@@ -106,7 +124,9 @@ private:
 
     QWidget* area_;
     QAction* annulla_ = nullptr;
+    QAction* ripeti_ = nullptr;
     QAction* confronta_ = nullptr;
+    QMenu* recenti_ = nullptr;
     std::vector<QAction*> sostituiscono_;  ///< the entries that replace or rewind the run
     std::vector<Legame> legami_;
     std::vector<TTrasporto> trasporti_;

@@ -13,12 +13,14 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "Collocazione.h"
 #include "Controlli.h"
 #include "Dialoghi.h"
 #include "DimensioniImmagine.h"
 #include "Presentazione.h"
 #include "Recupero.h"
 #include "app/Informazioni.h"
+#include "app/Riepilogo.h"
 
 namespace sim {
 
@@ -70,6 +72,7 @@ TProgramma::TProgramma(TCorsa& corsa, const QString& titolo, const QString& cart
     : dati(&menu),
       andamento(&menu),
       guida(&menu),
+      riepilogo(&menu),
       corsa_(corsa),
       titolo_(titolo),
       finestre_(menu, dati, titolo, [this] { aggiorna(); }),
@@ -80,6 +83,7 @@ TProgramma::TProgramma(TCorsa& corsa, const QString& titolo, const QString& cart
     collegaMenuFile();
     collegaDati();
     collegaAndamento();
+    collegaRiepilogo();
     collegaAiuto();
     aggiorna();
 }
@@ -100,10 +104,19 @@ void TProgramma::aggiorna() {
     stato.modificata = gestori_.fileCorsa().empty() ? nonSalvato : gestori_.modificata();
     if (gestori_.fileCorsa().empty() && !nonSalvato) stato.nome.clear();  // nothing to tell yet
     stato.annullabile = corsa_.annullabile();
+    stato.ripetibile = corsa_.ripetibile();
     stato.confrontabile = gestori_.confrontoDisponibile();
+    stato.attesaConfronto = QString::fromStdString(gestori_.attesaConfronto());
     stato.automatica = gestori_.automaticaInCorso();
     menu.mostraStatoCorsa(stato);
     if (andamento.isVisible()) mostraAndamento();
+    if (riepilogo.isVisible()) {  // it follows the comparison, and goes with the run's end
+        if (gestori_.corsaFinita()) {
+            mostraRiepilogo();
+        } else {
+            riepilogo.close();
+        }
+    }
     aggiornaRecupero(nonSalvato);
 }
 
@@ -131,9 +144,25 @@ void TProgramma::gestisci(Gestore&& gestore) {
     aggiorna();
 }
 
+template <class Gestore>
+void TProgramma::gioca(Gestore&& gestore) {
+    const bool finitaPrima = gestori_.corsaFinita();
+    gestisci(gestore);
+    if (!finitaPrima && gestori_.corsaFinita()) mostraRiepilogo();
+}
+
+void TProgramma::mostraRiepilogo() {
+    const TConfronto* confronto = gestori_.confronto();
+    riepilogo.mostra(QString::fromStdString(corsa_.sim.stato.giorno),
+                     riepilogoCorsa(gestori_.registro().giorni(), confronto), confronto == nullptr);
+}
+
 void TProgramma::collegaMenu() {
     const auto clic = [this](void (TGestori::*gestore)()) {
         return [this, gestore] { gestisci([&] { (gestori_.*gestore)(); }); };
+    };
+    const auto giorni = [this](void (TGestori::*gestore)()) {
+        return [this, gestore] { gioca([&] { (gestori_.*gestore)(); }); };
     };
     QObject::connect(&menu, &TMenuGEN::mostrata, &menu, [this] {
         gestisci([&] { gestori_.attivazione(locale(fileDaAprire_), [this] { return offriRecupero(true); }); });
@@ -143,11 +172,11 @@ void TProgramma::collegaMenu() {
     QObject::connect(&menu, &TMenuGEN::premutoNuova, &menu, [this, nuova = clic(&TGestori::NuovaClick)] {
         if (lavoroAlSicuro()) nuova();
     });
-    QObject::connect(&menu, &TMenuGEN::premutoCalcolo, &menu, clic(&TGestori::calcoloClick));
+    QObject::connect(&menu, &TMenuGEN::premutoCalcolo, &menu, giorni(&TGestori::calcoloClick));
     QObject::connect(&menu, &TMenuGEN::premutoSuggerimento, &menu, clic(&TGestori::suggerimentoClick));
-    QObject::connect(&menu, &TMenuGEN::premutoAutomatico, &menu, clic(&TGestori::AutomaticoClick));
+    QObject::connect(&menu, &TMenuGEN::premutoAutomatico, &menu, giorni(&TGestori::AutomaticoClick));
     QObject::connect(&menu, &TMenuGEN::tastoSuCalcolo, &menu,
-                     [this](char32_t c) { gestisci([&] { gestori_.calcoloKeyPress(c); }); });
+                     [this](char32_t c) { gioca([&] { gestori_.calcoloKeyPress(c); }); });
     QObject::connect(&menu, &TMenuGEN::testoDigitato, &menu, [this](const TCampoStato* campo, const QString& testo) {
         gestori_.testoDigitato(campo->testo, testo.toStdString());
     });
@@ -170,14 +199,24 @@ bool TProgramma::lavoroAlSicuro() {
 
 void TProgramma::collegaMenuFile() {
     QObject::connect(&menu, &TMenuGEN::richiestaApri, &menu, [this] { scegliEApri(); });
+    QObject::connect(&menu, &TMenuGEN::richiestaCorseRecenti, &menu, [this] { mostraCorseRecenti(); });
+    QObject::connect(&menu, &TMenuGEN::richiestaApriRecente, &menu, [this](const QString& percorso) {
+        if (lavoroAlSicuro()) apriCorsa(percorso);
+    });
+    QObject::connect(&menu, &TMenuGEN::richiestaSvuotaRecenti, &menu, [this] {
+        dimenticaCorseRecenti();
+        mostraCorseRecenti();
+    });
     QObject::connect(&menu, &TMenuGEN::richiestaSalva, &menu, [this] { salva(); });
     QObject::connect(&menu, &TMenuGEN::richiestaSalvaConNome, &menu, [this] { scegliESalva(); });
     QObject::connect(&menu, &TMenuGEN::richiestaRecupero, &menu, [this] { offriRecupero(false); });
     QObject::connect(&menu, &TMenuGEN::richiestaAnnulla, &menu,
                      [this] { gestisci([&] { gestori_.annullaGiorno(); }); });
+    QObject::connect(&menu, &TMenuGEN::richiestaRipeti, &menu, [this] { gestisci([&] { gestori_.ripetiGiorno(); }); });
     QObject::connect(&menu, &TMenuGEN::richiestaApriEsercizio, &menu, [this] { scegliEApriEsercizio(); });
     QObject::connect(&menu, &TMenuGEN::richiestaSalvaEsercizio, &menu, [this] { scegliESalvaEsercizio(); });
     QObject::connect(&menu, &TMenuGEN::richiestaEsercizio, &menu, [this] { mostraEsercizio(); });
+    mostraCorseRecenti();
 }
 
 template <class Gestore>
@@ -189,11 +228,24 @@ bool TProgramma::suFile(const QString& percorso, const QString& chiave, Gestore&
 }
 
 bool TProgramma::apriCorsa(const QString& percorso) {
-    return suFile(percorso, cartellaCorse, [this](const std::string& p) { return gestori_.apriCorsa(p); });
+    return ricordaSeRiuscito(
+        percorso, suFile(percorso, cartellaCorse, [this](const std::string& p) { return gestori_.apriCorsa(p); }));
 }
 
 bool TProgramma::salvaCorsa(const QString& percorso) {
-    return suFile(percorso, cartellaCorse, [this](const std::string& p) { return gestori_.salvaCorsa(p); });
+    return ricordaSeRiuscito(
+        percorso, suFile(percorso, cartellaCorse, [this](const std::string& p) { return gestori_.salvaCorsa(p); }));
+}
+
+bool TProgramma::ricordaSeRiuscito(const QString& percorso, bool riuscito) {
+    if (riuscito) ricordaCorsaRecente(percorso);
+    return riuscito;
+}
+
+void TProgramma::mostraCorseRecenti() {
+    std::vector<TMenuGEN::TCorsaRecente> corse;
+    for (const QString& p : corseRecenti()) corse.push_back({p, QFileInfo::exists(p)});
+    menu.mostraCorseRecenti(corse);
 }
 
 bool TProgramma::recuperaCorsa(const QString& percorso) {
@@ -329,7 +381,7 @@ void TProgramma::collegaDati() {
 }
 
 void TProgramma::collegaAndamento() {
-    andamento.restoreGeometry(impostazioni().value(geometriaAndamento).toByteArray());
+    andamentoCollocato_ = andamento.restoreGeometry(impostazioni().value(geometriaAndamento).toByteArray());
     andamento.mostraScheda(impostazioni().value(schedaAndamento, 0).toInt());
     QObject::connect(&menu, &TMenuGEN::richiestaAndamento, &menu, [this] { apriAndamento(); });
     QObject::connect(&menu, &TMenuGEN::richiestaConfronto, &menu, [this] { confronta(); });
@@ -346,6 +398,10 @@ void TProgramma::collegaAndamento() {
 }
 
 void TProgramma::apriAndamento() {
+    if (!andamentoCollocato_) {  // the first time ever: beside the main window
+        collocaAccanto(&andamento, &menu, andamento.sizeHint());
+        andamentoCollocato_ = true;
+    }
     mostraAndamento();
     andamento.show();
     andamento.raise();
@@ -364,6 +420,12 @@ void TProgramma::confronta() {
     if (!riuscito) return;
     apriAndamento();
     andamento.mostraConfronto();
+}
+
+void TProgramma::collegaRiepilogo() {
+    QObject::connect(&riepilogo, &TRiepilogo::richiestaAndamento, &riepilogo, [this] { apriAndamento(); });
+    QObject::connect(&riepilogo, &TRiepilogo::richiestaConfronto, &riepilogo, [this] { confronta(); });
+    QObject::connect(&menu, &TMenuGEN::chiusa, &riepilogo, [this] { riepilogo.close(); });
 }
 
 void TProgramma::collegaAiuto() {

@@ -15,6 +15,7 @@
 #include "FinestreQt.h"
 #include "Guida.h"
 #include "MenuGE.h"
+#include "Riepilogo.h"
 #include "app/Gestori.h"
 #include "app/Recupero.h"
 #include "model/corsa/Corsa.h"
@@ -57,6 +58,7 @@ public:
     TDati dati;
     TAndamento andamento;
     TGuida guida;
+    TRiepilogo riepilogo;
 
 private:
     /// Shows the model's texts in both windows, the run's file and undo in
@@ -78,6 +80,12 @@ private:
     /// Runs a handler, then shows what it changed.
     template <class Gestore>
     void gestisci(Gestore&& gestore);
+    /// Runs a handler that plays days; when they end the run, the summary
+    /// opens after whatever the handler showed.
+    template <class Gestore>
+    void gioca(Gestore&& gestore);
+    /// The summary of the run's end, open or brought up to date.
+    void mostraRiepilogo();
     /// Runs a handler on a file; when it succeeds, remembers the file's
     /// folder under `chiave`, if one is given.
     template <class Gestore>
@@ -86,9 +94,13 @@ private:
     void collegaMenuFile();
     void collegaDati();
     void collegaAndamento();
+    void collegaRiepilogo();
     void collegaAiuto();
 
     void scegliEApri();
+    /// Puts the run file first in "Corse recenti" when `riuscito`; returns it.
+    bool ricordaSeRiuscito(const QString& percorso, bool riuscito);
+    void mostraCorseRecenti();
     /// Saves the run in its file, or asks for one; false when it was not saved.
     bool salva();
     bool scegliESalva();
@@ -118,6 +130,7 @@ private:
     QString cartellaRecupero_;
     std::optional<TRecupero> recupero_;
     QString fileDaAprire_;
+    bool andamentoCollocato_ = false;  ///< it has a place: remembered, or found at its first opening
 };
 
 }  // namespace sim

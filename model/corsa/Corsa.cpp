@@ -46,6 +46,7 @@ TNessunaFinestra nessunaFinestra;
 void TCorsa::conferma() { opera(TipoEvento::Conferma, nessunaFinestra); }
 
 void TCorsa::nuova() {
+    dimenticaAnnullati();
     giornale_.registraImpostazioni(sim);
     giornale_.inizia(sim, confermaVisibile);
     ripristino_.svuota();
@@ -83,15 +84,50 @@ bool TCorsa::annullaUltimoGiorno() {
     // The days taken back after it so far stay counted, and this one with them.
     std::size_t annullati = 1;
     for (std::size_t i = *giorno; i < giornale_.size(); ++i) annullati += giornale_[i].tipo == TipoEvento::Annulla;
+    // The run as it is, what was typed since its last operation included.
+    TAnnullato annullato{giornale_, {sim, confermaVisibile}, *giorno};
+    annullato.giornale.registraImpostazioni(annullato.corsa.sim);
+    if (!ripetibile()) dimenticaAnnullati();
     TIstantanea prima = ripristino_.dopo(giornale_, *giorno);
     giornale_.tronca(*giorno);
     ripristino_.tronca(*giorno);
     adotta(std::move(prima));
     for (std::size_t i = 0; i < annullati; ++i) opera(TipoEvento::Annulla, nessunaFinestra);
+    annullati_.push_back(std::move(annullato));
+    fissaAnnullati();
+    return true;
+}
+
+void TCorsa::fissaAnnullati() {
+    eventiFermi_ = giornale_.size();
+    semeFermo_ = sim.generatore.Seme;
+}
+
+bool TCorsa::ripetibile() const {
+    if (annullati_.empty() || giornale_.size() != eventiFermi_ || sim.generatore.Seme != semeFermo_) return false;
+    // A text typed since is written and not yet recorded.
+    for (const TCampoStato& c : campiStato) {
+        if ((sim.stato.*c.testo).scritto()) return false;
+    }
+    for (const TCampoParametro& c : campiParametri) {
+        if ((sim.parametri.*c.testo).scritto()) return false;
+    }
+    return true;
+}
+
+bool TCorsa::ripetiGiorno() {
+    if (!ripetibile()) return false;
+    TAnnullato annullato = std::move(annullati_.back());
+    annullati_.pop_back();
+    giornale_ = std::move(annullato.giornale);  // a journal of its own: its readers start over
+    ripristino_.tronca(annullato.comune);
+    adotta(std::move(annullato.corsa));
+    fissaAnnullati();
     return true;
 }
 
 void TCorsa::sostituisci(TGiornale giornale, TIstantanea fine) {
+    dimenticaAnnullati();
     giornale_ = std::move(giornale);
     ripristino_.svuota();
     adotta(std::move(fine));

@@ -6,10 +6,12 @@
 // run is recorded pass by pass. The journal starts with the program and
 // again at each "Nuova", which begins a new run. A day can be taken back:
 // the run keeps copies of itself along its journal, so that taking a day
-// back replays a few events, not the whole run.
+// back replays a few events, not the whole run; and the run as it was before,
+// so that a day taken back can be given back until anything else happens.
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "Giornale.h"
 #include "LatoFinestre.h"
@@ -53,6 +55,13 @@ public:
     /// keeps an Annulla event for every day ever taken back. False when
     /// there is none.
     bool annullaUltimoGiorno();
+    /// The days taken back can be played again as they were: nothing else
+    /// happened to the run since, not even a text typed.
+    bool ripetibile() const;
+    /// Gives the run back as it was before the last day taken back, its
+    /// journal included: as if that day had never been taken back. False
+    /// when there is none.
+    bool ripetiGiorno();
 
     /// Replaces the run by another, read and checked: its journal and the
     /// run as the journal leaves it.
@@ -66,8 +75,24 @@ private:
     std::optional<std::size_t> ultimoGiorno() const;
     void adotta(TIstantanea istantanea);
 
+    /// Nothing that happens to the run from now on may be undone by
+    /// ripetiGiorno: the days taken back so far are forgotten.
+    void dimenticaAnnullati() { annullati_.clear(); }
+    /// The run as it stands is the one the next ripetiGiorno starts from.
+    void fissaAnnullati();
+
+    /// A run before one of its days was taken back.
+    struct TAnnullato {
+        TGiornale giornale;
+        TIstantanea corsa;
+        std::size_t comune;  ///< the events it has in common with the run after
+    };
+
     TGiornale giornale_;
     TPuntiDiRipristino ripristino_;
+    std::vector<TAnnullato> annullati_;  ///< the last taken back last
+    std::size_t eventiFermi_ = 0;        ///< the journal's events, and
+    std::uint32_t semeFermo_ = 0;        ///< the generator's state, as the last take-back left them
 };
 
 }  // namespace sim

@@ -415,6 +415,29 @@ TEST_F(Confronto, DisponibileAFineCorsaSeguitoFinCheLaCorsaNonCambia) {
                              [](const std::string& r) { return r.starts_with("errore"); }));
 }
 
+struct CasoAttesa {
+    const char* durata;
+    int giorni;
+    const char* attesa;
+};
+
+class AttesaConfronto : public Confronto, public testing::WithParamInterface<CasoAttesa> {};
+
+TEST_P(AttesaConfronto, DiceDaQualeGiorno) {
+    sim.parametri.durata = GetParam().durata;
+    gioca(GetParam().giorni);
+    EXPECT_EQ(gestori.attesaConfronto(), GetParam().attesa);
+    EXPECT_EQ(gestori.confrontoDisponibile(), std::string_view(GetParam().attesa).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestori, AttesaConfronto,
+                         testing::Values(CasoAttesa{"10", 0, "Disponibile a corsa finita: dal giorno 10."},
+                                         CasoAttesa{"10", 9, "Disponibile a corsa finita: dal giorno 10."},
+                                         CasoAttesa{"10", 10, ""},
+                                         CasoAttesa{"250", 3, "Disponibile a corsa finita: dal giorno 200."},
+                                         CasoAttesa{"dieci", 3, "Disponibile a corsa finita: dal giorno 200."},
+                                         CasoAttesa{"0", 0, ""}));
+
 TEST_F(Confronto, UnErroreMentreSiCalcolaNonLoFaCalcolareDiNuovo) {
     sim.parametri.durata = "150";
     gioca(150);

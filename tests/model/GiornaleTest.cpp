@@ -281,6 +281,77 @@ TEST_P(AnnullaMolti, OgniGiornoRiportaADoveEraPrimaDelClic) {
 INSTANTIATE_TEST_SUITE_P(Corse, AnnullaMolti, testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Riletta" : "Giocata"; });
 
+// --- redo ---------------------------------------------------------------------
+
+TEST_F(Giornale, RipetereRimetteCorsaEGiornaleComeErano) {
+    sim.stato.ordine_N1 = "14";
+    gioca(3);
+    sim.stato.ordine_M = "100";  // typed for the next day, not played yet
+    const TIstantanea prima = ora();
+    corsa.registraImpostazioni();  // as saving does
+    const std::string file = scriviCorsa(corsa.giornale());
+    EXPECT_FALSE(corsa.ripetibile());
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(corsa.annullaUltimoGiorno());
+    EXPECT_EQ(sim.stato.giorno, "1");
+    ASSERT_TRUE(corsa.ripetibile());
+    ASSERT_TRUE(corsa.ripetiGiorno());
+    EXPECT_EQ(sim.stato.giorno, "2");
+    ASSERT_TRUE(corsa.ripetiGiorno());
+    EXPECT_FALSE(corsa.ripetibile());
+    EXPECT_FALSE(corsa.ripetiGiorno());
+    EXPECT_EQ(differenze(ora(), prima), "");
+    // The file is the run's as if nothing had been taken back.
+    EXPECT_EQ(scriviCorsa(corsa.giornale()), file);
+    gioca();
+    EXPECT_EQ(primaDivergenza(corsa.giornale()), std::nullopt);
+    EXPECT_EQ(sim.stato.giorno, "4");
+    EXPECT_EQ(sim.stato.inv_M, "100");
+}
+
+/// What ends the chance to give the days taken back.
+struct CasoSenzaRipetizione {
+    const char* nome;
+    void (*azione)(TCorsa&, FinestreFinte&);
+};
+
+class SenzaRipetizione : public Giornale, public testing::WithParamInterface<CasoSenzaRipetizione> {};
+
+TEST_P(SenzaRipetizione, DopoUnAltroFattoNonSiRipete) {
+    gioca(3);
+    ASSERT_TRUE(corsa.annullaUltimoGiorno());
+    ASSERT_TRUE(corsa.annullaUltimoGiorno());
+    GetParam().azione(corsa, finestre);
+    const TIstantanea dopo = ora();
+    EXPECT_FALSE(corsa.ripetibile());
+    EXPECT_FALSE(corsa.ripetiGiorno());
+    EXPECT_EQ(differenze(ora(), dopo), "");
+    // Taken back again, only what was taken back since can be given.
+    if (corsa.annullaUltimoGiorno()) {
+        EXPECT_TRUE(corsa.ripetiGiorno());
+        EXPECT_FALSE(corsa.ripetibile());
+        EXPECT_EQ(differenze(ora(), dopo), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corse, SenzaRipetizione,
+    testing::Values(
+        CasoSenzaRipetizione{"UnGiorno", [](TCorsa& c, FinestreFinte& f) { c.passo(f); }},
+        CasoSenzaRipetizione{"UnOrdineScritto", [](TCorsa& c, FinestreFinte&) { c.sim.stato.ordine_N2 = "3"; }},
+        CasoSenzaRipetizione{"LoStessoTestoRiscritto",
+                             [](TCorsa& c, FinestreFinte&) { c.sim.stato.ordine_N2 = c.sim.stato.ordine_N2; }},
+        CasoSenzaRipetizione{"UnParametro", [](TCorsa& c, FinestreFinte&) { c.sim.parametri.C_ordine_N = "3"; }},
+        CasoSenzaRipetizione{"IlSeme", [](TCorsa& c, FinestreFinte&) { c.sim.generatore.Seme = 9; }},
+        CasoSenzaRipetizione{"IlConsiglio", [](TCorsa& c, FinestreFinte&) { c.suggerimento(); }},
+        CasoSenzaRipetizione{"LaVista", [](TCorsa& c, FinestreFinte&) { c.vista(); }},
+        CasoSenzaRipetizione{"Nuova", [](TCorsa& c, FinestreFinte&) { c.nuova(); }},
+        CasoSenzaRipetizione{"UnFile",
+                             [](TCorsa& c, FinestreFinte&) {
+                                 TLetturaCorsa letta = leggiCorsa(scriviCorsa(c.giornale()));
+                                 c.sostituisci(std::move(letta.giornale), {c.sim, c.confermaVisibile});
+                             }}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 TEST(Corsa, NuovaIniziaUnaCorsaNuovaEQuellaDiPrimaRestaIntera) {
     TCorsa corsa;
     FinestreFinte finestre;

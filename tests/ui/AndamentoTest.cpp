@@ -818,7 +818,7 @@ private slots:
             Banco a;
             a.avviaEConferma();
             TAndamento& finestra = apri(a);
-            finestra.resize(900, 520);
+            finestra.resize(950, 520);
             finestra.mostraScheda(2);
             a.menu().close();  // the program ends with the window open
             QVERIFY(!finestra.isVisible());
@@ -826,7 +826,7 @@ private slots:
         Banco b;
         b.avviaEConferma();
         TAndamento& finestra = apri(b);
-        QCOMPARE(finestra.size(), QSize(900, 520));
+        QCOMPARE(finestra.size(), QSize(950, 520));
         QCOMPARE(finestra.scheda(), 2);
     }
 

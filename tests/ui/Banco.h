@@ -30,6 +30,38 @@ inline QAction* azione(QWidget* finestra, const QString& testo) {
     return nullptr;
 }
 
+/// The control that a focused widget stands for: an editable drop-down's own
+/// edit box holds the focus for it, and a widget may pass it to another.
+inline QWidget* controllo(QWidget* w) {
+    if (w && w->focusProxy()) return controllo(w->focusProxy());
+    return w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+}
+
+/// The controls that Tab (Shift+Tab, with `indietro`) visits from the one
+/// with the focus, until it comes back to it or after `massimo` of them.
+inline QList<QWidget*> giroDelFuoco(bool indietro = false, int massimo = 80) {
+    QList<QWidget*> visitati{controllo(QApplication::focusWidget())};
+    for (int i = 0; i < massimo; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), indietro ? Qt::Key_Backtab : Qt::Key_Tab,
+                        indietro ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* c = controllo(QApplication::focusWidget());
+        if (c == visitati.front()) return visitati;
+        visitati << c;
+    }
+    return visitati;  // never back where it started
+}
+
+/// The controls of a window that the keyboard must reach: shown, enabled,
+/// taking the focus from Tab.
+inline QSet<QWidget*> controlliDaTab(QWidget* finestra) {
+    QSet<QWidget*> controlli;
+    for (QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->window() == finestra)
+            controlli.insert(controllo(w));
+    }
+    return controlli;
+}
+
 /// Types a whole path into a file dialog, as a user types it, and Return.
 inline void scriviNelDialogo(QWidget* dialogo, const QString& percorso) {
     auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

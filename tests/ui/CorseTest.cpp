@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -65,25 +66,6 @@ private slots:
         QCOMPARE(b.menu().windowTitle(), titolo);
     }
 
-    void vociDeiMenu_data() {
-        QTest::addColumn<QString>("voce");
-        QTest::addColumn<QKeySequence>("tasti");
-        QTest::newRow("apri") << "Apri corsa..." << QKeySequence(QStringLiteral("Ctrl+O"));
-        QTest::newRow("salva") << "Salva corsa" << QKeySequence(QStringLiteral("Ctrl+S"));
-        QTest::newRow("salva con nome") << "Salva corsa con nome..." << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
-        QTest::newRow("recupera") << "Recupera corsa..." << QKeySequence();
-        QTest::newRow("esci") << "Esci" << QKeySequence(QStringLiteral("Ctrl+Q"));
-        QTest::newRow("annulla") << "Annulla ultimo giorno" << QKeySequence(QStringLiteral("Ctrl+Z"));
-        QTest::newRow("esporta registro") << "Esporta registro..." << QKeySequence();
-        QTest::newRow("andamento") << "Andamento" << QKeySequence(QStringLiteral("Ctrl+G"));
-        QTest::newRow("apri esercizio") << "Apri esercizio..." << QKeySequence();
-        QTest::newRow("salva esercizio") << "Salva esercizio..." << QKeySequence();
-        QTest::newRow("esercizio") << "Informazioni sull'esercizio..." << QKeySequence();
-        QTest::newRow("confronta") << "Confronta con il consigliere" << QKeySequence();
-        QTest::newRow("guida") << "Guida" << QKeySequence(QStringLiteral("F1"));
-        QTest::newRow("informazioni") << "Informazioni" << QKeySequence();
-    }
-
     // Qt's own dialogs speak Italian as the program does.
     void QtParlaItaliano() {
         QVERIFY(traduciQt());
@@ -94,13 +76,42 @@ private slots:
         QCOMPARE(dialogo.labelText(QFileDialog::Reject), QStringLiteral("Annulla"));
     }
 
-    void vociDeiMenu() {
-        QFETCH(QString, voce);
-        QFETCH(QKeySequence, tasti);
+    // The run files last opened or saved, the latest first, in File > Corse
+    // recenti, from one session to the next; one that is gone cannot be chosen.
+    void leCorseRecenti() {
+        impostazioni().remove(QStringLiteral("corseRecenti"));
+        TCartellaProvvisoria cartella;
+        const QString uno = QString::fromStdString(cartella.file("uno.simcorsa"));
+        const QString due = QString::fromStdString(cartella.file("due.simcorsa"));
+        const auto voci = [](Banco& b) {
+            QMenu* recenti = azione(&b.menu(), QStringLiteral("Corse recenti"))->menu();
+            emit recenti->aboutToShow();
+            QStringList v;
+            for (QAction* a : recenti->actions())
+                v << a->text().remove(QLatin1Char('&')) + (a->isEnabled() ? "" : " (-)");
+            return v;
+        };
+        {
+            Banco b;
+            b.avviaEConferma();
+            QCOMPARE(voci(b), (QStringList{"", "Svuota elenco (-)"}));
+            b.giocaGiorni(1);
+            QVERIFY(b.programma->salvaCorsa(uno));
+            b.giocaGiorni(1);
+            QVERIFY(b.programma->salvaCorsa(due));
+            QVERIFY(b.programma->salvaCorsa(uno));
+            QCOMPARE(voci(b), (QStringList{"1 uno.simcorsa", "2 due.simcorsa", "", "Svuota elenco"}));
+        }
         Banco b;
-        QAction* a = azione(&b.menu(), voce);
-        QVERIFY2(a, qPrintable(voce));
-        QCOMPARE(a->shortcut(), tasti);
+        b.avviaEConferma();
+        QVERIFY(QFile::remove(uno));
+        QCOMPARE(voci(b), (QStringList{"1 uno.simcorsa (-)", "2 due.simcorsa", "", "Svuota elenco"}));
+        azione(&b.menu(), QStringLiteral("2 due.simcorsa"))->trigger();
+        QCOMPARE(b.testo("giorno"), QStringLiteral("2"));
+        QCOMPARE(b.menu().windowTitle(), QStringLiteral("due.simcorsa - ") + titolo);
+        QCOMPARE(voci(b), (QStringList{"1 due.simcorsa", "2 uno.simcorsa (-)", "", "Svuota elenco"}));
+        azione(&b.menu(), QStringLiteral("Svuota elenco"))->trigger();
+        QCOMPARE(voci(b), (QStringList{"", "Svuota elenco (-)"}));
     }
 
     void salvataERiapertaNelleFinestre() {

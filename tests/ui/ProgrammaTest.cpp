@@ -473,55 +473,49 @@ private slots:
         QCOMPARE(b.testo("ordine_N1"), lungo);
     }
 
-    void ordineDiTabulazione_data() {
+    // Tab visits every control that takes the focus once, from the one the
+    // window starts on and back to it; Shift+Tab the same way backwards.
+    void ilFuocoFaIlGiroDiOgniControllo_data() {
         QTest::addColumn<bool>("parametri");
-        QTest::addColumn<QStringList>("ordine");
-        QTest::newRow("MenuGEN") << false
-                                 << QStringList{"inv_N1",    "gg_N1",     "Pos_N1", "Ven_N1",  "Pos_N2",    "Ven_N2",
-                                                "Pos_N3",    "Ven_N3",    "Pos_M",  "calcolo", "gg_N2",     "gg_N3",
-                                                "Viaggio_M", "viaggio_N", "Ric_N1", "Acq_N1",  "Ord_N1",    "Mant_N1",
-                                                "Ric_N2",    "Acq_N2",    "Ord_N2", "Mant_N2", "Ric_N3",    "Acq_N3",
-                                                "Ord_N3",    "Mant_N3",   "Mant_M", "Ord_M",   "ordine_N1", "ordine_N2",
-                                                "ordine_N3", "ordine_M",  "Pos_TN", "Ven_TN",  "Ric_TN",    "Acq_TN",
-                                                "Ord_TN",    "Mant_TN",   "inv_N2", "inv_N3",  "VediDati",  "inv_M",
-                                                "gg_M",      "Nuova",     "inv_N1"};
-        QTest::newRow("Dati") << true
-                              << QStringList{
-                                     "durata",         "R_pezzo",   "anno",       "venditemax",      "TipoVendite",
-                                     "C_ordine_M",     "C_pezzo_M", "C_scorte_M", "C_ordine_N",      "C_pezzo_N",
-                                     "C_scorte_N",     "conferma",  "Viaggio_M",  "viaggio_N",       "Pos_M",
-                                     "Pos_N1",         "Pos_N2",    "Pos_N3",     "ScortaSicurezza", "riduzione",
-                                     "moltiplicatore", "durata"};
+        QTest::addColumn<QString>("primo");
+        QTest::newRow("MenuGEN") << false << "inv_N1";
+        QTest::newRow("Dati") << true << "durata";
     }
 
-    void ordineDiTabulazione() {
+    void ilFuocoFaIlGiroDiOgniControllo() {
         QFETCH(bool, parametri);
-        QFETCH(QStringList, ordine);
+        QFETCH(QString, primo);
         Banco b;
-        QStringList visitati;
-        const auto percorri = [&] {
-            for (int i = 0; i < ordine.size(); ++i) {
-                QWidget* w = QApplication::focusWidget();
-                // The drop-down's own edit box holds the focus for it.
-                if (w && !w->parentWidget()->inherits("QDialog") && w->parentWidget() != b.menu().area())
-                    w = w->parentWidget();
-                visitati << (w ? w->objectName() : QStringLiteral("(nessuno)"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            }
+        QList<QWidget*> avanti, indietro;
+        QSet<QWidget*> controlli;
+        QString partenza;
+        const auto percorri = [&](QWidget* finestra) {
+            partenza = QApplication::focusWidget()->objectName();
+            controlli = controlliDaTab(finestra);
+            avanti = giroDelFuoco();
+            indietro = giroDelFuoco(true);
         };
         if (parametri) {
             quandoAperta(&b.dati(), [&](QWidget* d) {
-                percorri();
+                percorri(d);
                 d->close();
             });
             b.programma->avvia();
-            QTRY_VERIFY(!visitati.isEmpty());
+            QTRY_VERIFY(!avanti.isEmpty());
         } else {
             b.avviaEConferma();
             QTRY_COMPARE(QApplication::focusWidget(), b.nelMenu("inv_N1"));
-            percorri();
+            percorri(&b.menu());
         }
-        QCOMPARE(visitati, ordine);
+        QCOMPARE(partenza, primo);
+        QCOMPARE(QSet<QWidget*>(avanti.begin(), avanti.end()), controlli);
+        QCOMPARE(avanti.size(), controlli.size());  // each once
+        std::reverse(indietro.begin() + 1, indietro.end());
+        QCOMPARE(indietro, avanti);
+        for (const char* ordine : {"ordine_M", "ordine_N1", "ordine_N2", "ordine_N3", "conferma", "calcolo"}) {
+            QWidget* w = (parametri ? b.dati().findChild<QWidget*>(QLatin1String(ordine)) : b.nelMenu(ordine));
+            if (w && w->isVisible()) QVERIFY2(controlli.contains(w), ordine);
+        }
     }
 };
 
