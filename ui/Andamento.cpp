@@ -16,6 +16,7 @@
 #include "Controlli.h"
 #include "GraficiAndamento.h"
 #include "Stampa.h"
+#include "StampaTabella.h"
 #include "TabellaRegistro.h"
 
 namespace sim {
@@ -132,15 +133,28 @@ void TAndamento::creaAzioni() {
     }
     QAction* stampa = azione("stampa", QStringLiteral("Stampa..."));
     stampa->setShortcut(QKeySequence::Print);
-    connect(stampa, &QAction::triggered, this, [this] {
-        if (TGrafico* g = graficoMostrato())
-            anteprimaDiStampa(this, g->titolo(), {[g](QPainter& p, const QRectF& pagina) { g->disegna(p, pagina); }});
-    });
-    azioniGrafico_.push_back(stampa);
+    connect(stampa, &QAction::triggered, this, &TAndamento::stampaSchedaMostrata);
     connect(schede_, &QTabWidget::currentChanged, this, [this] {
         for (QAction* a : azioniGrafico_) a->setEnabled(graficoMostrato() != nullptr);
         emit schedaCambiata();
     });
+}
+
+void TAndamento::stampaSchedaMostrata() {
+    if (TGrafico* g = graficoMostrato()) {
+        const QString indicatori = htmlDiTabella(*indicatori_->model(), QStringLiteral("Indicatori"));
+        anteprimaDiStampa(
+            this, g->titolo(),
+            {[g](QPainter& p, const QRectF& pagina) { g->disegna(p, pagina); }, paginaDiDocumento(indicatori)});
+    } else if (schede_->currentWidget() == schedaConfronto_) {
+        const QString titolo = QStringLiteral("Confronto con il consigliere");
+        anteprimaDiStampa(this, titolo,
+                          {paginaDiDocumento(htmlDiTabella(*confronto_->model(), titolo, frase_->text()))});
+    } else {
+        // The ledger, on as many pages as its days take.
+        const QString html = htmlDiTabella(*registro_->model(), QStringLiteral("Registro"));
+        anteprimaDiStampa(this, QStringLiteral("Registro"), [&html](QPrinter& s) { stampaDocumento(s, html); });
+    }
 }
 
 QWidget* TAndamento::creaIndicatori() {

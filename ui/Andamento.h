@@ -69,6 +69,9 @@ private:
     /// Ctrl+Tab and Ctrl+Shift+Tab show the next and the previous tab.
     void creaTastiSchede();
     QWidget* creaIndicatori();
+    /// "Stampa...": the chart shown with the indicators, the comparison, or
+    /// the ledger, as the tab shown is.
+    void stampaSchedaMostrata();
     QWidget* creaConfronto();
     void mostraIndicatori(const std::vector<TRigaIndicatore>& righe);
     /// The comparison's tab, there only while there is a comparison.

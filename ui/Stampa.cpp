@@ -20,6 +20,10 @@ bool stampa(QPrinter& stampante, const std::vector<TPagina>& pagine) {
 }
 
 void anteprimaDiStampa(QWidget* sopra, const QString& titolo, const std::vector<TPagina>& pagine) {
+    anteprimaDiStampa(sopra, titolo, [&pagine](QPrinter& s) { stampa(s, pagine); });
+}
+
+void anteprimaDiStampa(QWidget* sopra, const QString& titolo, const TStampa& stampa) {
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setDocName(titolo);
     stampante.setPageOrientation(QPageLayout::Landscape);
@@ -27,7 +31,7 @@ void anteprimaDiStampa(QWidget* sopra, const QString& titolo, const std::vector<
     anteprima.setObjectName(QStringLiteral("anteprimaDiStampa"));
     anteprima.setWindowTitle(QStringLiteral("Anteprima di stampa - %1").arg(titolo));
     QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima,
-                     [&pagine](QPrinter* s) { stampa(*s, pagine); });
+                     [&stampa](QPrinter* s) { stampa(*s); });
     anteprima.exec();
 }
 

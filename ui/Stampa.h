@@ -23,8 +23,13 @@ using TPagina = std::function<void(QPainter& pittore, const QRectF& pagina)>;
 /// printer (or its PDF file) could not be started.
 bool stampa(QPrinter& stampante, const std::vector<TPagina>& pagine);
 
+/// Prints whatever it prints on the printer it is given.
+using TStampa = std::function<void(QPrinter& stampante)>;
+
 /// Qt's print preview over `sopra`, titled `titolo`, landscape at first,
 /// whose printing prints the pages.
 void anteprimaDiStampa(QWidget* sopra, const QString& titolo, const std::vector<TPagina>& pagine);
+/// The same for a printing that makes its own pages.
+void anteprimaDiStampa(QWidget* sopra, const QString& titolo, const TStampa& stampa);
 
 }  // namespace sim

@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QValueAxis>
 #include <QtTest>
@@ -24,12 +26,13 @@
 #include "ui/Andamento.h"
 #include "ui/GraficiAndamento.h"
 #include "ui/Stampa.h"
+#include "ui/StampaTabella.h"
 
 namespace sim {
 
 namespace {
 
-/// A run of `giorni` days with the progress window open on a chart's tab.
+/// A run of `giorni` days with the progress window open on a tab.
 struct Prova {
     Banco b;
     TAndamento* a = nullptr;
@@ -42,7 +45,7 @@ struct Prova {
         a = &b.programma->andamento;
         a->mostraScheda(scheda);
         g = a->graficoMostrato();
-        if (!QTest::qWaitFor([&] { return g->isVisible() && a->isActiveWindow(); }))
+        if (!QTest::qWaitFor([&] { return (!g || g->isVisible()) && a->isActiveWindow(); }))
             QTest::qFail("the window did not open", __FILE__, __LINE__);
     }
 };
@@ -342,20 +345,48 @@ private slots:
         QVERIFY(dati.startsWith("%PDF"));
     }
 
+    // What "Stampa..." prints follows the tab: a chart with the indicators
+    // on a page of their own, or the ledger on as many pages as it takes.
+    void stampaMostraLAnteprima_data() {
+        QTest::addColumn<int>("scheda");
+        QTest::addColumn<int>("giorni");
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<int>("pagine");
+        QTest::newRow("grafico") << 3 << 5 << QStringLiteral("Ricavi, costi e profitto dal primo giorno") << 2;
+        QTest::newRow("registro") << 4 << 120 << QStringLiteral("Registro") << 3;
+    }
     void stampaMostraLAnteprima() {
-        Prova p(3, 5);
+        QFETCH(int, scheda);
+        QFETCH(int, giorni);
+        QFETCH(QString, titolo);
+        QFETCH(int, pagine);
+        Prova p(scheda, giorni);
         QAction* comando = azione(p.a, QStringLiteral("Stampa..."));
         QVERIFY(comando && comando->isEnabled());
-        QString titolo;
+        QString titoloVisto;
+        int pagineViste = 0;
         quandoAperta([](QWidget* w) { return qobject_cast<QPrintPreviewDialog*>(w) != nullptr; },
                      [&](QWidget* w) {
-                         titolo = w->windowTitle();
+                         titoloVisto = w->windowTitle();
+                         pagineViste = w->findChild<QPrintPreviewWidget*>()->pageCount();
                          static_cast<QDialog*>(w)->reject();
                      });
         comando->trigger();
-        QCOMPARE(titolo, QStringLiteral("Anteprima di stampa - Ricavi, costi e profitto dal primo giorno"));
-        p.a->mostraScheda(4);
-        QVERIFY(!comando->isEnabled());  // the ledger's tab has no chart
+        QCOMPARE(titoloVisto, QStringLiteral("Anteprima di stampa - ") + titolo);
+        QVERIFY2(pagineViste >= pagine, qPrintable(QString::number(pagineViste)));
+    }
+
+    void unaTabellaSullaCarta() {
+        QStandardItemModel modello(1, 2);
+        modello.setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Importo")});
+        modello.setItem(0, 0, new QStandardItem(QStringLiteral("<b>&amp;")));
+        auto* importo = new QStandardItem(QStringLiteral("1.017,51"));
+        importo->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        modello.setItem(0, 1, importo);
+        const QString html = htmlDiTabella(modello, QStringLiteral("Titolo & co."), QStringLiteral("Premessa"));
+        QVERIFY(html.contains(QStringLiteral("<h3>Titolo &amp; co.</h3><p>Premessa</p>")));
+        QVERIFY(html.contains(QStringLiteral("<th>Nome</th><th>Importo</th>")));
+        QVERIFY(html.contains(QStringLiteral("<td>&lt;b&gt;&amp;amp;</td><td align=\"right\">1.017,51</td>")));
     }
 };
 

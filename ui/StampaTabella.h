@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Tables on paper: a table's model written as a document, with its
+// headings and its cells as shown, aligned as in the window; on one page,
+// or on as many as it takes.
+
+#include <QString>
+
+#include "Stampa.h"
+
+class QAbstractItemModel;
+class QPrinter;
+
+namespace sim {
+
+/// The table as HTML, under the title and the text before it (both plain).
+QString htmlDiTabella(const QAbstractItemModel& modello, const QString& titolo, const QString& premessa = {});
+
+/// One page that holds the document.
+TPagina paginaDiDocumento(const QString& html);
+
+/// The document on as many pages as it takes.
+void stampaDocumento(QPrinter& stampante, const QString& html);
+
+}  // namespace sim
