@@ -38,8 +38,9 @@ TRifiutoAllocazioni::~TRifiutoAllocazioni() { piuGrandeAmmessa.store(std::numeri
 
 }  // namespace sim
 
-// The replaceable forms that the others (arrays, nothrow) call, and the sized
-// delete, which the compiler calls itself.
+// Every replaceable form without an alignment: the C++ library's own
+// array and nothrow forms would call the plain ones, but a sanitizer's
+// runtime replaces them with its own, which then meet our delete.
 void* operator new(std::size_t n) {
     if (n > sim::piuGrandeAmmessa.load(std::memory_order_relaxed)) throw std::bad_alloc();
     void* p = std::malloc(n == 0 ? 1 : n);
@@ -55,3 +56,18 @@ void operator delete(void* p) noexcept {
 }
 
 void operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
+
+void* operator new[](std::size_t n) { return ::operator new(n); }
+void operator delete[](void* p) noexcept { ::operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { ::operator delete(p); }
+
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return ::operator new(n);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return ::operator new(n, t); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { ::operator delete(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { ::operator delete(p); }
