@@ -156,11 +156,15 @@ void leggiEvento(TLettoreRiga& r, std::string_view v, TGiornale& g) {
 
 }  // namespace
 
-void scriviCorsa(const TGiornale& giornale, const std::function<void(std::string_view)>& uscita) {
-    // In pieces of about a megabyte, so that a long run's text is never
-    // held whole.
+namespace {
+
+/// The text up to the closing line: given to `uscita` in pieces of about a
+/// megabyte, so that a long run's text is never held whole, and what is
+/// left of it in `out`.
+void scriviFinoAllaFine(const TGiornale& giornale, std::string& out,
+                        const std::function<void(std::string_view)>& uscita) {
     constexpr std::size_t pezzo = 1 << 20;
-    std::string out = intestazione(formatoCorsa);
+    out = intestazione(formatoCorsa);
     scriviInizio(out, giornale.inizio());
     for (std::size_t i = 0; i < giornale.size(); ++i) {
         scriviEvento(out, giornale, giornale[i]);
@@ -169,6 +173,13 @@ void scriviCorsa(const TGiornale& giornale, const std::function<void(std::string
             out.clear();
         }
     }
+}
+
+}  // namespace
+
+void scriviCorsa(const TGiornale& giornale, const std::function<void(std::string_view)>& uscita) {
+    std::string out;
+    scriviFinoAllaFine(giornale, out, uscita);
     out.append(verboFine).append(" eventi=").append(std::to_string(giornale.size())).append("\n");
     uscita(out);
 }
@@ -180,10 +191,9 @@ std::string scriviCorsa(const TGiornale& giornale) {
 }
 
 std::string scriviCorsaAperta(const TGiornale& giornale) {
-    std::string out = intestazione(formatoCorsa);
-    scriviInizio(out, giornale.inizio());
-    for (std::size_t i = 0; i < giornale.size(); ++i) scriviEvento(out, giornale, giornale[i]);
-    return out;
+    std::string testo, resto;
+    scriviFinoAllaFine(giornale, resto, [&](std::string_view pezzo) { testo += pezzo; });
+    return testo + resto;
 }
 
 std::string scriviEventi(const TGiornale& giornale, std::size_t da) {
