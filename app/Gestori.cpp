@@ -220,16 +220,18 @@ bool TGestori::confrontoDisponibile() const { return finestre_.modoNascosto() ||
 
 bool TGestori::corsaFinita() const {
     const auto giorno = interoSeValido(corsa_.sim.stato.giorno);
+    return giorno && *giorno >= giornoFinale();
+}
+
+std::int32_t TGestori::giornoFinale() const {
+    // The run's length, when it is a number, or the last day there is.
     const auto durata = interoSeValido(corsa_.sim.parametri.durata);
-    return giorno && (*giorno >= ultimoGiorno || (durata && *giorno >= *durata));
+    return durata ? std::min(*durata, ultimoGiorno) : ultimoGiorno;
 }
 
 std::string TGestori::attesaConfronto() const {
     if (confrontoDisponibile()) return {};
-    // Not over yet: the run's length, when it is a number, is past the day.
-    const auto durata = interoSeValido(corsa_.sim.parametri.durata);
-    const std::int32_t fine = durata ? std::min(*durata, ultimoGiorno) : ultimoGiorno;
-    return "Disponibile a corsa finita: dal giorno " + std::to_string(fine) + ".";
+    return "Disponibile a corsa finita: dal giorno " + std::to_string(giornoFinale()) + ".";
 }
 
 bool TGestori::confronta() {

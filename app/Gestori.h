@@ -127,6 +127,8 @@ public:
     static constexpr char32_t letteraModoNascosto = U'M';
 
 private:
+    /// The day the run ends on: Dati.durata when it is a number, at most 200.
+    std::int32_t giornoFinale() const;
     template <class Operazione>
     bool gestisci(Operazione&& operazione);
     /// Does `azione` now, or, while an automatic run plays, stops the run
