@@ -88,6 +88,8 @@ public:
 
     /// The run has ended: it reached day Dati.durata or 200.
     bool corsaFinita() const;
+    /// The day the run ends on: Dati.durata when it is a number, at most 200.
+    std::int32_t giornoFinale() const;
     /// "Confronta con il consigliere" is available: the run has ended, or
     /// the hidden mode is on.
     bool confrontoDisponibile() const;
@@ -127,8 +129,6 @@ public:
     static constexpr char32_t letteraModoNascosto = U'M';
 
 private:
-    /// The day the run ends on: Dati.durata when it is a number, at most 200.
-    std::int32_t giornoFinale() const;
     template <class Operazione>
     bool gestisci(Operazione&& operazione);
     /// Does `azione` now, or, while an automatic run plays, stops the run

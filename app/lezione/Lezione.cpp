@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Lezione.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "model/analisi/Utf8.h"
+#include "model/giorno/Errori.h"
+#include "model/giorno/Numeri.h"
+
+namespace sim {
+
+namespace {
+
+using Tipo = TipoOperazioneLezione;
+
+constexpr std::size_t lunghezzaMassimaNome = 40;
+
+bool nomeAccettabile(std::string_view nome) {
+    std::size_t caratteri = 0;
+    for (std::size_t i = 0; i < nome.size(); ++caratteri) {
+        char32_t c = 0;
+        const std::size_t n = sequenzaUtf8(nome.substr(i), &c);
+        if (n == 0 || c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
+        i += n;
+    }
+    return caratteri >= 1 && caratteri <= lunghezzaMassimaNome;
+}
+
+std::string_view senzaSpazi(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+char maiuscola(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+/// Why the text is not an order the main window plays: a count, 0 or more.
+std::optional<std::string> rifiutoTesto(const std::string& testo) {
+    try {
+        if (LeggiIntero(testo) < 0) return "Un ordine è un numero intero, 0 o più.";
+    } catch (const ErroreSimulazione& e) {
+        return e.messaggio() + ".";
+    }
+    return std::nullopt;
+}
+
+/// A profit as a number, the lowest when it is not one.
+Currency profittoDi(const TSquadra& s) {
+    return importoSeValido(s.stato().Profitto).value_or(std::numeric_limits<Currency>::min());
+}
+
+}  // namespace
+
+TLezione::TLezione(TImpostazioniLezione impostazioni) : impostazioni_(std::move(impostazioni)) {}
+
+bool TLezione::codiceGiusto(std::string_view codice) const {
+    codice = senzaSpazi(codice);
+    return codice.size() == impostazioni_.codice.size() &&
+           std::equal(codice.begin(), codice.end(), impostazioni_.codice.begin(),
+                      [](char a, char b) { return maiuscola(a) == maiuscola(b); });
+}
+
+std::optional<std::size_t> TLezione::giocatoreDelToken(std::string_view token) const {
+    const auto i = perToken_.find(std::string(token));
+    if (i == perToken_.end()) return std::nullopt;
+    return i->second;
+}
+
+InsiemeRuoli TLezione::ruoliDi(std::size_t giocatore) const {
+    const TGiocatore& g = giocatori_.at(giocatore);
+    return g.attivo() ? postiDellaSquadra(impostazioni_.dimensioneSquadra)[g.posto] : 0;
+}
+
+InsiemeRuoli TLezione::vacanti(std::size_t squadra) const {
+    const auto posti = postiDellaSquadra(impostazioni_.dimensioneSquadra);
+    InsiemeRuoli v = 0;
+    for (std::size_t p = 0; p < posti.size(); ++p) {
+        if (!squadre_[squadra].titolari[p]) v |= posti[p];
+    }
+    return v;
+}
+
+InsiemeRuoli TLezione::attesi(std::size_t squadra) const {
+    return squadre_[squadra].corsa->mancanti(tuttiIRuoli & ~vacanti(squadra));
+}
+
+std::size_t TLezione::posizione(std::size_t squadra) const {
+    const Currency mio = profittoDi(*squadre_[squadra].corsa);
+    return 1 + static_cast<std::size_t>(std::count_if(squadre_.begin(), squadre_.end(), [&](const TSquadraLezione& s) {
+               return profittoDi(*s.corsa) > mio;
+           }));
+}
+
+std::optional<std::string> TLezione::rifiuto(const TOperazioneLezione& op) const {
+    if (fase_ == FaseLezione::Finita) return "La lezione è finita.";
+    switch (op.tipo) {
+        case Tipo::Unisciti:
+            if (!nomeAccettabile(op.nome)) return "Il nome va da 1 a 40 caratteri, senza caratteri di controllo.";
+            if (op.testo.empty() || perToken_.contains(op.testo)) return "Gettone non valido.";
+            if (giocatori_.size() >= limiteGiocatori) return "La lezione è al completo.";
+            return std::nullopt;
+        case Tipo::Lascia:
+        case Tipo::Rimuovi: return rifiutoGiocatore(op);
+        case Tipo::Sposta: return rifiutoSposta(op);
+        case Tipo::Inizia:
+            if (fase_ != FaseLezione::Attesa) return "La lezione è già iniziata.";
+            return std::nullopt;
+        case Tipo::Pausa:
+            if (fase_ != FaseLezione::InCorso) return "La lezione non è in corso.";
+            return std::nullopt;
+        case Tipo::Riprendi:
+            if (fase_ != FaseLezione::InPausa) return "La lezione non è in pausa.";
+            return std::nullopt;
+        case Tipo::Ordine: return rifiutoOrdine(op);
+        case Tipo::Giorno:
+            if (impostazioni_.ritmo != RitmoLezione::Insieme) return "Nel ritmo libero ogni squadra gioca da sé.";
+            return rifiutoGioco();
+        case Tipo::Scadenza:
+            if (op.squadra < 0 || static_cast<std::size_t>(op.squadra) >= squadre_.size())
+                return "Squadra sconosciuta.";
+            if (op.giorno != squadre_[op.squadra].corsa->giorno() + 1) return "Il giorno è già stato giocato.";
+            return rifiutoGioco();
+        case Tipo::Termina: return std::nullopt;
+    }
+    return "Operazione sconosciuta.";
+}
+
+std::optional<std::string> TLezione::rifiutoGiocatore(const TOperazioneLezione& op) const {
+    if (op.giocatore < 0 || static_cast<std::size_t>(op.giocatore) >= giocatori_.size() ||
+        !giocatori_[op.giocatore].attivo())
+        return "Giocatore sconosciuto.";
+    return std::nullopt;
+}
+
+std::optional<std::string> TLezione::rifiutoGioco() const {
+    switch (fase_) {
+        case FaseLezione::Attesa: return "La lezione non è ancora iniziata.";
+        case FaseLezione::InPausa: return "La lezione è in pausa.";
+        default: return std::nullopt;
+    }
+}
+
+std::optional<std::string> TLezione::rifiutoOrdine(const TOperazioneLezione& op) const {
+    if (auto r = rifiutoGiocatore(op)) return r;
+    if (auto r = rifiutoGioco()) return r;
+    const TGiocatore& g = giocatori_[op.giocatore];
+    const TSquadra& s = *squadre_[g.squadra].corsa;
+    if (s.finita()) return "La corsa della squadra è finita.";
+    const TRuolo* r = ruoloDelCampo(op.campo);
+    if (!r || !(ruoliDi(op.giocatore) >> indice(*r) & 1u))
+        return "Il campo " + utf8Valido(op.campo) + " non è tra i tuoi.";
+    const std::int32_t daGiocare = s.giorno() + 1;
+    if (op.giorno != daGiocare) return "Si gioca il giorno " + TestoIntero(daGiocare) + ".";
+    return rifiutoTesto(op.testo);
+}
+
+std::optional<std::string> TLezione::rifiutoSposta(const TOperazioneLezione& op) const {
+    if (auto r = rifiutoGiocatore(op)) return r;
+    if (op.squadra < 0 || static_cast<std::size_t>(op.squadra) > squadre_.size()) return "Squadra sconosciuta.";
+    const std::size_t posti = postiDellaSquadra(impostazioni_.dimensioneSquadra).size();
+    if (op.posto < 0 || static_cast<std::size_t>(op.posto) >= posti) return "Posto sconosciuto.";
+    if (static_cast<std::size_t>(op.squadra) < squadre_.size() && squadre_[op.squadra].titolari[op.posto])
+        return "Il posto è già occupato.";
+    return std::nullopt;
+}
+
+TEffettiLezione TLezione::applica(const TOperazioneLezione& op) {
+    switch (op.tipo) {
+        case Tipo::Unisciti: return unisciti(op);
+        case Tipo::Lascia:
+        case Tipo::Rimuovi: return esce(static_cast<std::size_t>(op.giocatore), op.orologio);
+        case Tipo::Sposta: return sposta(op);
+        case Tipo::Inizia:
+        case Tipo::Riprendi: return riparte(op.orologio);
+        case Tipo::Pausa: fase_ = FaseLezione::InPausa; return {{}, true};
+        case Tipo::Ordine: return ordine(op);
+        case Tipo::Giorno: return giocaTutte(op.orologio);
+        case Tipo::Scadenza:
+            gioca(static_cast<std::size_t>(op.squadra), op.orologio);
+            return {{static_cast<std::size_t>(op.squadra)}, false};
+        case Tipo::Termina: fase_ = FaseLezione::Finita; return {{}, true};
+    }
+    return {};
+}
+
+TEffettiLezione TLezione::unisciti(const TOperazioneLezione& op) {
+    const std::size_t posti = postiDellaSquadra(impostazioni_.dimensioneSquadra).size();
+    std::size_t squadra = 0, posto = 0;
+    for (; squadra < squadre_.size(); ++squadra) {
+        const auto& t = squadre_[squadra].titolari;
+        posto = static_cast<std::size_t>(std::find(t.begin(), t.end(), std::nullopt) - t.begin());
+        if (posto < posti) break;
+    }
+    if (squadra == squadre_.size()) squadra = nuovaSquadra(op.orologio), posto = 0;
+    giocatori_.push_back({op.nome, op.testo, squadra, posto});
+    perToken_.emplace(op.testo, giocatori_.size() - 1);
+    occupa(giocatori_.size() - 1, squadra, posto);
+    return {{squadra}, false};
+}
+
+TEffettiLezione TLezione::esce(std::size_t giocatore, std::uint32_t orologio) {
+    const std::size_t squadra = giocatori_[giocatore].squadra;
+    libera(giocatore);
+    perToken_.erase(giocatori_[giocatore].token);
+    giocatori_[giocatore].token.clear();
+    giocaSePronta(squadra, orologio);
+    return {{squadra}, false};
+}
+
+TEffettiLezione TLezione::sposta(const TOperazioneLezione& op) {
+    const std::size_t giocatore = static_cast<std::size_t>(op.giocatore);
+    const std::size_t prima = giocatori_[giocatore].squadra;
+    std::size_t dopo = static_cast<std::size_t>(op.squadra);
+    if (dopo == squadre_.size()) dopo = nuovaSquadra(op.orologio);
+    libera(giocatore);
+    occupa(giocatore, dopo, static_cast<std::size_t>(op.posto));
+    giocaSePronta(prima, op.orologio);
+    return {prima == dopo ? std::vector{prima} : std::vector{prima, dopo}, false};
+}
+
+TEffettiLezione TLezione::ordine(const TOperazioneLezione& op) {
+    const std::size_t squadra = giocatori_[op.giocatore].squadra;
+    squadre_[squadra].corsa->invia(*ruoloDelCampo(op.campo), op.testo);
+    giocaSePronta(squadra, op.orologio);
+    return {{squadra}, false};
+}
+
+TEffettiLezione TLezione::riparte(std::uint32_t orologio) {
+    fase_ = FaseLezione::InCorso;
+    // A team may have become ready while the orders waited: a player left.
+    for (std::size_t i = 0; i < squadre_.size(); ++i) giocaSePronta(i, orologio);
+    return {{}, true};
+}
+
+TEffettiLezione TLezione::giocaTutte(std::uint32_t orologio) {
+    for (std::size_t i = 0; i < squadre_.size(); ++i) gioca(i, orologio);
+    return {{}, true};
+}
+
+std::size_t TLezione::nuovaSquadra(std::uint32_t orologio) {
+    const std::size_t posti = postiDellaSquadra(impostazioni_.dimensioneSquadra).size();
+    squadre_.push_back({std::make_unique<TSquadra>(impostazioni_.esercizio, orologio),
+                        std::vector<std::optional<std::size_t>>(posti)});
+    return squadre_.size() - 1;
+}
+
+void TLezione::occupa(std::size_t giocatore, std::size_t squadra, std::size_t posto) {
+    giocatori_[giocatore].squadra = squadra;
+    giocatori_[giocatore].posto = posto;
+    squadre_[squadra].titolari[posto] = giocatore;
+}
+
+void TLezione::libera(std::size_t giocatore) {
+    const TGiocatore& g = giocatori_[giocatore];
+    squadre_[g.squadra].titolari[g.posto].reset();
+}
+
+void TLezione::giocaSePronta(std::size_t squadra, std::uint32_t orologio) {
+    if (fase_ != FaseLezione::InCorso || impostazioni_.ritmo != RitmoLezione::Libero) return;
+    // A team with no player left waits: no one would see its days go by.
+    if (vacanti(squadra) == tuttiIRuoli || attesi(squadra) != 0) return;
+    gioca(squadra, orologio);
+}
+
+void TLezione::gioca(std::size_t squadra, std::uint32_t orologio) {
+    TSquadra& s = *squadre_[squadra].corsa;
+    if (!s.finita()) s.gioca(vacanti(squadra), orologio);
+}
+
+}  // namespace sim
