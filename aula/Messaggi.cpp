@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Messaggi.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <vector>
+
+#include "app/lezione/VistaGiocatore.h"
+
+namespace sim {
+
+namespace {
+
+QString qs(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+QJsonObject oggetto(const std::vector<TTestoCampo>& campi) {
+    QJsonObject o;
+    for (const TTestoCampo& c : campi) o.insert(qs(c.campo), qs(c.testo));
+    return o;
+}
+
+QJsonArray elenco(const std::vector<std::string_view>& nomi) {
+    QJsonArray a;
+    for (std::string_view n : nomi) a.append(qs(n));
+    return a;
+}
+
+QJsonArray nomiDeiRuoli(InsiemeRuoli r) {
+    QJsonArray a;
+    for (std::size_t i = 0; i < ruoli.size(); ++i) {
+        if (r >> i & 1u) a.append(qs(ruoli[i].nome));
+    }
+    return a;
+}
+
+/// The team's players and their roles, for the waiting room.
+QJsonArray membri(const TLezione& lezione, std::size_t squadra) {
+    QJsonArray a;
+    for (const std::optional<std::size_t>& g : lezione.titolari(squadra)) {
+        if (!g) continue;
+        a.append(QJsonObject{{"name", qs(lezione.giocatori()[*g].nome)}, {"roles", nomiDeiRuoli(lezione.ruoliDi(*g))}});
+    }
+    return a;
+}
+
+const char* fase(FaseLezione f) {
+    switch (f) {
+        case FaseLezione::Attesa: return "waiting";
+        case FaseLezione::InCorso: return "playing";
+        case FaseLezione::InPausa: return "paused";
+        case FaseLezione::Finita: return "ended";
+    }
+    return "";
+}
+
+QByteArray compatto(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
+
+}  // namespace
+
+QByteArray messaggioWelcome(const TLezione& lezione, std::size_t giocatore) {
+    const TGiocatore& g = lezione.giocatori()[giocatore];
+    const InsiemeRuoli r = lezione.ruoliDi(giocatore);
+    return compatto({{"type", "welcome"},
+                     {"version", versioneProtocollo},
+                     {"token", qs(g.token)},
+                     {"team", static_cast<qint64>(g.squadra + 1)},
+                     {"roles", nomiDeiRuoli(r)},
+                     {"fields", elenco(campiDi(r))},
+                     {"view", lezione.impostazioni().vista == VistaLezione::Tutta ? "all" : "own"},
+                     {"duration", lezione.squadra(g.squadra).durata()},
+                     {"timer", lezione.impostazioni().timer}});
+}
+
+QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::optional<int> scadenza) {
+    const TVistaGiocatore v = vistaPer(lezione, giocatore);
+    const std::size_t squadra = lezione.giocatori()[giocatore].squadra;
+    QJsonObject o{{"type", "state"},
+                  {"day", v.giorno},
+                  {"quantities", oggetto(v.quantita)},
+                  {"last_orders", oggetto(v.ultimiOrdini)},
+                  {"sent", oggetto(v.inviati)},
+                  {"waiting", elenco(v.attesi)},
+                  {"paused", v.pausa},
+                  {"deadline", scadenza ? QJsonValue(*scadenza) : QJsonValue(QJsonValue::Null)},
+                  // Beyond version 1's keys, which clients ignore unless they know them:
+                  {"phase", fase(lezione.fase())},
+                  {"members", membri(lezione, squadra)},
+                  {"notice", qs(lezione.squadra(squadra).avviso())}};
+    return compatto(o);
+}
+
+QByteArray messaggioEnd(const TLezione& lezione, std::size_t squadra) {
+    const TSquadra& s = lezione.squadra(squadra);
+    return compatto({{"type", "end"},
+                     {"day", s.giorno()},
+                     {"quantities", oggetto(tutteLeQuantita(s))},
+                     {"rank", static_cast<qint64>(lezione.posizione(squadra))},
+                     {"teams", static_cast<qint64>(lezione.squadre())}});
+}
+
+QByteArray messaggioError(std::string_view motivo, std::string_view about) {
+    return compatto({{"type", "error"}, {"reason", qs(motivo)}, {"about", qs(about)}});
+}
+
+QByteArray messaggioClosed(std::string_view motivo) { return compatto({{"type", "closed"}, {"reason", qs(motivo)}}); }
+
+}  // namespace sim

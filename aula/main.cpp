@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// simulazione-aula: hosts a lesson without windows, for a lab server, a
+// teacher who prefers a terminal, and the tests.
+
+#include <QCoreApplication>
+#include <QNetworkInterface>
+#include <QTimer>
+#include <exception>
+#include <iostream>
+
+#include "Aula.h"
+#include "Opzioni.h"
+#include "Terminale.h"
+#include "app/FileEsercizio.h"
+#include "app/lezione/ArchivioLezione.h"
+
+namespace {
+
+/// An address at which the students reach the host.
+QString indirizzoPerGliStudenti(const QHostAddress& ascolto) {
+    if (ascolto != QHostAddress::Any && ascolto != QHostAddress::AnyIPv4 && ascolto != QHostAddress::AnyIPv6)
+        return ascolto.protocol() == QAbstractSocket::IPv6Protocol ? "[" + ascolto.toString() + "]"
+                                                                   : ascolto.toString();
+    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+        if (!a.isLoopback() && a.protocol() == QAbstractSocket::IPv4Protocol) return a.toString();
+    }
+    return "127.0.0.1";
+}
+
+sim::TImpostazioniLezione impostazioni(const sim::TOpzioniAula& o) {
+    sim::TImpostazioniLezione i;
+    i.esercizio = sim::apriFileEsercizio(o.esercizio.toStdString());
+    i.dimensioneSquadra = o.dimensioneSquadra;
+    i.vista = o.vista;
+    i.ritmo = o.ritmo;
+    i.timer = o.timer;
+    return i;
+}
+
+int esegui(QCoreApplication& app, const sim::TOpzioniAula& o) {
+    sim::TAula aula(o.cartella, impostazioni(o));
+    if (aula.lezione().fase() == sim::FaseLezione::Finita) {
+        sim::salvaLezione(aula.lezione(), o.cartella.toStdString());  // ended before: written again
+        return 0;
+    }
+    const quint16 porta = aula.ascolta(o.indirizzo, o.porta);
+    if (porta == 0) {
+        std::cerr << "simulazione-aula: impossibile ascoltare sulla porta " << o.porta << "\n";
+        return 1;
+    }
+    std::cout << "aula http://" << indirizzoPerGliStudenti(o.indirizzo).toStdString() << ":" << porta << "/ codice "
+              << aula.lezione().impostazioni().codice << std::endl;
+    sim::TTerminale terminale(aula);
+    QObject::connect(&terminale, &sim::TTerminale::finita, &app, [&app] {
+        // The closing frames go out before the program ends.
+        QTimer::singleShot(200, &app, &QCoreApplication::quit);
+    });
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const auto opzioni = sim::leggiOpzioniAula(app.arguments());
+    if (const QString* errore = std::get_if<QString>(&opzioni)) {
+        std::cerr << "simulazione-aula: " << errore->toStdString() << "\n" << sim::usoAula;
+        return 2;
+    }
+    try {
+        return esegui(app, std::get<sim::TOpzioniAula>(opzioni));
+    } catch (const std::exception& e) {
+        std::cerr << "simulazione-aula: " << e.what() << "\n";
+        return 1;
+    }
+}
