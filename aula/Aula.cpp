@@ -161,7 +161,7 @@ bool TAula::troppiFrame(TConnessione& c) {
 
 void TAula::riceve(QWebSocket* socket, const QString& testo) {
     const auto i = connessioni_.find(socket);
-    if (i == connessioni_.end()) return;
+    if (i == connessioni_.end() || i->second.chiusa) return;
     try {
         if (troppiFrame(i->second)) return chiudi(socket, {}, QWebSocketProtocol::CloseCodePolicyViolated);
         gestisci(i->second, leggiRichiesta(testo.toUtf8()));
@@ -239,7 +239,11 @@ void TAula::leave(TConnessione& c) {
 
 void TAula::chiudi(QWebSocket* socket, const QByteArray& ultimo, QWebSocketProtocol::CloseCode codice) {
     if (!ultimo.isEmpty()) manda(socket, ultimo);
-    socket->close(codice);
+    if (const auto i = connessioni_.find(socket); i != connessioni_.end()) i->second.chiusa = true;
+    // The socket's close drops the connection right after the closing frame,
+    // and bytes the client is still sending would reset it before the client
+    // reads that frame: what comes meanwhile is read and left aside first.
+    QTimer::singleShot(attesaChiusura, socket, [socket, codice] { socket->close(codice); });
 }
 
 std::optional<std::string> TAula::comando(TOperazioneLezione op) {

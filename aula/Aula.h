@@ -57,6 +57,8 @@ public:
     static constexpr qint64 limiteFrame = 4096;
     static constexpr int frameAlSecondo = 20;
     static constexpr std::size_t limiteConnessioni = 2 * TLezione::limiteGiocatori;
+    /// Milliseconds between deciding to close a socket and closing it.
+    static constexpr int attesaChiusura = 100;
 
 signals:
     /// Something the teacher sees changed.
@@ -69,6 +71,7 @@ private:
         std::array<qint64, frameAlSecondo> arrivi{};  ///< of the last frames, a ring
         std::size_t prossimo = 0;
         std::size_t ricevuti = 0;
+        bool chiusa = false;  ///< closed by the host: what still comes is not read
     };
 
     void preparaHttp();

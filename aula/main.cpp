@@ -63,6 +63,15 @@ int esegui(QCoreApplication& app, const sim::TOpzioniAula& o) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    const QStringList argomenti = app.arguments();
+    if (argomenti.size() == 2 && argomenti[1] == "--version") {
+        std::cout << "simulazione-aula " SIM_VERSIONE "\n";
+        return 0;
+    }
+    if (argomenti.size() == 2 && argomenti[1] == "--help") {
+        std::cout << sim::usoAula;
+        return 0;
+    }
     const auto opzioni = sim::leggiOpzioniAula(app.arguments());
     if (const QString* errore = std::get_if<QString>(&opzioni)) {
         std::cerr << "simulazione-aula: " << errore->toStdString() << "\n" << sim::usoAula;
