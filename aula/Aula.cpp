@@ -59,8 +59,6 @@ QHttpServerResponse pagina(const QString& nome) {
     return QHttpServerResponse(tipoDiFile(nome), f.readAll());
 }
 
-void manda(QWebSocket* socket, const QByteArray& messaggio) { socket->sendTextMessage(QString::fromUtf8(messaggio)); }
-
 }  // namespace
 
 TAula::TAula(const QString& cartella, const std::optional<TImpostazioniLezione>& nuova, QObject* genitore)
@@ -75,11 +73,7 @@ TAula::TAula(const QString& cartella, const std::optional<TImpostazioniLezione>&
           return i;
       }()),
       cartella_(cartella) {
-    for (const TOperazioneLezione& op : deposito_.operazioni()) {
-        if (auto r = lezione_.rifiuto(op))
-            throw ErroreFile::apertura(cartella.toStdString(), "operazione non valida: " + *r);
-        lezione_.applica(op);
-    }
+    riapplica();
     socketDi_.resize(lezione_.giocatori().size(), nullptr);
     fineMandata_.resize(lezione_.giocatori().size(), false);
     orologio_.start();
@@ -87,6 +81,17 @@ TAula::TAula(const QString& cartella, const std::optional<TImpostazioniLezione>&
     preparaHttp();
     connect(&battito_, &QTimer::timeout, this, &TAula::controllaScadenze);
     battito_.start(200);
+    conferma_.setSingleShot(true);
+    conferma_.setInterval(0);
+    connect(&conferma_, &QTimer::timeout, this, [this] { conferma(); });
+}
+
+void TAula::riapplica() {
+    for (const TOperazioneLezione& op : deposito_.operazioni()) {
+        if (auto r = lezione_.rifiuto(op))
+            throw ErroreFile::apertura(cartella_.toStdString(), "operazione non valida: " + *r);
+        lezione_.applica(op);
+    }
 }
 
 TAula::~TAula() {
@@ -237,16 +242,21 @@ void TAula::leave(TConnessione& c) {
         return manda(s, messaggioError(*rifiuto, "leave"));
 }
 
+void TAula::manda(QWebSocket* socket, const QByteArray& messaggio) { uscite_.manda(socket, messaggio); }
+
 void TAula::chiudi(QWebSocket* socket, const QByteArray& ultimo, QWebSocketProtocol::CloseCode codice) {
-    if (!ultimo.isEmpty()) manda(socket, ultimo);
-    socket->close(codice);
+    uscite_.manda(socket, ultimo, codice);
 }
 
 std::optional<std::string> TAula::comando(TOperazioneLezione op) {
     if (op.tipo == Tipo::Unisciti || op.tipo == Tipo::Ordine || op.tipo == Tipo::Lascia || op.tipo == Tipo::Scadenza)
         return "Non è un comando del docente.";
+    const Tipo tipo = op.tipo;
     try {
-        return esegui(std::move(op));
+        if (auto rifiuto = esegui(std::move(op))) return rifiuto;
+        if (auto errore = conferma()) return errore;
+        if (tipo == Tipo::Termina) finisce();
+        return std::nullopt;
     } catch (const std::exception& e) {
         return std::string(e.what()) + ".";
     }
@@ -255,7 +265,9 @@ std::optional<std::string> TAula::comando(TOperazioneLezione op) {
 std::optional<std::string> TAula::esegui(TOperazioneLezione op) {
     op.orologio = orologioDiSistema();
     if (auto r = lezione_.rifiuto(op)) return r;
-    deposito_.aggiungi(op);  // nothing is answered that is not stored
+    deposito_.aggiungi(op);  // nothing is answered that is not committed
+    uscite_.trattiene();
+    conferma_.start();
     const std::size_t giocatori = lezione_.giocatori().size();
     const TEffettiLezione effetti = lezione_.applica(op);
     socketDi_.resize(lezione_.giocatori().size(), nullptr);
@@ -271,9 +283,38 @@ std::optional<std::string> TAula::esegui(TOperazioneLezione op) {
     }
     aggiornaScadenze();
     notifica(effetti);
-    if (op.tipo == Tipo::Termina) finisce();
     emit cambiata();
     return std::nullopt;
+}
+
+std::optional<std::string> TAula::conferma() {
+    conferma_.stop();
+    try {
+        deposito_.conferma();
+    } catch (const std::exception& e) {
+        perdeLotto(e.what());
+        return std::string(e.what()) + ".";
+    }
+    uscite_.libera();
+    return std::nullopt;
+}
+
+void TAula::perdeLotto(const std::string& perche) {
+    uscite_.scarta();
+    lezione_ = TLezione(TImpostazioniLezione(lezione_.impostazioni()));
+    try {
+        riapplica();
+    } catch (const std::exception& e) {
+        // What the store keeps cannot be read back: nothing to go on.
+        qFatal("%s (%s)", e.what(), perche.c_str());
+    }
+    socketDi_.assign(lezione_.giocatori().size(), nullptr);
+    fineMandata_.assign(lezione_.giocatori().size(), false);
+    std::vector<QWebSocket*> aperti;
+    for (auto& [socket, c] : connessioni_) c.giocatore.reset(), aperti.push_back(socket);
+    for (QWebSocket* s : aperti) s->close(QWebSocketProtocol::CloseCodeBadOperation, "Salvataggio non riuscito.");
+    aggiornaScadenze();
+    emit cambiata();
 }
 
 void TAula::notifica(const TEffettiLezione& effetti) {
