@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Aula.h"
 
-#include <QFile>
-#include <QHttpServerResponder>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <exception>
 #include <utility>
 
 #include "Messaggi.h"
+#include "Pagine.h"
 #include "app/File.h"
 #include "app/lezione/ArchivioLezione.h"
 #include "model/giorno/Generatore.h"
@@ -37,30 +35,6 @@ std::string tokenCasuale() {
     return QByteArray(reinterpret_cast<const char*>(parti), sizeof parti).toHex().toStdString();
 }
 
-/// What every answer of the HTTP side carries: only the host itself, no framing.
-const char* politica =
-    "default-src 'self'; connect-src 'self'; img-src 'self' data:; style-src 'self'; script-src 'self'; "
-    "frame-ancestors 'none'; base-uri 'none'; form-action 'none'";
-
-QByteArray tipoDiFile(const QString& nome) {
-    if (nome.endsWith(".html")) return "text/html; charset=utf-8";
-    if (nome.endsWith(".js")) return "text/javascript; charset=utf-8";
-    if (nome.endsWith(".css")) return "text/css; charset=utf-8";
-    if (nome.endsWith(".svg")) return "image/svg+xml";
-    return "application/octet-stream";
-}
-
-QHttpServerResponse pagina(const QString& nome) {
-    static const QRegularExpression nomeAmmesso("^[a-z0-9_-]+\\.(html|js|css|svg)$");
-    QFile f(":/aula/pagina/" + nome);
-    if (!nomeAmmesso.match(nome).hasMatch() || !f.open(QIODevice::ReadOnly))
-        return QHttpServerResponse("text/plain; charset=utf-8", "Non trovato.\n",
-                                   QHttpServerResponse::StatusCode::NotFound);
-    return QHttpServerResponse(tipoDiFile(nome), f.readAll());
-}
-
-void manda(QWebSocket* socket, const QByteArray& messaggio) { socket->sendTextMessage(QString::fromUtf8(messaggio)); }
-
 }  // namespace
 
 TAula::TAula(const QString& cartella, const std::optional<TImpostazioniLezione>& nuova, QObject* genitore)
@@ -75,11 +49,7 @@ TAula::TAula(const QString& cartella, const std::optional<TImpostazioniLezione>&
           return i;
       }()),
       cartella_(cartella) {
-    for (const TOperazioneLezione& op : deposito_.operazioni()) {
-        if (auto r = lezione_.rifiuto(op))
-            throw ErroreFile::apertura(cartella.toStdString(), "operazione non valida: " + *r);
-        lezione_.applica(op);
-    }
+    riapplica();
     socketDi_.resize(lezione_.giocatori().size(), nullptr);
     fineMandata_.resize(lezione_.giocatori().size(), false);
     orologio_.start();
@@ -87,6 +57,17 @@ TAula::TAula(const QString& cartella, const std::optional<TImpostazioniLezione>&
     preparaHttp();
     connect(&battito_, &QTimer::timeout, this, &TAula::controllaScadenze);
     battito_.start(200);
+    conferma_.setSingleShot(true);
+    conferma_.setInterval(0);
+    connect(&conferma_, &QTimer::timeout, this, [this] { conferma(); });
+}
+
+void TAula::riapplica() {
+    for (const TOperazioneLezione& op : deposito_.operazioni()) {
+        if (auto r = lezione_.rifiuto(op))
+            throw ErroreFile::apertura(cartella_.toStdString(), "operazione non valida: " + *r);
+        lezione_.applica(op);
+    }
 }
 
 TAula::~TAula() {
@@ -94,27 +75,7 @@ TAula::~TAula() {
 }
 
 void TAula::preparaHttp() {
-    // The WebSocket's handshake: the server takes the socket over when this
-    // route has written nothing.
-    http_.route("/aula", [](const QHttpServerRequest& richiesta, QHttpServerResponder&& risposta) {
-        if (richiesta.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return;
-        risposta.write("Solo WebSocket.\n",
-                       {{"Content-Type", "text/plain; charset=utf-8"}, {"Content-Security-Policy", politica}},
-                       QHttpServerResponder::StatusCode::UpgradeRequired);
-    });
-    http_.route("/", [] { return pagina("index.html"); });
-    http_.route("/<arg>", [](const QString& nome) { return pagina(nome); });
-    http_.afterRequest([](QHttpServerResponse&& r) {
-        r.addHeader("Content-Security-Policy", politica);
-        r.addHeader("X-Content-Type-Options", "nosniff");
-        r.addHeader("Cache-Control", "no-store");
-        return std::move(r);
-    });
-    http_.setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& risposta) {
-        risposta.write("Non trovato.\n",
-                       {{"Content-Type", "text/plain; charset=utf-8"}, {"Content-Security-Policy", politica}},
-                       QHttpServerResponder::StatusCode::NotFound);
-    });
+    servePagine(http_);
     connect(&http_, &QAbstractHttpServer::newWebSocketConnection, this, &TAula::accogli);
 }
 
@@ -237,20 +198,22 @@ void TAula::leave(TConnessione& c) {
         return manda(s, messaggioError(*rifiuto, "leave"));
 }
 
+void TAula::manda(QWebSocket* socket, const QByteArray& messaggio) { uscite_.manda(socket, messaggio); }
+
 void TAula::chiudi(QWebSocket* socket, const QByteArray& ultimo, QWebSocketProtocol::CloseCode codice) {
-    if (!ultimo.isEmpty()) manda(socket, ultimo);
     if (const auto i = connessioni_.find(socket); i != connessioni_.end()) i->second.chiusa = true;
-    // The socket's close drops the connection right after the closing frame,
-    // and bytes the client is still sending would reset it before the client
-    // reads that frame: what comes meanwhile is read and left aside first.
-    QTimer::singleShot(attesaChiusura, socket, [socket, codice] { socket->close(codice); });
+    uscite_.manda(socket, ultimo, codice);
 }
 
 std::optional<std::string> TAula::comando(TOperazioneLezione op) {
     if (op.tipo == Tipo::Unisciti || op.tipo == Tipo::Ordine || op.tipo == Tipo::Lascia || op.tipo == Tipo::Scadenza)
         return "Non è un comando del docente.";
+    const Tipo tipo = op.tipo;
     try {
-        return esegui(std::move(op));
+        if (auto rifiuto = esegui(std::move(op))) return rifiuto;
+        if (auto errore = conferma()) return errore;
+        if (tipo == Tipo::Termina) finisce();
+        return std::nullopt;
     } catch (const std::exception& e) {
         return std::string(e.what()) + ".";
     }
@@ -259,7 +222,9 @@ std::optional<std::string> TAula::comando(TOperazioneLezione op) {
 std::optional<std::string> TAula::esegui(TOperazioneLezione op) {
     op.orologio = orologioDiSistema();
     if (auto r = lezione_.rifiuto(op)) return r;
-    deposito_.aggiungi(op);  // nothing is answered that is not stored
+    deposito_.aggiungi(op);  // nothing is answered that is not committed
+    uscite_.trattiene();
+    conferma_.start();
     const std::size_t giocatori = lezione_.giocatori().size();
     const TEffettiLezione effetti = lezione_.applica(op);
     socketDi_.resize(lezione_.giocatori().size(), nullptr);
@@ -275,9 +240,38 @@ std::optional<std::string> TAula::esegui(TOperazioneLezione op) {
     }
     aggiornaScadenze();
     notifica(effetti);
-    if (op.tipo == Tipo::Termina) finisce();
     emit cambiata();
     return std::nullopt;
+}
+
+std::optional<std::string> TAula::conferma() {
+    conferma_.stop();
+    try {
+        deposito_.conferma();
+    } catch (const std::exception& e) {
+        perdeLotto(e.what());
+        return std::string(e.what()) + ".";
+    }
+    uscite_.libera();
+    return std::nullopt;
+}
+
+void TAula::perdeLotto(const std::string& perche) {
+    uscite_.scarta();
+    lezione_ = TLezione(TImpostazioniLezione(lezione_.impostazioni()));
+    try {
+        riapplica();
+    } catch (const std::exception& e) {
+        // What the store keeps cannot be read back: nothing to go on.
+        qFatal("%s (%s)", e.what(), perche.c_str());
+    }
+    socketDi_.assign(lezione_.giocatori().size(), nullptr);
+    fineMandata_.assign(lezione_.giocatori().size(), false);
+    std::vector<QWebSocket*> aperti;
+    for (auto& [socket, c] : connessioni_) c.giocatore.reset(), aperti.push_back(socket);
+    for (QWebSocket* s : aperti) s->close(QWebSocketProtocol::CloseCodeBadOperation, "Salvataggio non riuscito.");
+    aggiornaScadenze();
+    emit cambiata();
 }
 
 void TAula::notifica(const TEffettiLezione& effetti) {

@@ -4,8 +4,10 @@
 // TAula: the host of a lesson. It serves the students' page over HTTP and
 // the lesson over the WebSocket /aula on one port, holds every team's run,
 // and stores every operation before it answers it: started again on the
-// same folder, it resumes the lesson where it was. The teacher's controls
-// are its methods, never reachable over the network.
+// same folder, it resumes the lesson where it was. The operations of the
+// frames read together are committed together, and what they answer waits
+// for the commit. The teacher's controls are its methods, never reachable
+// over the network.
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -24,6 +26,7 @@
 
 #include "Deposito.h"
 #include "Richieste.h"
+#include "Uscite.h"
 #include "app/lezione/Lezione.h"
 
 namespace sim {
@@ -57,8 +60,6 @@ public:
     static constexpr qint64 limiteFrame = 4096;
     static constexpr int frameAlSecondo = 20;
     static constexpr std::size_t limiteConnessioni = 2 * TLezione::limiteGiocatori;
-    /// Milliseconds between deciding to close a socket and closing it.
-    static constexpr int attesaChiusura = 100;
 
 signals:
     /// Something the teacher sees changed.
@@ -84,11 +85,19 @@ private:
     void ordine(TConnessione& c, const TRichiestaOrdine& r);
     void leave(TConnessione& c);
     void lega(TConnessione& c, std::size_t giocatore);
+    void manda(QWebSocket* socket, const QByteArray& messaggio);
     void chiudi(QWebSocket* socket, const QByteArray& ultimo, QWebSocketProtocol::CloseCode codice);
 
     /// Stores and applies an operation that the lesson accepts, then tells
     /// the players what changed.
     std::optional<std::string> esegui(TOperazioneLezione op);
+    /// Commits the operations stored and sends what waited for them; why
+    /// it could not, none when it did.
+    std::optional<std::string> conferma();
+    /// The commit failed: the lesson goes back to what the store keeps, and
+    /// every player, told nothing of what was lost, joins it again.
+    void perdeLotto(const std::string& perche);
+    void riapplica();
     void notifica(const TEffettiLezione& effetti);
     void notificaSquadra(std::size_t squadra);
     void mandaStato(std::size_t giocatore);
@@ -111,6 +120,8 @@ private:
     std::vector<TScadenza> scadenze_;  ///< by team
     std::vector<bool> fineMandata_;    ///< by player
     QTimer battito_;
+    TUscite uscite_;   ///< held back while an operation waits for its commit
+    QTimer conferma_;  ///< once the frames read together are done
 };
 
 }  // namespace sim

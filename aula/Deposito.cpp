@@ -106,7 +106,11 @@ void TDeposito::salvaImpostazioni(const TImpostazioniLezione& i) {
 }
 
 void TDeposito::aggiungi(const TOperazioneLezione& op) {
-    QSqlQuery q(db(connessione_));
+    QSqlDatabase d = db(connessione_);
+    if (!inSospeso_ && !d.transaction())
+        throw ErroreFile::salvataggio(percorso_.toStdString(), d.lastError().text().toStdString());
+    inSospeso_ = true;
+    QSqlQuery q(d);
     q.prepare(
         "INSERT INTO operazioni(tipo, giocatore, squadra, posto, giorno, campo, testo, nome, orologio)"
         " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -120,6 +124,16 @@ void TDeposito::aggiungi(const TOperazioneLezione& op) {
     q.addBindValue(qs(op.nome));
     q.addBindValue(static_cast<qlonglong>(op.orologio));
     if (!q.exec()) throw ErroreFile::salvataggio(percorso_.toStdString(), q.lastError().text().toStdString());
+}
+
+void TDeposito::conferma() {
+    if (!inSospeso_) return;
+    inSospeso_ = false;
+    QSqlDatabase d = db(connessione_);
+    if (d.commit()) return;
+    const std::string perche = d.lastError().text().toStdString();
+    d.rollback();
+    throw ErroreFile::salvataggio(percorso_.toStdString(), perche);
 }
 
 std::vector<TOperazioneLezione> TDeposito::operazioni() const {

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TDeposito: a lesson kept in one SQLite database in its folder, its
-// settings and the list of its operations. An operation is committed, to
-// the disk, when `aggiungi` returns; one host at a time holds the folder.
+// settings and the list of its operations. Operations are committed, to
+// the disk, when `conferma` returns: many players' orders cost the disk one
+// write, not one each. One host at a time holds the folder.
 
 #include <QString>
 #include <optional>
@@ -27,8 +28,14 @@ public:
     std::optional<TImpostazioniLezione> impostazioni() const;
     void salvaImpostazioni(const TImpostazioniLezione& impostazioni);
 
-    /// Stores the operation, committed; throws ErroreFile when it cannot.
+    /// Stores the operation, to be committed by `conferma`; throws
+    /// ErroreFile when it cannot.
     void aggiungi(const TOperazioneLezione& op);
+    /// Commits the operations stored since the last commit. Throws
+    /// ErroreFile when it cannot: then none of them is kept.
+    void conferma();
+    /// Some operation waits for `conferma`.
+    bool inSospeso() const { return inSospeso_; }
     std::vector<TOperazioneLezione> operazioni() const;
 
     /// The database's name in a lesson's folder.
@@ -40,6 +47,7 @@ private:
 
     QString connessione_;
     QString percorso_;
+    bool inSospeso_ = false;
 };
 
 }  // namespace sim

@@ -18,13 +18,16 @@ std::optional<std::string> testo(const QJsonObject& o, const char* chiave) {
     return v.toString().toStdString();
 }
 
-/// A whole number that a double holds exactly.
+/// A whole number that a double holds exactly, as it was written.
 std::optional<std::int64_t> intero(const QJsonObject& o, const char* chiave) {
     const QJsonValue v = o.value(QLatin1StringView(chiave));
     if (!v.isDouble()) return std::nullopt;
     const double d = v.toDouble();
     if (!(std::abs(d) <= 9007199254740992.0) || d != std::trunc(d)) return std::nullopt;
-    return static_cast<std::int64_t>(d);
+    const auto n = static_cast<std::int64_t>(d);
+    // The reader keeps a larger integer as one: its double is only a neighbour.
+    if (v.toInteger(n + 1) != n) return std::nullopt;
+    return n;
 }
 
 TRichiestaRifiutata mancante(const char* chiave, const char* tipo) {

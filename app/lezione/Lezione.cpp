@@ -84,7 +84,8 @@ InsiemeRuoli TLezione::vacanti(std::size_t squadra) const {
 }
 
 InsiemeRuoli TLezione::attesi(std::size_t squadra) const {
-    return squadre_[squadra].corsa->mancanti(tuttiIRuoli & ~vacanti(squadra));
+    const TSquadra& s = *squadre_[squadra].corsa;
+    return s.finita() ? 0 : s.mancanti(tuttiIRuoli & ~vacanti(squadra));
 }
 
 std::size_t TLezione::posizione(std::size_t squadra) const {

@@ -70,7 +70,7 @@ public:
     }
     /// The roles of a team that no player holds: the advisor's.
     InsiemeRuoli vacanti(std::size_t squadra) const;
-    /// The order fields the team still waits for, as roles.
+    /// The order fields the team still waits for, as roles; none once its run has ended.
     InsiemeRuoli attesi(std::size_t squadra) const;
     /// The team's rank by profit, from 1; equal profits share a rank.
     std::size_t posizione(std::size_t squadra) const;

@@ -348,6 +348,7 @@ TEST(Lezione, LaCorsaFiniscePerLaSquadraEPoiLaLezionePerTutti) {
         for (const TRuolo& r : ruoli) ASSERT_EQ(l.ordina(0, std::string(r.campo), "0"), std::nullopt);
     }
     EXPECT_TRUE(l.squadra(0).finita());
+    EXPECT_EQ(l.lezione.attesi(0), 0u);
     EXPECT_FALSE(l.squadra(1).finita());
     EXPECT_EQ(l.ordina(0, "ordine_M", "1", 4), "La corsa della squadra è finita.");
     l.semplice(Tipo::Termina);
