@@ -235,15 +235,31 @@ std::string motivoDiSistema(int numeroErrore) {
     }
 }
 
+namespace {
+
+ErroreFile troppoGrande(const std::string& percorso, std::size_t limite) {
+    return ErroreFile::apertura(percorso, "il file è troppo grande (più di " + testoDimensione(limite) + ")");
+}
+
+}  // namespace
+
 std::string leggiFile(const std::string& percorso, std::size_t limite) {
-    const auto troppoGrande = [&] {
-        return ErroreFile::apertura(percorso, "il file è troppo grande (più di " + testoDimensione(limite) + ")");
-    };
     TLettura file(percorso);
-    if (file.dimensione() > limite) throw troppoGrande();
+    if (file.dimensione() > limite) throw troppoGrande(percorso, limite);
     std::string contenuto = file.leggi(limite + 1);  // a byte past the limit tells a file that grew
-    if (contenuto.size() > limite) throw troppoGrande();
+    if (contenuto.size() > limite) throw troppoGrande(percorso, limite);
     return contenuto;
+}
+
+void leggiFile(const std::string& percorso, std::size_t limite, const std::function<void(std::string_view)>& uscita) {
+    TLettura file(percorso);
+    if (file.dimensione() > limite) throw troppoGrande(percorso, limite);
+    std::size_t letti = 0;
+    for (std::string pezzo; !(pezzo = file.leggi(1 << 20)).empty();) {
+        letti += pezzo.size();
+        if (letti > limite) throw troppoGrande(percorso, limite);  // the file grew while it was read
+        uscita(pezzo);
+    }
 }
 
 std::string leggiInizio(const std::string& percorso, std::size_t quanti) { return TLettura(percorso).leggi(quanti); }

@@ -47,8 +47,10 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
     using D = TDifettoCorsa::Tipo;
     TCorsaLetta letta;
     try {
-        // The text goes as soon as it is read, before the replay.
-        TLetturaCorsa corsa = leggiCorsa(leggiFile(percorso, limiteFileCorsa), troncaturaAmmessa);
+        // The text comes in pieces and goes as it is read: the replay has
+        // only the journal.
+        TLetturaCorsa corsa =
+            leggiCorsa([&](const auto& pezzo) { leggiFile(percorso, limiteFileCorsa, pezzo); }, troncaturaAmmessa);
         letta.giornale = std::move(corsa.giornale);
         letta.versione = corsa.versione;
     } catch (const ErroreFile& e) {
