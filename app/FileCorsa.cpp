@@ -66,7 +66,9 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
                                    (giorno.empty() ? "" : " al giorno " + giorno) + ": il file è stato modificato";
         return difetto(D::Alterato, percorso, inRiga(rigaDellEvento(*i), motivo), giorno);
     }
-    letta.giorni = registro.giorni();
+    // Both taken from the ledger, which is done with: a long run's rows
+    // are as large as its journal.
+    letta.giorni = std::move(registro).giorni();
     letta.fine = std::move(registro).fine();
     return letta;
 }
