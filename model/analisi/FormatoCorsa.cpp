@@ -239,6 +239,9 @@ TLetturaCorsa leggiCorsa(const std::function<void(const std::function<void(std::
     if (letta.versione >= 2 && !chiuso && !troncaturaAmmessa) {
         throw ErroreFormato(righe.ultima(), "manca la riga di fine: il file è troncato", ErroreFormato::Tipo::Troncato);
     }
+    // Up to half the room is spare while it grows: it goes before the
+    // replay adds the ledger.
+    letta.giornale.compatta();
     return letta;
 }
 
