@@ -168,6 +168,9 @@ public:
     std::size_t dimensione() const { return dimensione_; }
     /// Up to `massimo` more bytes, fewer at the end of the file.
     std::string leggi(std::size_t massimo);
+    /// Reads up to `quanti` more bytes into `dati`: how many, fewer only at
+    /// the end of the file.
+    std::size_t riempi(char* dati, std::size_t quanti);
 
 private:
     const std::string& percorso_;
@@ -194,17 +197,25 @@ std::string TLettura::leggi(std::size_t massimo) {
     // A byte more than the file has: reading it tells the end without
     // growing the buffer, unless the file grew meanwhile.
     std::string dati(std::min(dimensione_ + 1, massimo), '\0');
+    std::size_t letti = riempi(dati.data(), dati.size());
+    while (letti == dati.size() && letti < massimo) {  // the file has grown
+        dati.resize(std::min(massimo, letti + 4096));
+        letti += riempi(dati.data() + letti, dati.size() - letti);
+    }
+    dati.resize(letti);
+    return dati;
+}
+
+std::size_t TLettura::riempi(char* dati, std::size_t quanti) {
     std::size_t letti = 0;
-    while (letti < massimo) {
-        if (letti == dati.size()) dati.resize(std::min(massimo, letti + 4096));  // the file may have grown
-        const ssize_t n = ::read(fd_, dati.data() + letti, dati.size() - letti);
+    while (letti < quanti) {
+        const ssize_t n = ::read(fd_, dati + letti, quanti - letti);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw ErroreFile::apertura(percorso_, motivoDiSistema(errno));
         if (n == 0) break;
         letti += static_cast<std::size_t>(n);
     }
-    dati.resize(letti);
-    return dati;
+    return letti;
 }
 
 }  // namespace
@@ -235,15 +246,34 @@ std::string motivoDiSistema(int numeroErrore) {
     }
 }
 
+namespace {
+
+ErroreFile troppoGrande(const std::string& percorso, std::size_t limite) {
+    return ErroreFile::apertura(percorso, "il file è troppo grande (più di " + testoDimensione(limite) + ")");
+}
+
+}  // namespace
+
 std::string leggiFile(const std::string& percorso, std::size_t limite) {
-    const auto troppoGrande = [&] {
-        return ErroreFile::apertura(percorso, "il file è troppo grande (più di " + testoDimensione(limite) + ")");
-    };
     TLettura file(percorso);
-    if (file.dimensione() > limite) throw troppoGrande();
+    if (file.dimensione() > limite) throw troppoGrande(percorso, limite);
     std::string contenuto = file.leggi(limite + 1);  // a byte past the limit tells a file that grew
-    if (contenuto.size() > limite) throw troppoGrande();
+    if (contenuto.size() > limite) throw troppoGrande(percorso, limite);
     return contenuto;
+}
+
+void leggiFile(const std::string& percorso, std::size_t limite, const std::function<void(std::string_view)>& uscita) {
+    TLettura file(percorso);
+    if (file.dimensione() > limite) throw troppoGrande(percorso, limite);
+    // One buffer for every piece; for a smaller file, a byte more than it
+    // has, as leggi takes.
+    std::string pezzo(std::min(file.dimensione() + 1, std::size_t{1} << 20), '\0');
+    std::size_t letti = 0;
+    while (const std::size_t n = file.riempi(pezzo.data(), pezzo.size())) {
+        letti += n;
+        if (letti > limite) throw troppoGrande(percorso, limite);  // the file grew while it was read
+        uscita(std::string_view(pezzo).substr(0, n));
+    }
 }
 
 std::string leggiInizio(const std::string& percorso, std::size_t quanti) { return TLettura(percorso).leggi(quanti); }

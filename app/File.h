@@ -39,6 +39,10 @@ std::string motivoDiSistema(int numeroErrore);
 /// but a regular file (a FIFO, a device, a socket) is refused at once.
 std::string leggiFile(const std::string& percorso, std::size_t limite);
 
+/// The same given to `uscita` in pieces of at most a megabyte, in order, so
+/// that the content is never held whole.
+void leggiFile(const std::string& percorso, std::size_t limite, const std::function<void(std::string_view)>& uscita);
+
 /// The first `quanti` bytes of a regular file, fewer when it is shorter;
 /// refused as leggiFile refuses.
 std::string leggiInizio(const std::string& percorso, std::size_t quanti);

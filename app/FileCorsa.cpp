@@ -47,8 +47,10 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
     using D = TDifettoCorsa::Tipo;
     TCorsaLetta letta;
     try {
-        // The text goes as soon as it is read, before the replay.
-        TLetturaCorsa corsa = leggiCorsa(leggiFile(percorso, limiteFileCorsa), troncaturaAmmessa);
+        // The text comes in pieces and goes as it is read: the replay has
+        // only the journal.
+        TLetturaCorsa corsa =
+            leggiCorsa([&](const auto& pezzo) { leggiFile(percorso, limiteFileCorsa, pezzo); }, troncaturaAmmessa);
         letta.giornale = std::move(corsa.giornale);
         letta.versione = corsa.versione;
     } catch (const ErroreFile& e) {
@@ -64,7 +66,9 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
                                    (giorno.empty() ? "" : " al giorno " + giorno) + ": il file è stato modificato";
         return difetto(D::Alterato, percorso, inRiga(rigaDellEvento(*i), motivo), giorno);
     }
-    letta.giorni = registro.giorni();
+    // Both taken from the ledger, which is done with: a long run's rows
+    // are as large as its journal.
+    letta.giorni = std::move(registro).giorni();
     letta.fine = std::move(registro).fine();
     return letta;
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "LettoreRighe.h"
+
 namespace sim {
 
 namespace {
@@ -154,6 +156,25 @@ void leggiEvento(TLettoreRiga& r, std::string_view v, TGiornale& g) {
     g.aggiungi(e, messaggio, modifiche);
 }
 
+/// A line after the first: the starting snapshot, an event, or the closing
+/// line that `chiuso` tells was read.
+void leggiRiga(TGiornale& g, bool& chiuso, int versione, std::size_t numero, std::string_view riga) {
+    TLettoreRiga r(riga, numero);
+    const std::string_view verbo = r.verbo();
+    if (numero == 2) {
+        if (verbo != "inizio") r.errore("la seconda riga deve essere l'istantanea iniziale (inizio)");
+        TIstantanea inizio = leggiInizio(r);
+        g.inizia(inizio.sim, inizio.confermaVisibile);
+    } else if (chiuso) {
+        r.errore("righe dopo la riga di fine");
+    } else if (verbo == verboFine && versione >= 2) {
+        leggiFine(r, g.size());
+        chiuso = true;
+    } else {
+        leggiEvento(r, verbo, g);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -202,37 +223,30 @@ std::string scriviEventi(const TGiornale& giornale, std::size_t da) {
     return out;
 }
 
-TLetturaCorsa leggiCorsa(std::string_view testo, bool troncaturaAmmessa) {
-    const TRigheFile file = righeDi(testo, formatoCorsa, troncaturaAmmessa);
-    const auto& righe = file.righe;
-    if (righe.empty()) {
+TLetturaCorsa leggiCorsa(const std::function<void(const std::function<void(std::string_view)>&)>& produci,
+                         bool troncaturaAmmessa) {
+    TLetturaCorsa letta;
+    bool chiuso = false;
+    TLettoreRighe righe(formatoCorsa, troncaturaAmmessa, [&](std::size_t numero, std::string_view riga) {
+        leggiRiga(letta.giornale, chiuso, righe.versione(), numero, riga);
+    });
+    produci([&righe](std::string_view pezzo) { righe.aggiungi(pezzo); });
+    righe.finisci();
+    if (righe.ultima() == 0) {
         throw ErroreFormato(2, "manca l'istantanea iniziale: il file è troncato", ErroreFormato::Tipo::Troncato);
     }
-    TLetturaCorsa letta;
-    letta.versione = file.versione;
-    TGiornale& g = letta.giornale;
-    bool chiuso = false;
-    for (const auto& [numero, riga] : righe) {
-        TLettoreRiga r(riga, numero);
-        const std::string_view verbo = r.verbo();
-        if (numero == 2) {
-            if (verbo != "inizio") r.errore("la seconda riga deve essere l'istantanea iniziale (inizio)");
-            TIstantanea inizio = leggiInizio(r);
-            g.inizia(inizio.sim, inizio.confermaVisibile);
-        } else if (chiuso) {
-            r.errore("righe dopo la riga di fine");
-        } else if (verbo == verboFine && file.versione >= 2) {
-            leggiFine(r, g.size());
-            chiuso = true;
-        } else {
-            leggiEvento(r, verbo, g);
-        }
+    letta.versione = righe.versione();
+    if (letta.versione >= 2 && !chiuso && !troncaturaAmmessa) {
+        throw ErroreFormato(righe.ultima(), "manca la riga di fine: il file è troncato", ErroreFormato::Tipo::Troncato);
     }
-    if (file.versione >= 2 && !chiuso && !troncaturaAmmessa) {
-        throw ErroreFormato(righe.back().first, "manca la riga di fine: il file è troncato",
-                            ErroreFormato::Tipo::Troncato);
-    }
+    // Up to half the room is spare while it grows: it goes before the
+    // replay adds the ledger.
+    letta.giornale.compatta();
     return letta;
+}
+
+TLetturaCorsa leggiCorsa(std::string_view testo, bool troncaturaAmmessa) {
+    return leggiCorsa([testo](const auto& uscita) { uscita(testo); }, troncaturaAmmessa);
 }
 
 }  // namespace sim

@@ -54,6 +54,10 @@ struct TLetturaCorsa {
 /// the run went on), a last line left without its line feed is dropped
 /// instead of refused, and the closing line may be missing.
 TLetturaCorsa leggiCorsa(std::string_view testo, bool troncaturaAmmessa = false);
+/// The same for a text that `produci` gives piece by piece, each cut
+/// anywhere, to the function it is handed: the text is never held whole.
+TLetturaCorsa leggiCorsa(const std::function<void(const std::function<void(std::string_view)>&)>& produci,
+                         bool troncaturaAmmessa = false);
 
 /// The line on which event i of a journal read from a file stands.
 inline std::size_t rigaDellEvento(std::size_t i) { return i + 3; }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Csv.h"
@@ -70,7 +71,9 @@ public:
     /// not agree and returns it; the ledger then ends before it.
     std::optional<std::size_t> aggiorna(const TGiornale& giornale);
 
-    const std::vector<TGiornoRegistro>& giorni() const { return giorni_; }
+    const std::vector<TGiornoRegistro>& giorni() const& { return giorni_; }
+    /// The same, taken from a ledger that is done with, without a copy.
+    std::vector<TGiornoRegistro> giorni() && { return std::move(giorni_); }
     /// The run as the events replayed so far leave it.
     TIstantanea fine() const& { return ripetizione_ ? ripetizione_->fine() : TIstantanea{}; }
     /// The same, taken from a ledger that is done with, without a copy.

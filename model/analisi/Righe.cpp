@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Righe.h"
 
+#include "LettoreRighe.h"
 #include "Utf8.h"
 
 namespace sim {
@@ -13,27 +14,6 @@ constexpr char esadecimali[] = "0123456789ABCDEF";
 /// A byte that stands for itself inside quotes: printable ASCII, not a quote
 /// nor a backslash.
 bool semplice(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
-
-/// The first line: the format's name, a blank and a version this program
-/// reads, which it returns.
-int leggiIntestazione(std::string_view riga, const TFormatoFile& formato) {
-    using T = ErroreFormato::Tipo;
-    const auto errore = [](const std::string& m, T tipo = T::Malformato) { throw ErroreFormato(1, m, tipo); };
-    const std::string prefisso = std::string(formato.nome) + " ";
-    if (riga.substr(0, prefisso.size()) != prefisso) errore("non è " + std::string(formato.descrizione), T::Estraneo);
-    const std::string_view versione = riga.substr(prefisso.size());
-    int n = 0;
-    const auto [p, err] = std::from_chars(versione.data(), versione.data() + versione.size(), n);
-    if (err != std::errc() || p != versione.data() + versione.size() || n < 1) {
-        errore("versione del formato non valida " + citato(versione));
-    }
-    if (n > formato.versione) {
-        errore("il file viene da una versione più recente del programma (formato " + std::to_string(n) +
-                   "; questa versione legge fino al formato " + std::to_string(formato.versione) + ")",
-               T::Recente);
-    }
-    return n;
-}
 
 }  // namespace
 
@@ -204,26 +184,14 @@ std::string intestazione(const TFormatoFile& formato) {
 }
 
 TRigheFile righeDi(std::string_view testo, const TFormatoFile& formato, bool troncaturaAmmessa) {
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (testo.starts_with(bom)) testo.remove_prefix(bom.size());
-    if (testo.empty()) throw ErroreFormato(1, "il file è vuoto", ErroreFormato::Tipo::Vuoto);
     TRigheFile file;
-    for (std::size_t numero = 1; !testo.empty(); ++numero) {
-        const std::size_t a = testo.find('\n');
-        if (a == std::string_view::npos) {
-            if (troncaturaAmmessa && numero > 1) break;
-            throw ErroreFormato(numero, "la riga non finisce: il file è troncato", ErroreFormato::Tipo::Troncato);
-        }
-        std::string_view riga = testo.substr(0, a);
-        testo.remove_prefix(a + 1);
-        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-        if (numero == 1) {
-            file.versione = leggiIntestazione(riga, formato);
-        } else {
-            file.righe.emplace_back(numero, riga);
-        }
-    }
-    while (!file.righe.empty() && file.righe.back().second.empty()) file.righe.pop_back();
+    // The text as a single piece: every line given is a view into it.
+    TLettoreRighe lettore(formato, troncaturaAmmessa, [&file](std::size_t numero, std::string_view riga) {
+        file.righe.emplace_back(numero, riga);
+    });
+    lettore.aggiungi(testo);
+    lettore.finisci();
+    file.versione = lettore.versione();
     return file;
 }
 

@@ -59,17 +59,29 @@ public:
     void taglia(std::size_t n) { usati_ = std::min(n, usati_); }
     /// Gives back the last n bytes of those just taken with estendi.
     void accorcia(std::size_t n) { usati_ -= n; }
+    /// Keeps no room beyond the bytes it holds.
+    void compatta() {
+        if (usati_ == 0) {
+            dati_.reset();
+            capacita_ = 0;
+        } else if (capacita_ > usati_) {
+            rialloca(usati_);
+        }
+    }
 
 private:
     // The capacity never passes the most, so that the check on the path
     // that does not grow is enough.
     void cresci(std::size_t n) {
         if (n > massimo_ - usati_) throw std::length_error("TArena");
-        const std::size_t nuova = std::min(std::max({capacita_ * 2, usati_ + n, std::size_t{4096}}), massimo_);
-        auto altri = std::make_unique_for_overwrite<char[]>(nuova);
+        rialloca(std::min(std::max({capacita_ * 2, usati_ + n, std::size_t{4096}}), massimo_));
+    }
+
+    void rialloca(std::size_t capacita) {
+        auto altri = std::make_unique_for_overwrite<char[]>(capacita);
         if (usati_ > 0) std::memcpy(altri.get(), dati_.get(), usati_);
         dati_ = std::move(altri);
-        capacita_ = nuova;
+        capacita_ = capacita;
     }
 
     std::unique_ptr<char[]> dati_;

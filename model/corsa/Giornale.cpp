@@ -267,6 +267,11 @@ void TGiornale::tronca(std::size_t n) {
     ++troncature_;
 }
 
+void TGiornale::compatta() {
+    dati_.compatta();
+    eventi_.shrink_to_fit();
+}
+
 void TGiornale::aggiungi(TEvento e, std::string_view messaggio, const std::vector<TModifica>& modifiche) {
     registra(e, messaggio, [&] {
         for (const TModifica& m : modifiche) {

@@ -143,6 +143,10 @@ public:
     /// Changes whenever events are taken away (tronca).
     std::uint64_t troncature() const { return troncature_; }
 
+    /// Keeps no room for events to come: a journal read whole from a file
+    /// has all it will have for a while.
+    void compatta();
+
     /// Bytes held by the events (the starting snapshot aside).
     std::size_t memoria() const { return dati_.capacity() + eventi_.capacity() * sizeof(TEvento); }
 

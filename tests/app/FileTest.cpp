@@ -48,6 +48,21 @@ TEST_F(File, ScritturaAtomicaSostituisceTutto) {
     EXPECT_EQ(leggiFile(percorso, 100), "nuovo");
 }
 
+TEST_F(File, LettoAPezziDiUnMegabyteAlPiu) {
+    std::string contenuto(5 << 19, 'x');  // two pieces and a half
+    for (std::size_t i = 0; i < contenuto.size(); i += 1000) contenuto[i] = static_cast<char>('a' + i % 26);
+    scriviContenuto(percorso, contenuto);
+    std::string letto;
+    std::size_t piuLungo = 0;
+    leggiFile(percorso, contenuto.size(), [&](std::string_view pezzo) {
+        letto += pezzo;
+        piuLungo = std::max(piuLungo, pezzo.size());
+    });
+    EXPECT_EQ(letto, contenuto);
+    EXPECT_EQ(piuLungo, std::size_t{1} << 20);
+    EXPECT_THROW(leggiFile(percorso, contenuto.size() - 1, [](std::string_view) {}), ErroreFile);
+}
+
 TEST_F(File, UnFileNuovoHaIPermessiDellUmaskEUnoSostituitoIsuoi) {
     const auto permessi = [](const std::string& p) {
         struct stat info {};

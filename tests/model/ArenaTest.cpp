@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The journal's bytes: an arena moved from is empty and usable again, and
-// one that would pass its most refuses to grow.
+// The journal's bytes: an arena moved from is empty and usable again, one that
+// would pass its most refuses to grow, one made compact grows again.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +42,20 @@ TEST(Arena, NonSuperaIlMassimoNeCambiaQuandoRifiuta) {
     EXPECT_EQ(a.capacity(), 5000u);
     EXPECT_THROW(a.estendi(1), std::length_error);
     EXPECT_EQ(a.vista(), std::string(4000, 'a') + std::string(1000, 'b'));
+}
+
+TEST(Arena, CompattaTieneSoloIByteEPoiCresceAncora) {
+    TArena a(100000);
+    aggiungi(a, std::string(5000, 'a'));
+    a.compatta();
+    EXPECT_EQ(a.capacity(), 5000u);
+    aggiungi(a, "b");
+    EXPECT_EQ(a.vista(), std::string(5000, 'a') + "b");
+    a.taglia(0);
+    a.compatta();
+    EXPECT_EQ(a.capacity(), 0u);
+    aggiungi(a, "c");
+    EXPECT_EQ(a.vista(), "c");
 }
 
 }  // namespace

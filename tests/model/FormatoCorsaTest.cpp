@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "Aiuti.h"
 #include "CorsaDiProva.h"
@@ -83,6 +84,29 @@ TEST(FormatoCorsa, SiLeggonoIFileDellaPrimaVersioneEQuelliPassatiDaUnEditor) {
     EXPECT_EQ(scriviCorsa(leggiCorsa(editato).giornale), testo);
 }
 
+/// Reads the text given in pieces of `lunghezza` bytes.
+TLetturaCorsa leggiAPezzi(std::string_view testo, std::size_t lunghezza, bool troncaturaAmmessa = false) {
+    return leggiCorsa(
+        [&](const auto& uscita) {
+            for (std::size_t i = 0; i < testo.size(); i += lunghezza) uscita(testo.substr(i, lunghezza));
+        },
+        troncaturaAmmessa);
+}
+
+TEST(FormatoCorsa, APezziSiLeggeComeIntero) {
+    const std::string testo = testoDiProva();
+    std::string editato = "\xEF\xBB\xBF" + testo;
+    for (std::size_t a = 0; (a = editato.find('\n', a)) != std::string::npos; a += 2) editato.insert(a, "\r");
+    editato += "\n\r\n";
+    const std::string interrotto = testo.substr(0, testo.size() - 25);
+    for (const std::size_t lunghezza : {1, 2, 3, 7, 64}) {
+        EXPECT_EQ(scriviCorsa(leggiAPezzi(testo, lunghezza).giornale), testo);
+        EXPECT_EQ(scriviCorsa(leggiAPezzi(editato, lunghezza).giornale), testo);
+        EXPECT_EQ(leggiAPezzi(interrotto, lunghezza, true).giornale.size(),
+                  leggiCorsa(interrotto, true).giornale.size());
+    }
+}
+
 // Texts that are not run files, or not whole ones: the line and the reason.
 struct CasoTesto {
     const char* nome;
@@ -105,6 +129,21 @@ TEST_P(TestoNonValido, DiceRigaEMotivo) {
         EXPECT_NE(e.motivo().find(GetParam().motivo), std::string::npos) << e.motivo();
         EXPECT_LT(e.motivo().size(), 200u);
     }
+}
+
+TEST_P(TestoNonValido, APezziDiceLoStesso) {
+    static const std::string buono = testoDiProva();
+    const std::string testo = GetParam().rendi(buono);
+    const auto errore = [](const auto& leggi) {
+        try {
+            leggi();
+        } catch (const ErroreFormato& e) {
+            return std::tuple(e.riga(), e.motivo(), e.tipo());
+        }
+        return std::tuple(std::size_t{0}, std::string("read without an error"), ErroreFormato::Tipo::Malformato);
+    };
+    const auto intero = errore([&] { leggiCorsa(testo); });
+    for (const std::size_t lunghezza : {1, 7}) EXPECT_EQ(errore([&] { leggiAPezzi(testo, lunghezza); }), intero);
 }
 
 /// The good text's first two lines, then `righe`.
