@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "Corsa.h"
 #include "Errori.h"
@@ -142,7 +143,7 @@ std::vector<TGiornoRegistro> registroDelConsigliere(const TGiornale& corsa) {
     const TCorsa consigliere = corsaDelConsigliere(corsa);
     TRegistro registro;
     registro.aggiorna(consigliere.giornale());
-    return registro.giorni();
+    return std::move(registro).giorni();
 }
 
 std::vector<TRigaConfronto> confronta(const std::vector<TGiornoRegistro>& utente,
