@@ -122,7 +122,8 @@ export class Ordini {
   disegna() {
     for (const [campo, c] of this.caselle) {
       const [tipo, testo] = this.testoStato(campo);
-      c.form.dataset.stato = this.rifiuti[campo] ? 'rifiutato' : tipo;
+      c.form.dataset.stato = tipo;
+      c.form.classList.toggle('rifiutato', Boolean(this.rifiuti[campo]));
       scrivi(c.stato, testo);
       scrivi(c.rifiuto, this.rifiuti[campo] ? `Rifiutato: ${this.rifiuti[campo]}` : '');
       const giocato = this.stato?.last_orders[campo];

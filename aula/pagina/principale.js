@@ -54,8 +54,11 @@ function persa(ms) {
 
 function misura(inizio, giorno) {
   performance.measure('stato-scritto', { start: inizio, end: performance.now(), detail: { giorno } });
-  requestAnimationFrame(() => setTimeout(() =>
-    performance.measure('stato-disegnato', { start: inizio, end: performance.now(), detail: { giorno } })));
+  // The frame's callback runs before it paints; a message posted from there arrives after.
+  const dopo = new MessageChannel();
+  dopo.port1.onmessage = () =>
+    performance.measure('stato-disegnato', { start: inizio, end: performance.now(), detail: { giorno } });
+  requestAnimationFrame(() => dopo.port2.postMessage(null));
 }
 
 const azioni = {
