@@ -29,11 +29,13 @@ class ProvaPagina(unittest.TestCase):
         self.studenti = []
 
     def tearDown(self):
+        errori = [e for s in self.studenti for e in s.errori()]
         for s in self.studenti:
             s.chiudi()
         if self.host and self.host.p.poll() is None:
             self.host.uccidi()
         shutil.rmtree(self.cartella)
+        self.assertEqual(errori, [])  # no script error, nothing the page's policy blocked
 
     def avvia(self, *opzioni, porta=0):
         self.host = Host(AULA, ESERCIZIO, self.cartella, *opzioni, porta=porta)

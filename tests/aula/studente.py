@@ -39,6 +39,11 @@ class Studente:
     def chiudi(self):
         self.d.quit()
 
+    def errori(self):
+        """What the page's scripts threw and what its Content-Security-Policy blocked, since the last call."""
+        return [e["message"] for e in self.d.get_log("browser")
+                if e["level"] == "SEVERE" and e["source"] in ("javascript", "security")]
+
     def attendi(self, condizione, messaggio="la condizione non si avvera"):
         """Waits until condizione(self) is true (or gives a value), then gives that; messaggio may be a
         function, asked only when the wait fails."""
