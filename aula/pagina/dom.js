@@ -25,9 +25,10 @@ export function svg(tag, attributi = {}, ...figli) {
   return componi(document.createElementNS(SVG, tag), attributi, figli);
 }
 
-/** Shows one of the page's screens (the <section class="schermo">), hiding the others. */
+/** Shows one of the page's screens (the <section class="schermo">), hiding the others, and what goes with it. */
 export function mostraSchermo(id) {
   for (const s of document.querySelectorAll('.schermo')) s.hidden = s.id !== id;
+  for (const e of document.querySelectorAll('[data-schermo]')) e.hidden = e.dataset.schermo !== id;
 }
 
 /** Sets a text only when it changes: an update touches only what moved. */

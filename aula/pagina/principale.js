@@ -49,7 +49,7 @@ function persa(ms) {
   }
   ordini.persa();
   $('connessione').hidden = false;
-  $('connessione').textContent = `Riconnessione… nuovo tentativo tra ${Math.ceil(ms / 1000)} s`;
+  $('connessione').textContent = `Riconnessione… riprovo tra ${Math.ceil(ms / 1000)} s`;
 }
 
 function misura(inizio, giorno) {
