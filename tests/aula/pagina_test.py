@@ -5,7 +5,8 @@
 against simulazione-aula on loopback: a team of four joins and plays five
 days, one player reloading in the middle of a day and one having a text
 refused; the join form's refusals; the whole chain's view, a link lost and
-an order typed meanwhile, sent when the host is back.
+an order typed meanwhile, sent when the host is back; the network lost
+while the timer plays the day, and the order kept shown as not sent.
 
 Usage: pagina_test.py SIMULAZIONE_AULA EXERCISE_FILE"""
 
@@ -152,6 +153,23 @@ class ProvaPagina(unittest.TestCase):
         s.attendi_testo("#s-ordine_M", "Inviato: «9»")
         self.assertIsNone(s.testo("#connessione"))
         self.assertTrue(host.stato()[1].rstrip().endswith("ordine_N1 ordine_N2 ordine_N3"))
+
+    def test_senza_rete_un_ordine_resta_non_inviato_se_il_giorno_passa(self):
+        host = self.avvia("--timer", "3")  # the advisor plays the shops, the timer the missing warehouse
+        s = self.studente()
+        s.entra(host.codice, "Eva")
+        s.visibile("#sala")
+        host.comando("inizia")
+        s.visibile("#giorno")
+        s.rete(False)
+        s.attendi(lambda s: (s.testo("#connessione") or "").startswith("Riconnessione…"))
+        giorno = int(s.testo("#giorno").split()[1]) + 1
+        s.ordina("ordine_M", "7")
+        s.attendi_testo("#s-ordine_M", "Non ancora inviato: «7» parte appena torna la connessione.")
+        s.attendi(lambda _: int(host.stato()[1].split(";")[2]) >= giorno, "la lezione non va avanti")
+        s.rete(True)
+        s.attendi_testo("#s-ordine_M", f"Non inviato: il giorno {giorno} è già stato giocato.")
+        self.assertIsNone(s.testo("#connessione"))
 
 
 if __name__ == "__main__":

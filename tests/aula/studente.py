@@ -67,6 +67,12 @@ class Studente:
     def visibile(self, selettore):
         self.attendi(lambda s: s.testo(selettore) is not None, f"{selettore} non si vede")
 
+    def rete(self, accesa):
+        """Takes the browser's network away, or gives it back, as a lost Wi-Fi would."""
+        self.d.execute_cdp_cmd("Network.enable", {})
+        self.d.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": not accesa, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
     def entra(self, codice, nome):
         self.visibile("#ingresso")
         for id, testo in (("codice", codice), ("nome", nome)):
