@@ -50,6 +50,16 @@ export class Connessione {
     return true;
   }
 
+  /** The link looks dead (an answer long overdue, no close from the network): drops it and tries again now. */
+  riapri() {
+    const s = this.socket;
+    if (!s || !this.voluta) return;
+    this.socket = null;
+    s.close();
+    this.azioni.persa(0);
+    this.prova();
+  }
+
   prova() {
     clearTimeout(this.prossimo);
     const s = new WebSocket(this.url);

@@ -10,11 +10,18 @@
 import { el, scrivi } from './dom.js';
 import { ruoli, ruoloDelCampo } from './testi.js';
 
+// The host answers an order at once; an order unanswered this long means a link that died without a word.
+const RISPOSTA_MS = 10000;
+
 export class Ordini {
-  /** manda(oggetto): true when the object went out on an open link. */
-  constructor(contenitore, manda, sessione) {
+  /**
+   * manda(oggetto): true when the object went out on an open link. muta(): an order had no answer in
+   * time, the link is to be dropped and opened again.
+   */
+  constructor(contenitore, { manda, muta }, sessione) {
     this.contenitore = contenitore;
     this.manda = manda;
+    this.muta = muta;
     this.sessione = sessione;
     this.caselle = new Map();
     this.stato = null;
@@ -58,9 +65,16 @@ export class Ordini {
     delete this.persi[campo];
     const ordine = { campo, testo, giorno: this.stato.day + 1 };
     this.sessione.cambia({ coda: this.sessione.coda.filter((x) => x.campo !== campo) });
-    if (this.manda({ type: 'order', day: ordine.giorno, field: campo, text: testo })) this.inVolo.push(ordine);
-    else this.sessione.cambia({ coda: [...this.sessione.coda, ordine] });
+    if (!this.spedisci(ordine)) this.sessione.cambia({ coda: [...this.sessione.coda, ordine] });
     this.disegna();
+  }
+
+  /** Sends the order now, if the link is open; false when it is not. */
+  spedisci(ordine) {
+    if (!this.manda({ type: 'order', day: ordine.giorno, field: ordine.campo, text: ordine.testo })) return false;
+    this.inVolo.push(ordine);
+    setTimeout(() => this.inVolo.includes(ordine) && this.muta(), RISPOSTA_MS);
+    return true;
   }
 
   /** A state from the host: acknowledges orders, sends those kept while the link was down. */
@@ -84,10 +98,12 @@ export class Ordini {
   svuotaCoda() {
     const resta = [];
     for (const x of this.sessione.coda) {
-      if (x.giorno !== this.stato.day + 1) this.persi[x.campo] = x.giorno;
-      else if (this.stato.sent[x.campo] === x.testo) continue;
-      else if (this.manda({ type: 'order', day: x.giorno, field: x.campo, text: x.testo })) this.inVolo.push(x);
-      else resta.push(x);
+      if (x.giorno !== this.stato.day + 1) {
+        // Its day is played: by this very order when it reached the host before the link went down.
+        const giocato = x.giorno === this.stato.day && this.stato.last_orders[x.campo] === x.testo;
+        if (!giocato) this.persi[x.campo] = x.giorno;
+      } else if (this.stato.sent[x.campo] === x.testo) continue;
+      else if (!this.spedisci({ ...x })) resta.push(x);
     }
     this.sessione.cambia({ coda: resta });
   }

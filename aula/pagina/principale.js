@@ -30,7 +30,7 @@ const conn = new Connessione(`${location.protocol === 'https:' ? 'wss' : 'ws'}:/
 });
 const barra = new Barra();
 const tabellone = new Tabellone($('tabellone'));
-const ordini = new Ordini($('ordini'), (m) => conn.manda(m), sessione);
+const ordini = new Ordini($('ordini'), { manda: (m) => conn.manda(m), muta: () => conn.riapri() }, sessione);
 const ingresso = new Ingresso((codice, nome) => {
   richiesta = { codice, nome };
   conn.apri();
