@@ -6,11 +6,13 @@ against simulazione-aula on loopback: a team of four joins and plays five
 days, one player reloading in the middle of a day and one having a text
 refused; the join form's refusals; the whole chain's view, a link lost and
 an order typed meanwhile, sent when the host is back; the network lost
-while the timer plays the day, and the order kept shown as not sent.
+while the timer plays the day, and the order kept shown as not sent; a
+host that stops answering, and the link dropped and opened again.
 
 Usage: pagina_test.py SIMULAZIONE_AULA EXERCISE_FILE"""
 
 import shutil
+import signal
 import sys
 import tempfile
 import unittest
@@ -169,6 +171,26 @@ class ProvaPagina(unittest.TestCase):
         s.attendi(lambda _: int(host.stato()[1].split(";")[2]) >= giorno, "la lezione non va avanti")
         s.rete(True)
         s.attendi_testo("#s-ordine_M", f"Non inviato: il giorno {giorno} è già stato giocato.")
+        self.assertIsNone(s.testo("#connessione"))
+
+    def test_un_host_muto_non_blocca_l_ordine(self):
+        host = self.avvia()
+        s = self.studente()
+        s.entra(host.codice, "Eva")
+        s.visibile("#sala")
+        host.comando("inizia")
+        s.visibile("#giorno")
+        host.p.send_signal(signal.SIGSTOP)  # the link stays up, and nothing answers on it
+        try:
+            s.ordina("ordine_M", "8")
+            s.attendi_testo("#s-ordine_M", "Invio in corso…")
+            s.attendi(lambda s: (s.testo("#connessione") or "").startswith("Riconnessione…"))
+        finally:
+            host.p.send_signal(signal.SIGCONT)
+        # The order reached the host on the old link or on the new one: either way it completes the
+        # day, the shops being the advisor's.
+        s.attendi_testo(".ordine .giocato", "Giorno 1: giocato «8»")
+        self.assertEqual(s.testo("#s-ordine_M"), "Da inviare")
         self.assertIsNone(s.testo("#connessione"))
 
 
