@@ -62,7 +62,7 @@ def propria(dimensioni, stati):
         foto(anna, "ingresso-errore", dimensioni)
         anna.entra(host.codice.lower(), "Anna")
         bruno.entra(host.codice, "Bruno")
-        anna.attendi(lambda s: len(s.d.find_elements("css selector", "#membri li")) == 3)
+        anna.attendi(lambda s: len(s.d.find_elements("css selector", "#membri li:not(.libero)")) == 2)
         foto(anna, "sala", dimensioni)
         host.comando("inizia")
         for giorno in range(1, len(ORDINI_M)):

@@ -55,10 +55,11 @@ class ProvaPagina(unittest.TestCase):
         g[0].entra(f" {host.codice[:3].lower()} {host.codice[3:]} ", NOMI[0])  # case and blanks do not matter
         for s, nome in zip(g[1:], NOMI[1:]):
             s.entra(host.codice, nome)
-        g[0].attendi(lambda s: len(s.d.find_elements("css selector", "#membri li")) == 4)
+        # all four in before the start (a free place is an item of the list too)
+        g[0].attendi(lambda s: len(s.d.find_elements("css selector", "#membri li:not(.libero)")) == 4)
         self.assertEqual(g[0].testo("#sala-squadra"), "Sei nella squadra 1. Giochi: Magazzino.")
         self.assertEqual(g[0].testo("#membri li.tuo"), "Anna\nMagazzino\ntu")
-        self.assertEqual(g[3].testo("#membri li:last-child"), "Dario\nNegozio 3\ntu")
+        g[3].attendi_testo("#membri li:last-child", "Dario\nNegozio 3\ntu")
 
         host.comando("inizia")
         for s in g:
