@@ -30,7 +30,8 @@ function tabella(giorni, serie) {
     el('td', { testo: serie[g]?.[0] ?? '–' }), el('td', { testo: serie[g]?.[1] ?? '–' }));
   return el('details', {}, el('summary', { testo: 'I numeri, giorno per giorno' }),
     el('table', { class: 'numeri' },
-      el('thead', {}, el('tr', {}, ...['Giorno', 'Ordine', 'Domanda'].map((t) => el('th', { scope: 'col', testo: t })))),
+      el('thead', {},
+        el('tr', {}, ...['Giorno', 'Ordine', 'Domanda'].map((t) => el('th', { scope: 'col', testo: t })))),
       el('tbody', {}, ...giorni.map(riga))));
 }
 

@@ -17,7 +17,9 @@ export class Ingresso {
       e.preventDefault();
       const codice = codiceNormale($('codice').value);
       const nome = $('nome').value.trim();
-      if (codice.length !== 6) return this.errore('Il codice ha 6 caratteri: copialo dallo schermo del docente.', 'codice');
+      if (codice.length !== 6) {
+        return this.errore('Il codice ha 6 caratteri: copialo dallo schermo del docente.', 'codice');
+      }
       if (!nome) return this.errore('Scrivi il tuo nome.', 'nome');
       if (nome.length > 40) return this.errore('Il nome può avere al massimo 40 caratteri.', 'nome');
       this.errore('');

@@ -17,7 +17,8 @@ import { Sessione } from './sessione.js';
 import { Tabellone } from './tabellone.js';
 
 const $ = (id) => document.getElementById(id);
-const NON_RAGGIUNGIBILE = "Non riesco a raggiungere la lezione: controlla l'indirizzo, o aspetta che il docente la avvii.";
+const NON_RAGGIUNGIBILE =
+  "Non riesco a raggiungere la lezione: controlla l'indirizzo, o aspetta che il docente la avvii.";
 
 const sessione = new Sessione();
 let benvenuto = null;
