@@ -13,7 +13,6 @@ import json
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -22,36 +21,10 @@ import urllib.request
 
 import websockets
 
+from ospite import ATTESA, Host
+
 AULA, CONSOLE, ESERCIZIO = sys.argv[1:4]
 CAMPI = ["ordine_M", "ordine_N1", "ordine_N2", "ordine_N3"]
-ATTESA = 30  # seconds a step may take on a busy machine before the test fails
-
-
-class Host:
-    """A simulazione-aula process on a folder, driven through its standard input."""
-
-    def __init__(self, cartella, *opzioni):
-        self.cartella = cartella
-        self.p = subprocess.Popen(
-            [AULA, "--indirizzo", "127.0.0.1", "--porta", "0", *opzioni, "--cartella", cartella, ESERCIZIO],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        riga = self.p.stdout.readline()
-        m = re.fullmatch(r"aula http://127\.0\.0\.1:(\d+)/ codice ([A-Z0-9]{6})\n", riga)
-        assert m, riga
-        self.porta, self.codice = int(m[1]), m[2]
-        self.url = f"ws://127.0.0.1:{self.porta}/aula"
-
-    def comando(self, testo):
-        self.p.stdin.write(testo + "\n")
-        self.p.stdin.flush()
-
-    def fine(self):
-        self.comando("fine")
-        return self.p.wait(ATTESA)
-
-    def uccidi(self):
-        self.p.send_signal(signal.SIGKILL)
-        self.p.wait(ATTESA)
 
 
 class Giocatore:
@@ -114,7 +87,7 @@ class ProvaAula(unittest.IsolatedAsyncioTestCase):
         shutil.rmtree(self.cartella)
 
     def avvia(self, *opzioni):
-        self.host = Host(self.cartella, *opzioni)
+        self.host = Host(AULA, ESERCIZIO, self.cartella, *opzioni)
         return self.host
 
     async def squadra(self, quanti=4):

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Elements built with DOM calls: the page has no HTML strings and no inline
+// styles, as its Content-Security-Policy requires.
+
+const SVG = 'http://www.w3.org/2000/svg';
+
+function componi(e, attributi, figli) {
+  for (const [nome, valore] of Object.entries(attributi)) {
+    if (valore === undefined || valore === null || valore === false) continue;
+    if (nome === 'testo') e.textContent = valore;
+    else e.setAttribute(nome, valore === true ? '' : String(valore));
+  }
+  e.append(...figli.flat().filter((f) => f !== null && f !== undefined && f !== false));
+  return e;
+}
+
+/** An HTML element: el('p', {class: 'x', testo: 'Ciao'}, ...children). */
+export function el(tag, attributi = {}, ...figli) {
+  return componi(document.createElement(tag), attributi, figli);
+}
+
+/** An SVG element, attributes as SVG attributes. */
+export function svg(tag, attributi = {}, ...figli) {
+  return componi(document.createElementNS(SVG, tag), attributi, figli);
+}
+
+/** Shows one of the page's screens (the <section class="schermo">), hiding the others, and what goes with it. */
+export function mostraSchermo(id) {
+  for (const s of document.querySelectorAll('.schermo')) s.hidden = s.id !== id;
+  for (const e of document.querySelectorAll('[data-schermo]')) e.hidden = e.dataset.schermo !== id;
+}
+
+/** Sets a text only when it changes: an update touches only what moved. */
+export function scrivi(e, testo) {
+  if (e.textContent !== testo) e.textContent = testo;
+}

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The join form: the lesson's code, forgiving of case and blanks, and the
+// player's name. What the host refuses is shown as the host says it.
+
+const $ = (id) => document.getElementById(id);
+
+/** The code as the host wants it: "ab3 k7q" is "AB3K7Q". */
+export function codiceNormale(testo) {
+  return testo.replace(/[\s-]+/g, '').toUpperCase();
+}
+
+export class Ingresso {
+  /** entra(codice, nome): the form is filled in well. */
+  constructor(entra) {
+    $('ingresso-form').addEventListener('submit', (e) => {
+      e.preventDefault();
+      const codice = codiceNormale($('codice').value);
+      const nome = $('nome').value.trim();
+      if (codice.length !== 6) {
+        return this.errore('Il codice ha 6 caratteri: copialo dallo schermo del docente.', 'codice');
+      }
+      if (!nome) return this.errore('Scrivi il tuo nome.', 'nome');
+      if (nome.length > 40) return this.errore('Il nome può avere al massimo 40 caratteri.', 'nome');
+      this.errore('');
+      this.attendi(true);
+      entra(codice, nome);
+    });
+  }
+
+  /** Shows a reason, marking the box it is about (the code's when none is said) and moving to it. */
+  errore(testo, casella = 'codice') {
+    this.attendi(false);
+    $('ingresso-errore').textContent = testo;
+    for (const id of ['codice', 'nome']) {
+      if (testo && id === casella) $(id).setAttribute('aria-invalid', 'true');
+      else $(id).removeAttribute('aria-invalid');
+    }
+    if (testo) $(casella).focus();
+  }
+
+  attendi(si) {
+    $('entra').disabled = si;
+    $('entra').textContent = si ? 'Entro…' : 'Entra';
+  }
+}

@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The students' page: joins the lesson, then draws what the host sends.
+// Each state is measured from the message's arrival: to the page's texts
+// written ('stato-scritto' in the performance entries) and to the frame
+// that shows them ('stato-disegnato').
+
+import { Barra } from './barra.js';
+import { Connessione } from './connessione.js';
+import { mostraSchermo } from './dom.js';
+import { mostraFine } from './fine.js';
+import { Ingresso } from './ingresso.js';
+import { Ordini } from './ordini.js';
+import { mostraSala } from './sala.js';
+import { raccogli } from './serie.js';
+import { Sessione } from './sessione.js';
+import { Tabellone } from './tabellone.js';
+
+const $ = (id) => document.getElementById(id);
+const NON_RAGGIUNGIBILE =
+  "Non riesco a raggiungere la lezione: controlla l'indirizzo, o aspetta che il docente la avvii.";
+
+const sessione = new Sessione();
+let benvenuto = null;
+let richiesta = null; // the join form's code and name, until the link is open
+
+const conn = new Connessione(`${location.protocol === 'https:' ? 'wss' : 'ws'}://${location.host}/aula`, {
+  aperta,
+  messaggio,
+  persa,
+});
+const barra = new Barra();
+const tabellone = new Tabellone($('tabellone'));
+const ordini = new Ordini($('ordini'), { manda: (m) => conn.manda(m), muta: () => conn.riapri() }, sessione);
+const ingresso = new Ingresso((codice, nome) => {
+  richiesta = { codice, nome };
+  conn.apri();
+});
+
+function aperta() {
+  if (sessione.token) conn.manda({ type: 'rejoin', token: sessione.token });
+  else if (richiesta) conn.manda({ type: 'join', code: richiesta.codice, name: richiesta.nome });
+}
+
+function persa(ms) {
+  if (!sessione.token) {
+    conn.ferma();
+    ingresso.errore(NON_RAGGIUNGIBILE);
+    return;
+  }
+  ordini.persa();
+  $('connessione').hidden = false;
+  $('connessione').textContent = `Riconnessione… riprovo tra ${Math.ceil(ms / 1000)} s`;
+}
+
+function misura(inizio, giorno) {
+  performance.measure('stato-scritto', { start: inizio, end: performance.now(), detail: { giorno } });
+  // The frame's callback runs before it paints; a message posted from there arrives after.
+  const dopo = new MessageChannel();
+  dopo.port1.onmessage = () =>
+    performance.measure('stato-disegnato', { start: inizio, end: performance.now(), detail: { giorno } });
+  requestAnimationFrame(() => dopo.port2.postMessage(null));
+}
+
+const azioni = {
+  welcome(m) {
+    // After a lost link the same place comes back: what is typed in the boxes stays.
+    const stessoPosto = benvenuto && String([benvenuto.roles, benvenuto.view]) === String([m.roles, m.view]);
+    benvenuto = m;
+    sessione.cambia({ token: m.token });
+    $('connessione').hidden = true;
+    if (!stessoPosto) {
+      // One site beside its order box; more, or the whole chain, across the page with the boxes below.
+      $('campo-gioco').classList.toggle('largo', m.view === 'all' || m.roles.length > 1);
+      tabellone.costruisci(m.roles, m.view);
+      ordini.costruisci(m.fields);
+    }
+    barra.inizia(m);
+  },
+  state(m, istante) {
+    if (raccogli(sessione.serie, m, benvenuto.roles)) sessione.cambia({ serie: sessione.serie });
+    if (sessione.fine) return;
+    if (m.phase === 'waiting') {
+      mostraSala(benvenuto, m);
+      mostraSchermo('sala');
+    } else {
+      barra.aggiorna(m);
+      tabellone.aggiorna(m);
+      ordini.aggiorna(m);
+      mostraSchermo('gioco');
+    }
+    misura(istante, m.day);
+  },
+  end(m) {
+    sessione.cambia({ fine: { messaggio: m, ruoli: benvenuto.roles, durata: benvenuto.duration } });
+    mostraFine(sessione.fine, sessione.serie);
+    mostraSchermo('fine');
+  },
+  error(m) {
+    if (m.about === 'join') {
+      conn.ferma();
+      ingresso.errore(m.reason);
+    } else if (m.about === 'rejoin') {
+      conn.ferma();
+      sessione.dimentica();
+      mostraSchermo('ingresso');
+      ingresso.errore(`${m.reason} Il tuo posto non c'è più: entra di nuovo con il codice.`);
+    } else if (m.about !== 'order' || !ordini.rifiutato(m.reason)) {
+      $('errore-generale').textContent = m.reason;
+    }
+  },
+  closed(m) {
+    conn.ferma();
+    if (sessione.fine) return;
+    $('chiuso-motivo').textContent = m.reason;
+    mostraSchermo('chiuso');
+  },
+};
+
+function messaggio(m, istante) {
+  if ((m.type === 'state' || m.type === 'end') && !benvenuto) return;
+  azioni[m.type]?.(m, istante);
+}
+
+function daCapo() {
+  conn.ferma();
+  sessione.dimentica();
+  benvenuto = null;
+  mostraSchermo('ingresso');
+  ingresso.errore('');
+  $('codice').focus();
+}
+
+$('rientra').addEventListener('click', () => {
+  mostraSchermo('collegamento');
+  conn.apri();
+});
+$('altro-nome').addEventListener('click', daCapo);
+$('nuova').addEventListener('click', daCapo);
+
+if (sessione.fine) {
+  mostraFine(sessione.fine, sessione.serie);
+  mostraSchermo('fine');
+} else if (sessione.token) {
+  mostraSchermo('collegamento');
+  conn.apri();
+} else {
+  mostraSchermo('ingresso');
+}

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The waiting room: the team, its members and their roles, until the
+// teacher starts the lesson.
+
+import { el } from './dom.js';
+import { elenco, nomeDeiRuoli, ruoli } from './testi.js';
+
+export function mostraSala(benvenuto, stato) {
+  const mie = benvenuto.roles;
+  document.getElementById('sala-squadra').textContent =
+    `Sei nella squadra ${benvenuto.team}. Giochi: ${nomeDeiRuoli(mie)}.`;
+  const righe = stato.members.map((m) => {
+    const tu = m.roles.includes(mie[0]);
+    return el('li', { class: tu ? 'tuo' : null },
+      el('span', { class: 'chi', testo: m.name }),
+      el('span', { class: 'ruoli', testo: nomeDeiRuoli(m.roles) }),
+      tu ? el('span', { class: 'etichetta', testo: 'tu' }) : null);
+  });
+  const tenuti = stato.members.flatMap((m) => m.roles);
+  const liberi = Object.keys(ruoli).filter((r) => !tenuti.includes(r));
+  if (liberi.length) {
+    const chi = `se nessuno entra, ${liberi.length > 1 ? 'li' : 'lo'} gioca il consigliere`;
+    righe.push(el('li', { class: 'libero' },
+      el('span', { class: 'chi', testo: liberi.length > 1 ? 'Posti liberi' : 'Posto libero' }),
+      el('span', { class: 'ruoli', testo: `${elenco(liberi.map((r) => ruoli[r].nome))}: ${chi}` })));
+  }
+  document.getElementById('membri').replaceChildren(...righe);
+}
