@@ -55,16 +55,10 @@ public:
 
 private:
     /// Takes the boxes the handlers show as texts: no one is there to see them.
-    struct TFinestre final : TLatoFinestre {
+    struct TFinestre final : TNessunaFinestra {
         std::string avviso;
         void mostraMessaggio(std::string_view testo) override { avviso = testo; }
         void mostraErrore(std::string_view testo) override { avviso = testo; }
-        void apriDati(ModoDati) override {}
-        void chiudiDati() override {}
-        bool modoNascosto() const override { return false; }
-        void impostaModoNascosto(bool) override {}
-        void gestisciEventiInAttesa() override {}
-        bool chiusuraRichiesta() const override { return false; }
     };
 
     TCorsa corsa_;

@@ -40,7 +40,7 @@ public:
 };
 
 /// A window side that shows nothing: for replays and measurements.
-class TNessunaFinestra final : public TLatoFinestre {
+class TNessunaFinestra : public TLatoFinestre {
 public:
     void mostraMessaggio(std::string_view) override {}
     void mostraErrore(std::string_view) override {}
