@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QuadroLezione.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+
+#include "model/analisi/Importi.h"
+#include "model/analisi/Indicatori.h"
+
+namespace sim {
+
+namespace {
+
+/// The words of the waiting column, when no player is waited for.
+namespace attesa {
+constexpr std::string_view inizio = "inizio";          ///< the lesson has not started
+constexpr std::string_view pausa = "pausa";            ///< the lesson is paused
+constexpr std::string_view finita = "finita";          ///< the team's run, or the lesson, ended
+constexpr std::string_view insegnante = "insegnante";  ///< in pace together, every order is in
+constexpr std::string_view giocatori = "giocatori";    ///< no one holds a role: the team waits for players
+}  // namespace attesa
+
+/// The profit a team is ranked by, as TLezione::posizione ranks it: the one
+/// its run shows, to the cent; the empty text, which shows zero, is zero.
+Currency profittoInClassifica(const TSquadra& s) { return importoSeValido(s.stato().Profitto).value_or(Currency{}); }
+
+/// The names of the players holding the team's places, written over the
+/// ones there so that an unchanged team costs no allocation.
+void scriviGiocatori(const TLezione& l, std::size_t squadra, std::vector<std::string>& nomi) {
+    std::size_t n = 0;
+    for (const auto& g : l.titolari(squadra)) {
+        if (!g) continue;
+        if (n == nomi.size()) nomi.emplace_back();
+        nomi[n++] = l.giocatori()[*g].nome;
+    }
+    nomi.resize(n);
+}
+
+/// "Anna (M), Luca (N1, N2)": each player who holds a role of `attesi`, with those roles.
+void scriviAttesi(const TLezione& l, std::size_t squadra, InsiemeRuoli attesi, std::string& t) {
+    const auto posti = postiDellaSquadra(l.impostazioni().dimensioneSquadra);
+    const auto& titolari = l.titolari(squadra);
+    for (std::size_t p = 0; p < posti.size(); ++p) {
+        const InsiemeRuoli suoi = posti[p] & attesi;
+        if (!titolari[p] || !suoi) continue;
+        if (!t.empty()) t += ", ";
+        t += l.giocatori()[*titolari[p]].nome;
+        const char* prima = " (";
+        for (std::size_t r = 0; r < ruoli.size(); ++r) {
+            if (!(suoi >> r & 1u)) continue;
+            t.append(prima).append(ruoli[r].nome);
+            prima = ", ";
+        }
+        t += ')';
+    }
+}
+
+/// Whom the team's day waits for, in words.
+void scriviAttesa(const TLezione& l, std::size_t squadra, std::string& t) {
+    t.clear();
+    if (l.fase() == FaseLezione::Finita || l.squadra(squadra).finita()) {
+        t = attesa::finita;
+    } else if (l.fase() == FaseLezione::Attesa) {
+        t = attesa::inizio;
+    } else if (l.fase() == FaseLezione::InPausa) {
+        t = attesa::pausa;
+    } else if (const InsiemeRuoli attesi = l.attesi(squadra)) {
+        scriviAttesi(l, squadra, attesi, t);
+    } else {
+        t = l.impostazioni().ritmo == RitmoLezione::Insieme ? attesa::insegnante : attesa::giocatori;
+    }
+}
+
+/// A day's figure summed over the three shops; unset when one is.
+std::optional<std::int64_t> deiNegozi(const TGiornoRegistro& g, std::optional<std::int32_t> TSitoGiorno::*campo) {
+    std::int64_t somma = 0;
+    for (std::size_t s = 1; s < g.siti.size(); ++s) {
+        const std::optional<std::int32_t> v = g.siti[s].*campo;
+        if (!v) return std::nullopt;
+        somma += *v;
+    }
+    return somma;
+}
+
+}  // namespace
+
+void TQuadroLezione::aggiorna(const TLezione& lezione) {
+    lezione_ = &lezione;
+    // Teams are only ever added: the ones followed so far are still the same.
+    bool riordina = squadre_.size() != lezione.squadre();
+    squadre_.resize(lezione.squadre());
+    righe_.resize(lezione.squadre());
+    for (std::size_t i = 0; i < righe_.size(); ++i) {
+        TRigaSquadra& r = righe_[i];
+        r.squadra = i;
+        r.giorno = lezione.squadra(i).giorno();
+        scriviGiocatori(lezione, i, r.giocatori);
+        scriviAttesa(lezione, i, r.attesa);
+        riordina = seguiCorsa(i, lezione.squadra(i)) || riordina;
+    }
+    if (riordina) ordina();
+}
+
+bool TQuadroLezione::seguiCorsa(std::size_t squadra, const TSquadra& corsa) {
+    TSquadraSeguita& s = squadre_[squadra];
+    s.registro.aggiorna(corsa.corsa().giornale());
+    const std::vector<TGiornoRegistro>& giorni = s.registro.giorni();
+    if (s.registro.edizione() == s.edizione && giorni.size() == s.giorni) return false;
+    s.edizione = s.registro.edizione();
+    s.giorni = giorni.size();
+
+    const TIndicatori indicatori = calcolaIndicatori(giorni);
+    TRigaSquadra& r = righe_[squadra];
+    r.profitto = giorni.empty() ? std::nullopt : giorni.back().profitto;
+    r.livelloServizio = indicatori.livelloServizioTotale;
+    r.venditePerse = indicatori.venditePerseTotali;
+    r.effettoFrusta = indicatori.effettoFrusta;
+
+    const Currency prima = s.profittoInClassifica;
+    s.profittoInClassifica = profittoInClassifica(corsa);
+    return s.profittoInClassifica != prima;
+}
+
+void TQuadroLezione::ordina() {
+    classifica_.resize(squadre_.size());
+    std::iota(classifica_.begin(), classifica_.end(), std::size_t{0});
+    const auto profitto = [this](std::size_t i) { return squadre_[i].profittoInClassifica; };
+    std::stable_sort(classifica_.begin(), classifica_.end(),
+                     [&](std::size_t a, std::size_t b) { return profitto(a) > profitto(b); });
+    // Equal profits share the rank of the first of them.
+    for (std::size_t k = 0; k < classifica_.size(); ++k) {
+        const std::size_t i = classifica_[k];
+        const bool pari = k > 0 && profitto(classifica_[k - 1]) == profitto(i);
+        righe_[i].posizione = pari ? righe_[classifica_[k - 1]].posizione : k + 1;
+    }
+}
+
+std::vector<TPuntoFrusta> TQuadroLezione::frusta(std::size_t squadra) const {
+    std::vector<TPuntoFrusta> punti;
+    punti.reserve(giorni(squadra).size());
+    for (const TGiornoRegistro& g : giorni(squadra)) {
+        const std::optional<std::int32_t> magazzino = g.siti[0].ordinati;
+        punti.push_back({g.giorno, deiNegozi(g, &TSitoGiorno::domanda), deiNegozi(g, &TSitoGiorno::ordinati),
+                         magazzino ? std::optional<std::int64_t>(*magazzino) : std::nullopt});
+    }
+    return punti;
+}
+
+std::vector<TRigaConfronto> TQuadroLezione::controConsigliere(std::size_t squadra) const {
+    return confronta(giorni(squadra), registroDelConsigliere(giornale(squadra)));
+}
+
+TSintesiConfronto TQuadroLezione::sintesiControConsigliere(std::size_t squadra) const {
+    const TImporti dellaSquadra = importiDelRegistro(giorni(squadra));
+    const TImporti consigliere = importiDelRegistro(registroDelConsigliere(giornale(squadra)));
+    TSintesiConfronto s;
+    s.profitto = profittoDi(dellaSquadra);
+    s.consigliere = profittoDi(consigliere);
+    s.differenza = differenzaEsatta(s.profitto, s.consigliere);
+    s.frase = fraseConfronto(dellaSquadra, consigliere);
+    return s;
+}
+
+}  // namespace sim

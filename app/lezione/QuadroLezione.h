@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The simulazione developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TQuadroLezione: what the teacher sees of a lesson, kept up to date at
+// every change of it: a row per team (its players, its day and profit, its
+// indicators, its rank, whom its day waits for), each team's day ledger,
+// and for the debrief the ranking, the orders along the chain and each team
+// against the advisor. A change costs what it touched: a team's ledger
+// replays only its new events, and its indicators are computed again only
+// when its ledger grew.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Lezione.h"
+#include "model/analisi/Confronto.h"
+#include "model/analisi/Registro.h"
+
+namespace sim {
+
+/// A team as the teacher's table shows it.
+struct TRigaSquadra {
+    std::size_t squadra = 0;                ///< from 0
+    std::vector<std::string> giocatori;     ///< the players holding its places, in place order
+    std::int32_t giorno = 0;                ///< the day its run stands at
+    std::optional<Currency> profitto;       ///< the running profit, exact; none before the first day
+    std::optional<double> livelloServizio;  ///< the shops' pieces sold over demanded, 0 to 1
+    std::int64_t venditePerse = 0;          ///< the shops' demand not served
+    std::optional<double> effettoFrusta;    ///< the warehouse's
+    std::size_t posizione = 1;              ///< its rank, as TLezione::posizione
+    std::string attesa;                     ///< whom its day waits for, in words
+    friend bool operator==(const TRigaSquadra&, const TRigaSquadra&) = default;
+};
+
+/// The orders along the chain on one day; unset where a value is unknown.
+struct TPuntoFrusta {
+    std::int32_t giorno = 0;
+    std::optional<std::int64_t> domanda;          ///< the customers', all shops
+    std::optional<std::int64_t> ordiniNegozi;     ///< the three shops' orders, summed
+    std::optional<std::int64_t> ordineMagazzino;  ///< the warehouse's order
+    friend bool operator==(const TPuntoFrusta&, const TPuntoFrusta&) = default;
+};
+
+/// A team against the advisor on the same demands, for a table of all teams.
+struct TSintesiConfronto {
+    std::optional<Currency> profitto, consigliere;  ///< each run's profit, exact
+    std::optional<Currency> differenza;             ///< the team's less the advisor's
+    std::string frase;                              ///< who earned more, and why (fraseConfronto)
+};
+
+class TQuadroLezione {
+public:
+    /// Brings everything up to date with the lesson. The rows, the ledgers
+    /// and the ranking given out before are valid until the next call; the
+    /// debrief below reads the lesson given here, which must still be alive.
+    void aggiorna(const TLezione& lezione);
+
+    /// One row per team, in team order.
+    const std::vector<TRigaSquadra>& righe() const { return righe_; }
+    /// The team's day ledger, for a chart of its running profit.
+    const std::vector<TGiornoRegistro>& giorni(std::size_t squadra) const {
+        return squadre_[squadra].registro.giorni();
+    }
+
+    /// The teams by rank, best profit first; teams of equal rank in team order.
+    const std::vector<std::size_t>& classifica() const { return classifica_; }
+    /// The orders along the chain, day by day: the bullwhip effect seen.
+    std::vector<TPuntoFrusta> frusta(std::size_t squadra) const;
+
+    // The team against the advisor, computed on each call: the advisor's run
+    // is played again on the team's demands. Call them with the lesson as
+    // the last aggiorna left it.
+    std::vector<TRigaConfronto> controConsigliere(std::size_t squadra) const;
+    TSintesiConfronto sintesiControConsigliere(std::size_t squadra) const;
+
+private:
+    struct TSquadraSeguita {
+        TRegistro registro;
+        std::uint64_t edizione = 0;     ///< of the ledger the row's figures come from
+        std::size_t giorni = 0;         ///< its days then
+        Currency profittoInClassifica;  ///< what the team is ranked by
+    };
+
+    /// Follows the team's run; true when what it is ranked by changed.
+    bool seguiCorsa(std::size_t squadra, const TSquadra& corsa);
+    void ordina();
+    const TGiornale& giornale(std::size_t squadra) const { return lezione_->squadra(squadra).corsa().giornale(); }
+
+    const TLezione* lezione_ = nullptr;
+    std::vector<TSquadraSeguita> squadre_;
+    std::vector<TRigaSquadra> righe_;
+    std::vector<std::size_t> classifica_;
+};
+
+}  // namespace sim
