@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,6 +36,7 @@ struct Lezione {
     TLezione lezione;
     std::vector<TOperazioneLezione> fatte;
     std::uint32_t orologio = 1;
+    std::function<void()> dopoOgniOperazione;  ///< what a host does after each: tell who follows
 
     explicit Lezione(TImpostazioniLezione i) : lezione(std::move(i)) {}
 
@@ -43,6 +45,7 @@ struct Lezione {
         if (auto r = lezione.rifiuto(op)) return r;
         lezione.applica(op);
         fatte.push_back(std::move(op));
+        if (dopoOgniOperazione) dopoOgniOperazione();
         return std::nullopt;
     }
     std::size_t unisciti(std::string nome) {
