@@ -84,6 +84,14 @@ std::optional<std::int64_t> deiNegozi(const TGiornoRegistro& g, std::optional<st
     return somma;
 }
 
+/// The row's texts and day, from the lesson.
+void scriviTesti(const TLezione& l, std::size_t squadra, TRigaSquadra& r) {
+    r.squadra = squadra;
+    r.giorno = l.squadra(squadra).giorno();
+    scriviGiocatori(l, squadra, r.giocatori);
+    scriviAttesa(l, squadra, r.attesa);
+}
+
 }  // namespace
 
 void TQuadroLezione::aggiorna(const TLezione& lezione) {
@@ -92,13 +100,15 @@ void TQuadroLezione::aggiorna(const TLezione& lezione) {
     bool riordina = squadre_.size() != lezione.squadre();
     squadre_.resize(lezione.squadre());
     righe_.resize(lezione.squadre());
+    const bool altraFase = fase_ != lezione.fase();
+    fase_ = lezione.fase();
     for (std::size_t i = 0; i < righe_.size(); ++i) {
-        TRigaSquadra& r = righe_[i];
-        r.squadra = i;
-        r.giorno = lezione.squadra(i).giorno();
-        scriviGiocatori(lezione, i, r.giocatori);
-        scriviAttesa(lezione, i, r.attesa);
-        riordina = seguiCorsa(i, lezione.squadra(i)) || riordina;
+        const Currency prima = squadre_[i].profittoInClassifica;
+        const bool giocata = seguiCorsa(i, lezione.squadra(i));
+        riordina = riordina || squadre_[i].profittoInClassifica != prima;
+        // The texts change only with the run, the places, the orders sent or the phase.
+        const bool posti = nuoviPosti(i, lezione);
+        if (giocata || posti || altraFase) scriviTesti(lezione, i, righe_[i]);
     }
     if (riordina) ordina();
 }
@@ -117,10 +127,17 @@ bool TQuadroLezione::seguiCorsa(std::size_t squadra, const TSquadra& corsa) {
     r.livelloServizio = indicatori.livelloServizioTotale;
     r.venditePerse = indicatori.venditePerseTotali;
     r.effettoFrusta = indicatori.effettoFrusta;
-
-    const Currency prima = s.profittoInClassifica;
     s.profittoInClassifica = profittoInClassifica(corsa);
-    return s.profittoInClassifica != prima;
+    return true;
+}
+
+bool TQuadroLezione::nuoviPosti(std::size_t squadra, const TLezione& lezione) {
+    TSquadraSeguita& s = squadre_[squadra];
+    const InsiemeRuoli attesi = lezione.attesi(squadra);
+    if (lezione.titolari(squadra) == s.titolari && attesi == s.attesi) return false;
+    s.titolari = lezione.titolari(squadra);
+    s.attesi = attesi;
+    return true;
 }
 
 void TQuadroLezione::ordina() {

@@ -5,9 +5,10 @@
 // every change of it: a row per team (its players, its day and profit, its
 // indicators, its rank, whom its day waits for), each team's day ledger,
 // and for the debrief the ranking, the orders along the chain and each team
-// against the advisor. A change costs what it touched: a team's ledger
-// replays only its new events, and its indicators are computed again only
-// when its ledger grew.
+// against the advisor. A change costs what it touched: every team is looked
+// at, but a team's ledger replays only its new events, its indicators are
+// computed again only when its ledger grew, and its texts only when its
+// run, its places, the orders it waits for or the lesson's phase changed.
 
 #include <cstddef>
 #include <cstdint>
@@ -82,14 +83,22 @@ private:
         std::uint64_t edizione = 0;     ///< of the ledger the row's figures come from
         std::size_t giorni = 0;         ///< its days then
         Currency profittoInClassifica;  ///< what the team is ranked by
+        // What the row's texts were written from, besides the run and the phase.
+        std::vector<std::optional<std::size_t>> titolari;
+        InsiemeRuoli attesi = 0;
     };
 
-    /// Follows the team's run; true when what it is ranked by changed.
+    /// Follows the team's run; true when its ledger changed, and the row's
+    /// figures with it.
     bool seguiCorsa(std::size_t squadra, const TSquadra& corsa);
+    /// True when the team's places or the roles it waits for changed since
+    /// the last call.
+    bool nuoviPosti(std::size_t squadra, const TLezione& lezione);
     void ordina();
     const TGiornale& giornale(std::size_t squadra) const { return lezione_->squadra(squadra).corsa().giornale(); }
 
     const TLezione* lezione_ = nullptr;
+    std::optional<FaseLezione> fase_;  ///< the lesson's when the rows were last brought up to date
     std::vector<TSquadraSeguita> squadre_;
     std::vector<TRigaSquadra> righe_;
     std::vector<std::size_t> classifica_;

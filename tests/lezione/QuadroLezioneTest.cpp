@@ -208,6 +208,10 @@ TEST_P(Incrementale, SeguireOgniModificaDaLoStessoQuadroCheFarloInUnaVolta) {
         for (std::size_t g = 0; g < l.lezione.giocatori().size(); ++g) {
             if (l.lezione.ruoliDi(g)) ordiniDelGiorno(l, g, giorno);
         }
+        // Together, its orders in: the team waits for the teacher before and after.
+        if (giorno == 8) {
+            ASSERT_EQ(l.fa({.tipo = Tipo::Lascia, .giocatore = 3}), std::nullopt);
+        }
         if (GetParam() == RitmoLezione::Insieme) l.semplice(Tipo::Giorno);
         for (std::size_t s = 0; s < l.lezione.squadre(); ++s)
             l.fa(
