@@ -5,7 +5,6 @@
 // a user does.
 
 #include <QComboBox>
-#include <QDebug>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,25 +104,12 @@ struct Banco {
     TCorsa corsa;
     TSimulazione& simulazione = corsa.sim;
     std::unique_ptr<TProgramma> programma;
-    QTimer guardia;
+    prova::TGuardia guardia;  // the first to go, while the windows are still there
 
     /// `cartellaRecupero`: where the run's recovery copies go, none when empty.
     explicit Banco(const QString& cartellaRecupero = {}) {
         simulazione.generatore.Seme = 0;  // demands 0, 0, 4 on the first day, 1, 1, 3 on the second
         programma = std::make_unique<TProgramma>(corsa, QStringLiteral("Simulazione"), cartellaRecupero);
-        guardia.setSingleShot(true);
-        QObject::connect(&guardia, &QTimer::timeout, [] {
-            if (QWidget* m = QApplication::activeModalWidget())
-                qWarning() << "modal left open:" << m << m->windowTitle() << QApplication::activeWindow()
-                           << QApplication::focusWidget();
-            if (prova::chiudiModali() > 0) QTest::qFail("a modal window was left open", __FILE__, __LINE__);
-        });
-        guardia.start(60000);
-    }
-    ~Banco() {
-        prova::chiudiModali();
-        if (prova::annullaSonde() > 0)
-            QTest::qFail("a window that the test waited for never opened", __FILE__, __LINE__);
     }
 
     TMenuGEN& menu() { return programma->menu; }

@@ -8,7 +8,9 @@
 // failed check can never hang the test.
 
 #include <QApplication>
+#include <QDebug>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
 
 namespace sim::prova {
@@ -59,5 +61,32 @@ inline int chiudiModali() {
     }
     return chiuse;
 }
+
+/// The watchdog, for as long as it lives: it closes any modal window still
+/// open after a minute, and fails the test for it; at its end, it closes the
+/// modal windows left and fails the test for an action whose window never
+/// opened.
+class TGuardia {
+public:
+    TGuardia() {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                qWarning() << "modal left open:" << m << m->windowTitle() << QApplication::activeWindow()
+                           << QApplication::focusWidget();
+            if (chiudiModali() > 0) QTest::qFail("a modal window was left open", __FILE__, __LINE__);
+        });
+        timer_.start(60000);
+    }
+    ~TGuardia() {
+        chiudiModali();
+        if (annullaSonde() > 0) QTest::qFail("a window that the test waited for never opened", __FILE__, __LINE__);
+    }
+    TGuardia(const TGuardia&) = delete;
+    TGuardia& operator=(const TGuardia&) = delete;
+
+private:
+    QTimer timer_;
+};
 
 }  // namespace sim::prova
