@@ -4,29 +4,18 @@
 // teacher who prefers a terminal, and the tests.
 
 #include <QCoreApplication>
-#include <QNetworkInterface>
 #include <QTimer>
 #include <exception>
 #include <iostream>
 
 #include "Aula.h"
+#include "Indirizzo.h"
 #include "Opzioni.h"
 #include "Terminale.h"
 #include "app/FileEsercizio.h"
 #include "app/lezione/ArchivioLezione.h"
 
 namespace {
-
-/// An address at which the students reach the host.
-QString indirizzoPerGliStudenti(const QHostAddress& ascolto) {
-    if (ascolto != QHostAddress::Any && ascolto != QHostAddress::AnyIPv4 && ascolto != QHostAddress::AnyIPv6)
-        return ascolto.protocol() == QAbstractSocket::IPv6Protocol ? "[" + ascolto.toString() + "]"
-                                                                   : ascolto.toString();
-    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
-        if (!a.isLoopback() && a.protocol() == QAbstractSocket::IPv4Protocol) return a.toString();
-    }
-    return "127.0.0.1";
-}
 
 sim::TImpostazioniLezione impostazioni(const sim::TOpzioniAula& o) {
     sim::TImpostazioniLezione i;
@@ -49,7 +38,7 @@ int esegui(QCoreApplication& app, const sim::TOpzioniAula& o) {
         std::cerr << "simulazione-aula: impossibile ascoltare sulla porta " << o.porta << "\n";
         return 1;
     }
-    std::cout << "aula http://" << indirizzoPerGliStudenti(o.indirizzo).toStdString() << ":" << porta << "/ codice "
+    std::cout << "aula " << sim::indirizzoDellAula(o.indirizzo, porta).toStdString() << " codice "
               << aula.lezione().impostazioni().codice << std::endl;
     sim::TTerminale terminale(aula);
     QObject::connect(&terminale, &sim::TTerminale::finita, &app, [&app] {
