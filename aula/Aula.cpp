@@ -238,6 +238,11 @@ std::optional<std::string> TAula::esegui(TOperazioneLezione op) {
                    QWebSocketProtocol::CloseCodeNormal);
         }
     }
+    // A player moved by the teacher learns its new team and roles as after a rejoin.
+    if (op.tipo == Tipo::Sposta && socketDi_[op.giocatore]) {
+        manda(socketDi_[op.giocatore], messaggioWelcome(lezione_, op.giocatore));
+        fineMandata_[op.giocatore] = false;
+    }
     aggiornaScadenze();
     notifica(effetti);
     emit cambiata();
