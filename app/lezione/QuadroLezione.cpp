@@ -73,17 +73,6 @@ void scriviAttesa(const TLezione& l, std::size_t squadra, std::string& t) {
     }
 }
 
-/// A day's figure summed over the three shops; unset when one is.
-std::optional<std::int64_t> deiNegozi(const TGiornoRegistro& g, std::optional<std::int32_t> TSitoGiorno::*campo) {
-    std::int64_t somma = 0;
-    for (std::size_t s = 1; s < g.siti.size(); ++s) {
-        const std::optional<std::int32_t> v = g.siti[s].*campo;
-        if (!v) return std::nullopt;
-        somma += *v;
-    }
-    return somma;
-}
-
 /// The row's texts and day, from the lesson.
 void scriviTesti(const TLezione& l, std::size_t squadra, TRigaSquadra& r) {
     r.squadra = squadra;
@@ -152,17 +141,6 @@ void TQuadroLezione::ordina() {
         const bool pari = k > 0 && profitto(classifica_[k - 1]) == profitto(i);
         righe_[i].posizione = pari ? righe_[classifica_[k - 1]].posizione : k + 1;
     }
-}
-
-std::vector<TPuntoFrusta> TQuadroLezione::frusta(std::size_t squadra) const {
-    std::vector<TPuntoFrusta> punti;
-    punti.reserve(giorni(squadra).size());
-    for (const TGiornoRegistro& g : giorni(squadra)) {
-        const std::optional<std::int32_t> magazzino = g.siti[0].ordinati;
-        punti.push_back({g.giorno, deiNegozi(g, &TSitoGiorno::domanda), deiNegozi(g, &TSitoGiorno::ordinati),
-                         magazzino ? std::optional<std::int64_t>(*magazzino) : std::nullopt});
-    }
-    return punti;
 }
 
 std::vector<TRigaConfronto> TQuadroLezione::controConsigliere(std::size_t squadra) const {

@@ -4,11 +4,9 @@
 // TQuadroLezione: what the teacher sees of a lesson, kept up to date at
 // every change of it: a row per team (its players, its day and profit, its
 // indicators, its rank, whom its day waits for), each team's day ledger,
-// and for the debrief the ranking, the orders along the chain and each team
-// against the advisor. A change costs what it touched: every team is looked
-// at, but a team's ledger replays only its new events, its indicators are
-// computed again only when its ledger grew, and its texts only when its
-// run, its places, the orders it waits for or the lesson's phase changed.
+// and for the debrief the ranking and each team against the advisor. A change costs what it touched: every team is
+// looked at, but a team's ledger replays only its new events, its indicators are computed again only when its ledger
+// grew, and its texts only when its run, its places, the orders it waits for or the lesson's phase changed.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,15 +34,6 @@ struct TRigaSquadra {
     friend bool operator==(const TRigaSquadra&, const TRigaSquadra&) = default;
 };
 
-/// The orders along the chain on one day; unset where a value is unknown.
-struct TPuntoFrusta {
-    std::int32_t giorno = 0;
-    std::optional<std::int64_t> domanda;          ///< the customers', all shops
-    std::optional<std::int64_t> ordiniNegozi;     ///< the three shops' orders, summed
-    std::optional<std::int64_t> ordineMagazzino;  ///< the warehouse's order
-    friend bool operator==(const TPuntoFrusta&, const TPuntoFrusta&) = default;
-};
-
 /// A team against the advisor on the same demands, for a table of all teams.
 struct TSintesiConfronto {
     std::optional<Currency> profitto, consigliere;  ///< each run's profit, exact
@@ -68,8 +57,6 @@ public:
 
     /// The teams by rank, best profit first; teams of equal rank in team order.
     const std::vector<std::size_t>& classifica() const { return classifica_; }
-    /// The orders along the chain, day by day: the bullwhip effect seen.
-    std::vector<TPuntoFrusta> frusta(std::size_t squadra) const;
 
     // The team against the advisor, computed on each call: the advisor's run
     // is played again on the team's demands. Call them with the lesson as

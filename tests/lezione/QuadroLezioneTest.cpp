@@ -243,26 +243,6 @@ TEST(QuadroLezione, LaClassificaVaPerProfittoEAPariMeritoPerSquadra) {
     }
 }
 
-TEST(QuadroLezione, LaFrustaSommaGliOrdiniEDomandeDeiNegozi) {
-    LezioneSeguita l(impostazioni(4, RitmoLezione::Libero, VistaLezione::Propria, esercizioDiProva("200", "casuali")));
-    unisciti(l, {"M", "N1", "N2", "N3"});
-    l.semplice(Tipo::Inizia);
-    const char* ordini[][4] = {{"70", "10", "11", "12"}, {"0", "0", "5", "0"}, {"$10", "1", "2", "3"}};
-    for (const auto& giorno : ordini) {
-        for (std::size_t g = 0; g < 4; ++g)
-            ASSERT_EQ(l.ordina(g, std::string(ruoli[g].campo), giorno[g]), std::nullopt);
-    }
-    const std::vector<TGiornoRegistro> giorni = giorniDi(l.giornale(0));
-    const std::vector<TPuntoFrusta> frusta = l.quadro.frusta(0);
-    ASSERT_EQ(frusta.size(), 3u);
-    const std::int64_t negozi[] = {33, 5, 6}, magazzino[] = {70, 0, 16};
-    for (std::size_t d = 0; d < 3; ++d) {
-        std::int64_t domanda = 0;
-        for (std::size_t s = 1; s < 4; ++s) domanda += giorni[d].siti[s].domanda.value();
-        EXPECT_EQ(frusta[d], (TPuntoFrusta{static_cast<std::int32_t>(d + 1), domanda, negozi[d], magazzino[d]})) << d;
-    }
-}
-
 /// A comparison row as its texts, for a failed check to show.
 std::vector<std::string> testi(const std::vector<TRigaConfronto>& righe) {
     std::vector<std::string> t;
