@@ -140,6 +140,11 @@ void TAndamento::creaAzioni() {
     });
 }
 
+void TAndamento::senzaEsportazioni() {
+    for (const char* nome : {"esportaCsv", "esportaPng", "esportaSvg"})
+        findChild<QAction*>(QLatin1String(nome))->setVisible(false);
+}
+
 void TAndamento::stampaSchedaMostrata() {
     if (TGrafico* g = graficoMostrato()) {
         const QString indicatori = htmlDiTabella(*indicatori_->model(), QStringLiteral("Indicatori"));

@@ -50,6 +50,10 @@ public:
     /// The chart on the tab shown; none on the ledger's tab.
     TGrafico* graficoMostrato() const;
 
+    /// Without the exports of the ledger and of the charts: for a run that
+    /// is exported whole elsewhere. Printing stays.
+    void senzaEsportazioni();
+
     /// The size it opens with, on a screen large enough.
     QSize sizeHint() const override;
 
