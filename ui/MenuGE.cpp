@@ -301,6 +301,9 @@ void TMenuGEN::creaMenu() {
     QMenu* visualizza = menuBar()->addMenu(QStringLiteral("&Visualizza"));
     voce(visualizza, QStringLiteral("&Andamento"), QKeySequence(QStringLiteral("Ctrl+G")),
          &TMenuGEN::richiestaAndamento);
+    QMenu* aula = menuBar()->addMenu(QStringLiteral("A&ula"));
+    voce(aula, QStringLiteral("&Nuova lezione..."), {}, &TMenuGEN::richiestaNuovaLezione);
+    voce(aula, QStringLiteral("&Riprendi lezione..."), {}, &TMenuGEN::richiestaRiprendiLezione);
     QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&Aiuto"));
     voce(aiuto, QStringLiteral("&Guida"), QKeySequence::HelpContents, &TMenuGEN::richiestaGuida);
     voce(aiuto, QStringLiteral("&Informazioni"), {}, &TMenuGEN::richiestaInformazioni);

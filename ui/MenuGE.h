@@ -98,6 +98,8 @@ signals:
     void richiestaRipeti();
     void richiestaConfronto();
     void richiestaAndamento();
+    void richiestaNuovaLezione();
+    void richiestaRiprendiLezione();
     void richiestaGuida();
     void richiestaInformazioni();
 

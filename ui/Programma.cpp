@@ -73,6 +73,7 @@ TProgramma::TProgramma(TCorsa& corsa, const QString& titolo, const QString& cart
       andamento(&menu),
       guida(&menu),
       riepilogo(&menu),
+      lezioni(&menu, [this] { return gestori_.esercizioAttuale(); }),
       corsa_(corsa),
       titolo_(titolo),
       finestre_(menu, dati, titolo, [this] { aggiorna(); }),
@@ -85,6 +86,7 @@ TProgramma::TProgramma(TCorsa& corsa, const QString& titolo, const QString& cart
     collegaAndamento();
     collegaRiepilogo();
     collegaAiuto();
+    collegaAula();
     aggiorna();
 }
 
@@ -167,6 +169,7 @@ void TProgramma::collegaMenu() {
     QObject::connect(&menu, &TMenuGEN::mostrata, &menu, [this] {
         gestisci([&] { gestori_.attivazione(locale(fileDaAprire_), [this] { return offriRecupero(true); }); });
         mostraPresentazione();
+        lezioni.offriAllAvvio();
     });
     QObject::connect(&menu, &TMenuGEN::premutoVediDati, &menu, clic(&TGestori::VediDatiClick));
     QObject::connect(&menu, &TMenuGEN::premutoNuova, &menu, [this, nuova = clic(&TGestori::NuovaClick)] {
@@ -180,7 +183,7 @@ void TProgramma::collegaMenu() {
     QObject::connect(&menu, &TMenuGEN::testoDigitato, &menu, [this](const TCampoStato* campo, const QString& testo) {
         gestori_.testoDigitato(campo->testo, testo.toStdString());
     });
-    menu.puoChiudere = [this] { return lavoroAlSicuro(); };
+    menu.puoChiudere = [this] { return lavoroAlSicuro() && lezioni.puoChiudere(); };
     QObject::connect(&menu, &TMenuGEN::chiusa, &menu, [this] {
         if (recupero_) recupero_->scarta();  // a normal end: the copy is no longer needed
         finestre_.segnalaChiusura();
@@ -431,6 +434,11 @@ void TProgramma::collegaRiepilogo() {
 void TProgramma::collegaAiuto() {
     QObject::connect(&menu, &TMenuGEN::richiestaGuida, &menu, [this] { guida.apri(); });
     QObject::connect(&menu, &TMenuGEN::richiestaInformazioni, &menu, [this] { mostraInformazioni(); });
+}
+
+void TProgramma::collegaAula() {
+    QObject::connect(&menu, &TMenuGEN::richiestaNuovaLezione, &menu, [this] { lezioni.nuova(); });
+    QObject::connect(&menu, &TMenuGEN::richiestaRiprendiLezione, &menu, [this] { lezioni.riprendi(); });
 }
 
 void TProgramma::mostraInformazioni() {

@@ -19,6 +19,7 @@
 #include "app/Gestori.h"
 #include "app/Recupero.h"
 #include "model/corsa/Corsa.h"
+#include "ui/lezione/RegiaLezione.h"
 
 namespace sim {
 
@@ -59,6 +60,8 @@ public:
     TAndamento andamento;
     TGuida guida;
     TRiepilogo riepilogo;
+    /// The lessons hosted from the menu "Aula".
+    TRegiaLezione lezioni;
 
 private:
     /// Shows the model's texts in both windows, the run's file and undo in
@@ -96,6 +99,7 @@ private:
     void collegaAndamento();
     void collegaRiepilogo();
     void collegaAiuto();
+    void collegaAula();
 
     void scegliEApri();
     /// Puts the run file first in "Corse recenti" when `riuscito`; returns it.
