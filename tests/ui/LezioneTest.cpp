@@ -6,6 +6,7 @@
 // program killed in the middle of a lesson, started again, the lesson
 // offered, resumed, and the players back at their places.
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -207,6 +208,17 @@ private slots:
         QTRY_COMPARE(bruno.squadra(), 2);
         QCOMPARE(bruno.ultimo("welcome")->value("roles").toArray().size(), 3);
         QTRY_VERIFY(!finestra.aula().lezione().titolari(0)[1]);
+
+        // Another role in its own team: the shops' place that Bruno left.
+        scegli(QStringLiteral("Anna"));
+        prova::quandoAperta([](QWidget* w) { return qobject_cast<TDialogoSposta*>(w) != nullptr; },
+                            [](QWidget* w) {
+                                w->findChild<QComboBox*>()->setCurrentIndex(0);  // "Squadra 1 (la sua)"
+                                static_cast<QDialog*>(w)->accept();
+                            });
+        QTest::mouseClick(pulsante(&finestra, QStringLiteral("Sposta...")), Qt::LeftButton);
+        QTRY_COMPARE(anna.ultimo("welcome")->value("roles").toArray().size(), 3);
+        QCOMPARE(anna.squadra(), 1);
 
         scegli(QStringLiteral("Carla"));
         rispondi(QStringLiteral("Rimuovi giocatore"), QMessageBox::Yes);

@@ -17,17 +17,22 @@ TDialogoSposta::TDialogoSposta(const TLezione& lezione, std::size_t giocatore, Q
     : QDialog(genitore), lezione_(lezione), squadra_(new QComboBox), posto_(new QComboBox) {
     setWindowTitle(QStringLiteral("Sposta giocatore"));
     const TGiocatore& g = lezione.giocatori()[giocatore];
+    // Its own team too, for another role in it; another team proposed first.
     for (std::size_t s = 0; s < lezione.squadre(); ++s) {
-        if (s != g.squadra) squadra_->addItem(QStringLiteral("Squadra %1").arg(s + 1), qulonglong{s});
+        squadra_->addItem(
+            s == g.squadra ? QStringLiteral("Squadra %1 (la sua)").arg(s + 1) : QStringLiteral("Squadra %1").arg(s + 1),
+            qulonglong{s});
     }
     squadra_->addItem(QStringLiteral("Nuova squadra (%1)").arg(lezione.squadre() + 1), qulonglong{lezione.squadre()});
+    squadra_->setCurrentIndex(g.squadra == 0 ? 1 : 0);
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     pulsanti->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Sposta"));
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     auto* modulo = new QFormLayout(this);
-    modulo->addRow(new QLabel(QStringLiteral("Dove va %1, ora nella squadra %2?")
-                                  .arg(QString::fromStdString(g.nome).toHtmlEscaped())
-                                  .arg(g.squadra + 1)));
+    auto* domanda = new QLabel(
+        QStringLiteral("Dove va %1, ora nella squadra %2?").arg(QString::fromStdString(g.nome)).arg(g.squadra + 1));
+    domanda->setTextFormat(Qt::PlainText);  // a name is shown as typed
+    modulo->addRow(domanda);
     modulo->addRow(QStringLiteral("S&quadra:"), squadra_);
     modulo->addRow(QStringLiteral("&Ruoli:"), posto_);
     modulo->addRow(pulsanti);
