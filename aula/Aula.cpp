@@ -264,6 +264,7 @@ std::optional<std::string> TAula::conferma() {
 void TAula::perdeLotto(const std::string& perche) {
     uscite_.scarta();
     lezione_ = TLezione(TImpostazioniLezione(lezione_.impostazioni()));
+    stati_.dimentica();
     try {
         riapplica();
     } catch (const std::exception& e) {
@@ -298,10 +299,10 @@ void TAula::mandaStato(std::size_t giocatore) {
     if (!s) return;
     const std::size_t squadra = lezione_.giocatori()[giocatore].squadra;
     const bool finita = lezione_.squadra(squadra).finita() || lezione_.fase() == FaseLezione::Finita;
-    if (!finita) return manda(s, messaggioState(lezione_, giocatore, secondiRimasti(squadra)));
+    if (!finita) return manda(s, stati_.stato(lezione_, giocatore, secondiRimasti(squadra)));
     if (fineMandata_[giocatore]) return;
     fineMandata_[giocatore] = true;
-    manda(s, messaggioState(lezione_, giocatore, std::nullopt));
+    manda(s, stati_.stato(lezione_, giocatore, std::nullopt));
     manda(s, messaggioEnd(lezione_, squadra));
 }
 

@@ -26,6 +26,7 @@
 
 #include "Deposito.h"
 #include "Richieste.h"
+#include "Stati.h"
 #include "Uscite.h"
 #include "app/lezione/Lezione.h"
 
@@ -120,6 +121,7 @@ private:
     std::vector<TScadenza> scadenze_;  ///< by team
     std::vector<bool> fineMandata_;    ///< by player
     QTimer battito_;
+    TStati stati_;
     TUscite uscite_;   ///< held back while an operation waits for its commit
     QTimer conferma_;  ///< once the frames read together are done
 };

@@ -57,6 +57,12 @@ const char* fase(FaseLezione f) {
 
 QByteArray compatto(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
 
+/// An object's members without its braces, to join those of another.
+QByteArray membriJson(const QJsonObject& o) {
+    const QByteArray testo = compatto(o);
+    return testo.mid(1, testo.size() - 2);
+}
+
 }  // namespace
 
 QByteArray messaggioWelcome(const TLezione& lezione, std::size_t giocatore) {
@@ -74,21 +80,35 @@ QByteArray messaggioWelcome(const TLezione& lezione, std::size_t giocatore) {
 }
 
 QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::optional<int> scadenza) {
+    return messaggioState(lezione, giocatore, scadenza, statoDelGiorno(lezione, giocatore),
+                          statoDeiMembri(lezione, lezione.giocatori()[giocatore].squadra));
+}
+
+QByteArray statoDelGiorno(const TLezione& lezione, std::size_t giocatore) {
     const TVistaGiocatore v = vistaPer(lezione, giocatore);
+    return membriJson({{"quantities", oggetto(v.quantita)}, {"last_orders", oggetto(v.ultimiOrdini)}});
+}
+
+QByteArray statoDeiMembri(const TLezione& lezione, std::size_t squadra) {
+    // Beyond version 1's keys, which clients ignore unless they know them.
+    return membriJson({{"members", membri(lezione, squadra)}});
+}
+
+QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::optional<int> scadenza,
+                          const QByteArray& delGiorno, const QByteArray& deiMembri) {
+    const TVistaGiocatore v = vistaPer(lezione, giocatore, false);
     const std::size_t squadra = lezione.giocatori()[giocatore].squadra;
-    QJsonObject o{{"type", "state"},
-                  {"day", v.giorno},
-                  {"quantities", oggetto(v.quantita)},
-                  {"last_orders", oggetto(v.ultimiOrdini)},
-                  {"sent", oggetto(v.inviati)},
-                  {"waiting", elenco(v.attesi)},
-                  {"paused", v.pausa},
-                  {"deadline", scadenza ? QJsonValue(*scadenza) : QJsonValue(QJsonValue::Null)},
-                  // Beyond version 1's keys, which clients ignore unless they know them:
-                  {"phase", fase(lezione.fase())},
-                  {"members", membri(lezione, squadra)},
-                  {"notice", qs(lezione.squadra(squadra).avviso())}};
-    return compatto(o);
+    QByteArray testo = compatto({{"type", "state"},
+                                 {"day", v.giorno},
+                                 {"sent", oggetto(v.inviati)},
+                                 {"waiting", elenco(v.attesi)},
+                                 {"paused", v.pausa},
+                                 {"deadline", scadenza ? QJsonValue(*scadenza) : QJsonValue(QJsonValue::Null)},
+                                 // Beyond version 1's keys, as members:
+                                 {"phase", fase(lezione.fase())},
+                                 {"notice", qs(lezione.squadra(squadra).avviso())}});
+    testo.chop(1);  // the closing brace, after the parts
+    return testo + ',' + delGiorno + ',' + deiMembri + '}';
 }
 
 QByteArray messaggioEnd(const TLezione& lezione, std::size_t squadra) {

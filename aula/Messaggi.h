@@ -18,6 +18,17 @@ inline constexpr int versioneProtocollo = 1;
 QByteArray messaggioWelcome(const TLezione& lezione, std::size_t giocatore);
 /// `scadenza`: the seconds the day may still wait, none without a timer.
 QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::optional<int> scadenza);
+
+// A state in parts, for a host that keeps those that change seldom: each
+// part is JSON members, ready to join the others in one object.
+
+/// What changes only when the team plays a day: "quantities" and "last_orders".
+QByteArray statoDelGiorno(const TLezione& lezione, std::size_t giocatore);
+/// What changes only when a player of the team joins, leaves or moves: "members".
+QByteArray statoDeiMembri(const TLezione& lezione, std::size_t squadra);
+/// The state made of those parts and of what changes at every order.
+QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::optional<int> scadenza,
+                          const QByteArray& delGiorno, const QByteArray& deiMembri);
 QByteArray messaggioEnd(const TLezione& lezione, std::size_t squadra);
 QByteArray messaggioError(std::string_view motivo, std::string_view about);
 QByteArray messaggioClosed(std::string_view motivo);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the lesson's host does for one team-day of a team of four, without
 // network or store: the four orders checked and applied (the last plays the
-// day), and after each the state for every player of the team.
+// day), and after each the state for every player of the team; and a whole
+// state built afresh.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 
 #include "app/lezione/Lezione.h"
 #include "aula/Messaggi.h"
+#include "aula/Stati.h"
 
 namespace sim {
 namespace {
@@ -25,8 +27,9 @@ TLezione lezioneDiQuattro() {
     return l;
 }
 
-/// One order and what the host sends after it.
-void ordineEStati(TLezione& l, std::size_t giocatore, std::int64_t giorno) {
+/// One order and what the host sends after it, with the parts of the states
+/// that it keeps.
+void ordineEStati(TLezione& l, TStati& stati, std::size_t giocatore, std::int64_t giorno) {
     const TOperazioneLezione op{.tipo = TipoOperazioneLezione::Ordine,
                                 .giocatore = static_cast<std::int64_t>(giocatore),
                                 .giorno = giorno,
@@ -34,19 +37,21 @@ void ordineEStati(TLezione& l, std::size_t giocatore, std::int64_t giorno) {
                                 .testo = "30"};
     if (l.rifiuto(op)) return;
     l.applica(op);
-    for (std::size_t g = 0; g < 4; ++g) benchmark::DoNotOptimize(messaggioState(l, g, std::nullopt));
+    for (std::size_t g = 0; g < 4; ++g) benchmark::DoNotOptimize(stati.stato(l, g, std::nullopt));
 }
 
 void GiornoDiSquadra(benchmark::State& stato) {
     TLezione l = lezioneDiQuattro();
+    TStati stati;
     for (auto _ : stato) {
         if (l.squadra(0).finita()) {
             stato.PauseTiming();
             l = lezioneDiQuattro();
+            stati.dimentica();
             stato.ResumeTiming();
         }
         const std::int64_t giorno = l.squadra(0).giorno() + 1;
-        for (std::size_t g = 0; g < 4; ++g) ordineEStati(l, g, giorno);
+        for (std::size_t g = 0; g < 4; ++g) ordineEStati(l, stati, g, giorno);
     }
 }
 BENCHMARK(GiornoDiSquadra);

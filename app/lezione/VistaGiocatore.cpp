@@ -53,15 +53,15 @@ std::vector<std::string_view> campiDi(InsiemeRuoli r) {
     return campi;
 }
 
-TVistaGiocatore vistaPer(const TLezione& lezione, std::size_t giocatore) {
+TVistaGiocatore vistaPer(const TLezione& lezione, std::size_t giocatore, bool delGiorno) {
     const std::size_t squadra = lezione.giocatori().at(giocatore).squadra;
     const TSquadra& s = lezione.squadra(squadra);
     const bool tutto = lezione.impostazioni().vista == VistaLezione::Tutta;
     const InsiemeRuoli tenuti = lezione.ruoliDi(giocatore);
     TVistaGiocatore v;
     v.giorno = s.giorno();
-    v.quantita = tutto ? tutteLeQuantita(s) : quantitaVisibili(s, tenuti);
-    const InsiemeRuoli visti = tutto ? tuttiIRuoli : ordiniVisti(tenuti);
+    if (delGiorno) v.quantita = tutto ? tutteLeQuantita(s) : quantitaVisibili(s, tenuti);
+    const InsiemeRuoli visti = !delGiorno ? 0 : tutto ? tuttiIRuoli : ordiniVisti(tenuti);
     const InsiemeRuoli inviatiVisti = tutto ? tuttiIRuoli : tenuti;
     for (std::size_t i = 0; i < ruoli.size(); ++i) {
         if (visti >> i & 1u) v.ultimiOrdini.push_back({ruoli[i].campo, s.ultimoOrdine(ruoli[i])});

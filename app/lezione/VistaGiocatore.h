@@ -28,8 +28,9 @@ struct TVistaGiocatore {
     bool pausa = false;
 };
 
-/// What the player sees now.
-TVistaGiocatore vistaPer(const TLezione& lezione, std::size_t giocatore);
+/// What the player sees now. Without `delGiorno`, the quantities and the last
+/// orders, which change only when the team plays a day, are left out.
+TVistaGiocatore vistaPer(const TLezione& lezione, std::size_t giocatore, bool delGiorno = true);
 
 /// Every quantity of a team's run, in the main window's order.
 std::vector<TTestoCampo> tutteLeQuantita(const TSquadra& squadra);
