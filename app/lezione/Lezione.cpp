@@ -47,11 +47,6 @@ std::optional<std::string> rifiutoTesto(const std::string& testo) {
     return std::nullopt;
 }
 
-/// A profit as a number, the lowest when it is not one.
-Currency profittoDi(const TSquadra& s) {
-    return importoSeValido(s.stato().Profitto).value_or(std::numeric_limits<Currency>::min());
-}
-
 }  // namespace
 
 TLezione::TLezione(TImpostazioniLezione impostazioni) : impostazioni_(std::move(impostazioni)) {}
@@ -89,9 +84,9 @@ InsiemeRuoli TLezione::attesi(std::size_t squadra) const {
 }
 
 std::size_t TLezione::posizione(std::size_t squadra) const {
-    const Currency mio = profittoDi(*squadre_[squadra].corsa);
+    const Currency mio = squadre_[squadra].corsa->profittoInClassifica();
     return 1 + static_cast<std::size_t>(std::count_if(squadre_.begin(), squadre_.end(), [&](const TSquadraLezione& s) {
-               return profittoDi(*s.corsa) > mio;
+               return s.corsa->profittoInClassifica() > mio;
            }));
 }
 

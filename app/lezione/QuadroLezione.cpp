@@ -22,10 +22,6 @@ constexpr std::string_view insegnante = "insegnante";  ///< in pace together, ev
 constexpr std::string_view giocatori = "giocatori";    ///< no one holds a role: the team waits for players
 }  // namespace attesa
 
-/// The profit a team is ranked by, as TLezione::posizione ranks it: the one
-/// its run shows, to the cent; the empty text, which shows zero, is zero.
-Currency profittoInClassifica(const TSquadra& s) { return importoSeValido(s.stato().Profitto).value_or(Currency{}); }
-
 /// The names of the players holding the team's places, written over the
 /// ones there so that an unchanged team costs no allocation.
 void scriviGiocatori(const TLezione& l, std::size_t squadra, std::vector<std::string>& nomi) {
@@ -116,7 +112,7 @@ bool TQuadroLezione::seguiCorsa(std::size_t squadra, const TSquadra& corsa) {
     r.livelloServizio = indicatori.livelloServizioTotale;
     r.venditePerse = indicatori.venditePerseTotali;
     r.effettoFrusta = indicatori.effettoFrusta;
-    s.profittoInClassifica = profittoInClassifica(corsa);
+    s.profittoInClassifica = corsa.profittoInClassifica();
     return true;
 }
 

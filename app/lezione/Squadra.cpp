@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Squadra.h"
 
+#include <limits>
+
 #include "model/giorno/Numeri.h"
 
 namespace sim {
@@ -15,6 +17,10 @@ TSquadra::TSquadra(const TEsercizio& esercizio, std::uint32_t orologio) : orolog
 }
 
 std::int32_t TSquadra::giorno() const { return interoSeValido(corsa_.sim.stato.giorno).value_or(0); }
+
+Currency TSquadra::profittoInClassifica() const {
+    return importoSeValido(corsa_.sim.stato.Profitto).value_or(Currency{std::numeric_limits<std::int64_t>::min()});
+}
 
 InsiemeRuoli TSquadra::mancanti(InsiemeRuoli tenuti) const {
     InsiemeRuoli m = 0;
