@@ -67,7 +67,6 @@ TRisultatoCarico TCarico::esegui() {
     entrano(url, codice);
     const auto entrati = OrologioCarico::now();
     const TProcesso prima = statoProcesso(aula_.processId());
-    iniziata_ = true;
     comanda("inizia\n");
     aspetta([this] { return finiti_ == giocatori_.size(); });
     const auto finiti = OrologioCarico::now();

@@ -54,7 +54,6 @@ public:
 
     // What the players share.
     int giorni() const { return opzioni_.giorni; }
-    bool iniziata() const { return iniziata_; }
     bool chiusa() const { return chiusa_; }
     TSquadraCarico& squadra(int numero) { return squadre_[numero]; }
     std::vector<double>& ritardi() { return ritardi_; }
@@ -85,7 +84,6 @@ private:
     QEventLoop ciclo_;
     QProcess aula_;
     QString guasto_;
-    bool iniziata_ = false;
     bool chiusa_ = false;
     std::size_t entrati_ = 0;
     std::size_t finiti_ = 0;

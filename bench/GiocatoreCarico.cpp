@@ -63,8 +63,11 @@ void TGiocatoreCarico::accolto(const QJsonObject& welcome) {
 
 void TGiocatoreCarico::gioca(const QJsonObject& state) {
     if (!segnaGiorno(state["day"].toInt())) return;
-    // The state that comes with the end still lists the fields as waiting.
-    if (!carico_.iniziata() || giorno_ >= durata_ || state["paused"].toBool()) return;
+    // Only while the lesson is played, as the state itself says: a state sent
+    // before the start may be read after the start was given, and would draw
+    // an order that the host refuses. The state that comes with the end still
+    // lists the fields as waiting.
+    if (state["phase"].toString() != QLatin1String("playing") || giorno_ >= durata_) return;
     const QJsonArray attesi = state["waiting"].toArray();
     const QJsonObject inviati = state["sent"].toObject();
     for (qsizetype i = 0; i < campi_.size(); ++i) {

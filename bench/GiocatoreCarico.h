@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGiocatoreCarico: a simulated player of the load generator. A WebSocket
-// client that joins the lesson and, once it has started, orders for each of
+// client that joins the lesson and, while it is played, orders for each of
 // its fields as soon as a state asks for it, until its team's run ends. Its
 // frames go out well below the rate at which the host closes a socket.
 
