@@ -106,7 +106,8 @@ bool TQuadroLezione::seguiCorsa(std::size_t squadra, const TSquadra& corsa) {
     s.edizione = s.registro.edizione();
     s.giorni = giorni.size();
 
-    const TIndicatori indicatori = calcolaIndicatori(giorni);
+    s.indicatori = calcolaIndicatori(giorni);
+    const TIndicatori& indicatori = s.indicatori;
     TRigaSquadra& r = righe_[squadra];
     r.profitto = giorni.empty() ? std::nullopt : giorni.back().profitto;
     r.livelloServizio = indicatori.livelloServizioTotale;

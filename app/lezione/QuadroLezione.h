@@ -16,6 +16,7 @@
 
 #include "Lezione.h"
 #include "model/analisi/Confronto.h"
+#include "model/analisi/Indicatori.h"
 #include "model/analisi/Registro.h"
 
 namespace sim {
@@ -54,6 +55,8 @@ public:
     const std::vector<TGiornoRegistro>& giorni(std::size_t squadra) const {
         return squadre_[squadra].registro.giorni();
     }
+    /// The indicators of the team's run, as its ledger stands.
+    const TIndicatori& indicatori(std::size_t squadra) const { return squadre_[squadra].indicatori; }
 
     /// The teams by rank, best profit first; teams of equal rank in team order.
     const std::vector<std::size_t>& classifica() const { return classifica_; }
@@ -70,6 +73,7 @@ private:
         std::uint64_t edizione = 0;     ///< of the ledger the row's figures come from
         std::size_t giorni = 0;         ///< its days then
         Currency profittoInClassifica;  ///< what the team is ranked by
+        TIndicatori indicatori;         ///< of its ledger
         // What the row's texts were written from, besides the run and the phase.
         std::vector<std::optional<std::size_t>> titolari;
         InsiemeRuoli attesi = 0;

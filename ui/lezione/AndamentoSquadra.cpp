@@ -30,7 +30,7 @@ void TAndamentoSquadra::aggiorna(const TAula& aula, const TQuadroLezione& quadro
 void TAndamentoSquadra::mostra(const TAula& aula, const TQuadroLezione& quadro) {
     const std::vector<TGiornoRegistro>& giorni = quadro.giorni(*squadra_);
     finestra_.mostra(aula.lezione().squadra(*squadra_).corsa().giornale(), giorni,
-                     righeIndicatori(calcolaIndicatori(giorni)));
+                     righeIndicatori(quadro.indicatori(*squadra_)));
 }
 
 }  // namespace sim
