@@ -45,9 +45,16 @@ TDeposito::TDeposito(const QString& cartella)
     esegui(
         "CREATE TABLE IF NOT EXISTS operazioni(n INTEGER PRIMARY KEY, tipo INTEGER NOT NULL, giocatore INTEGER,"
         " squadra INTEGER, posto INTEGER, giorno INTEGER, campo TEXT, testo TEXT, nome TEXT, orologio INTEGER)");
+    // Prepared once: the host stores every order of every player.
+    inserisci_.emplace(d);
+    if (!inserisci_->prepare(
+            "INSERT INTO operazioni(tipo, giocatore, squadra, posto, giorno, campo, testo, nome, orologio)"
+            " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        fallisce(inserisci_->lastError().text());
 }
 
 TDeposito::~TDeposito() {
+    inserisci_.reset();
     db(connessione_).close();
     QSqlDatabase::removeDatabase(connessione_);
 }
@@ -110,10 +117,7 @@ void TDeposito::aggiungi(const TOperazioneLezione& op) {
     if (!inSospeso_ && !d.transaction())
         throw ErroreFile::salvataggio(percorso_.toStdString(), d.lastError().text().toStdString());
     inSospeso_ = true;
-    QSqlQuery q(d);
-    q.prepare(
-        "INSERT INTO operazioni(tipo, giocatore, squadra, posto, giorno, campo, testo, nome, orologio)"
-        " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    QSqlQuery& q = *inserisci_;
     q.addBindValue(static_cast<int>(op.tipo));
     q.addBindValue(static_cast<qlonglong>(op.giocatore));
     q.addBindValue(static_cast<qlonglong>(op.squadra));
@@ -123,7 +127,9 @@ void TDeposito::aggiungi(const TOperazioneLezione& op) {
     q.addBindValue(qs(op.testo));
     q.addBindValue(qs(op.nome));
     q.addBindValue(static_cast<qlonglong>(op.orologio));
-    if (!q.exec()) throw ErroreFile::salvataggio(percorso_.toStdString(), q.lastError().text().toStdString());
+    const bool fatto = q.exec();
+    q.finish();
+    if (!fatto) throw ErroreFile::salvataggio(percorso_.toStdString(), q.lastError().text().toStdString());
 }
 
 void TDeposito::conferma() {

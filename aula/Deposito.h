@@ -6,6 +6,7 @@
 // the disk, when `conferma` returns: many players' orders cost the disk one
 // write, not one each. One host at a time holds the folder.
 
+#include <QSqlQuery>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -47,6 +48,7 @@ private:
 
     QString connessione_;
     QString percorso_;
+    std::optional<QSqlQuery> inserisci_;  ///< an operation's row
     bool inSospeso_ = false;
 };
 
