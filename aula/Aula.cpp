@@ -175,7 +175,7 @@ void TAula::lega(TConnessione& c, std::size_t giocatore) {
     socketDi_[giocatore] = c.socket.get();
     manda(c.socket.get(), messaggioWelcome(lezione_, giocatore));
     fineMandata_[giocatore] = false;
-    mandaStato(giocatore);
+    segnalaStato(giocatore);
     emit cambiata();
 }
 
@@ -257,7 +257,7 @@ std::optional<std::string> TAula::conferma() {
         perdeLotto(e.what());
         return std::string(e.what()) + ".";
     }
-    uscite_.libera();
+    for (const std::size_t g : uscite_.libera()) mandaStato(g);
     return std::nullopt;
 }
 
@@ -290,8 +290,13 @@ void TAula::notifica(const TEffettiLezione& effetti) {
 
 void TAula::notificaSquadra(std::size_t squadra) {
     for (const std::optional<std::size_t>& g : lezione_.titolari(squadra)) {
-        if (g) mandaStato(*g);
+        if (g) segnalaStato(*g);
     }
+}
+
+void TAula::segnalaStato(std::size_t giocatore) {
+    if (uscite_.trattenute()) return uscite_.rimandaStato(giocatore);
+    mandaStato(giocatore);
 }
 
 void TAula::mandaStato(std::size_t giocatore) {

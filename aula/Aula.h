@@ -101,6 +101,9 @@ private:
     void riapplica();
     void notifica(const TEffettiLezione& effetti);
     void notificaSquadra(std::size_t squadra);
+    /// The player's state, now or, while what is said is held back, once
+    /// released.
+    void segnalaStato(std::size_t giocatore);
     void mandaStato(std::size_t giocatore);
     void aggiornaScadenze();
     void controllaScadenze();

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TUscite: what the host tells the players, held back while the operations
-// it answers are not committed, then sent in the order it was said.
+// it answers are not committed, then sent in the order it was said. A
+// player's state is held as the player it is for, once, and built when it is
+// released: the orders of a team read together send each player one state,
+// the last, instead of one per order.
 
 #include <QByteArray>
 #include <QPointer>
 #include <QWebSocket>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -23,8 +27,12 @@ public:
                std::optional<QWebSocketProtocol::CloseCode> chiusura = std::nullopt);
     /// From now on holds back what is sent.
     void trattiene() { trattiene_ = true; }
-    /// Sends what was held back, to the sockets still there.
-    void libera();
+    bool trattenute() const { return trattiene_; }
+    /// While holding back: the player's state is to be sent once released.
+    void rimandaStato(std::size_t giocatore);
+    /// Sends what was held back, to the sockets still there; returns the
+    /// players whose state is to be sent now, in the order they were asked.
+    std::vector<std::size_t> libera();
     /// Forgets what was held back.
     void scarta();
 
@@ -38,6 +46,8 @@ private:
 
     bool trattiene_ = false;
     std::vector<TUscita> trattenute_;
+    std::vector<std::size_t> statiRimandati_;
+    std::vector<bool> rimandato_;  ///< by player
 };
 
 }  // namespace sim
