@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <vector>
 
+#include "OggettoJson.h"
 #include "app/lezione/VistaGiocatore.h"
 
 namespace sim {
@@ -55,6 +56,13 @@ const char* fase(FaseLezione f) {
     return "";
 }
 
+/// The texts of fields as one object, written as the state's parts are.
+QByteArray oggettoDiTesti(const std::vector<TTestoCampo>& campi) {
+    TOggettoJson o;
+    for (const TTestoCampo& c : campi) o.testo(c.campo, c.testo);
+    return o.chiuso();
+}
+
 QByteArray compatto(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
 
 /// An object's members without its braces, to join those of another.
@@ -86,7 +94,10 @@ QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::o
 
 QByteArray statoDelGiorno(const TLezione& lezione, std::size_t giocatore) {
     const TVistaGiocatore v = vistaPer(lezione, giocatore);
-    return membriJson({{"quantities", oggetto(v.quantita)}, {"last_orders", oggetto(v.ultimiOrdini)}});
+    return TOggettoJson()
+        .oggetto("quantities", oggettoDiTesti(v.quantita))
+        .oggetto("last_orders", oggettoDiTesti(v.ultimiOrdini))
+        .soloMembri();
 }
 
 QByteArray statoDeiMembri(const TLezione& lezione, std::size_t squadra) {
@@ -98,17 +109,23 @@ QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::o
                           const QByteArray& delGiorno, const QByteArray& deiMembri) {
     const TVistaGiocatore v = vistaPer(lezione, giocatore, false);
     const std::size_t squadra = lezione.giocatori()[giocatore].squadra;
-    QByteArray testo = compatto({{"type", "state"},
-                                 {"day", v.giorno},
-                                 {"sent", oggetto(v.inviati)},
-                                 {"waiting", elenco(v.attesi)},
-                                 {"paused", v.pausa},
-                                 {"deadline", scadenza ? QJsonValue(*scadenza) : QJsonValue(QJsonValue::Null)},
-                                 // Beyond version 1's keys, as members:
-                                 {"phase", fase(lezione.fase())},
-                                 {"notice", qs(lezione.squadra(squadra).avviso())}});
-    testo.chop(1);  // the closing brace, after the parts
-    return testo + ',' + delGiorno + ',' + deiMembri + '}';
+    TOggettoJson o;
+    o.testo("type", "state")
+        .intero("day", v.giorno)
+        .oggetto("sent", oggettoDiTesti(v.inviati))
+        .elenco("waiting", v.attesi)
+        .booleano("paused", v.pausa);
+    if (scadenza) {
+        o.intero("deadline", *scadenza);
+    } else {
+        o.nullo("deadline");
+    }
+    // Beyond version 1's keys, as members:
+    return o.testo("phase", fase(lezione.fase()))
+        .testo("notice", lezione.squadra(squadra).avviso())
+        .membri(delGiorno)
+        .membri(deiMembri)
+        .chiuso();
 }
 
 QByteArray messaggioEnd(const TLezione& lezione, std::size_t squadra) {
