@@ -25,11 +25,13 @@ class TCarico;
 
 class TGiocatoreCarico {
 public:
-    /// The host closes a socket that sends more than 20 frames a second; a
-    /// player never sends this many within the window, leaving room for the
-    /// host's own delays.
-    static constexpr std::size_t framePerFinestra = 20;
-    static constexpr std::chrono::seconds finestra{2};
+    /// The host closes a socket that sends more than 20 frames a second. A
+    /// player sends at most two frames in 200 ms: ten a second at most, half
+    /// the limit, which leaves room for the host's own delays; a wider window
+    /// at the same rate would let every player send bursts of frames at once,
+    /// as no class does.
+    static constexpr std::size_t framePerFinestra = 2;
+    static constexpr std::chrono::milliseconds finestra{200};
 
     /// Player `numero` (from 0) of the load.
     TGiocatoreCarico(std::size_t numero, TCarico& carico);

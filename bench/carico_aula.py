@@ -34,8 +34,9 @@ import websockets
 ESERCIZIO = pathlib.Path(__file__).resolve().parent.parent / "tests/aula/file/prova.simesercizio"
 OBIETTIVI = "obiettivi: p95 < 50 ms, p99 < 100 ms, memoria di picco < 300 MB"
 # The host closes a socket that sends more than 20 frames a second; the
-# players keep well below, with room for the host's own delays.
-FRAME_PER_FINESTRA, FINESTRA = 20, 2.0
+# players send at most two frames in 200 ms, half the limit, with room for
+# the host's own delays and without bursts of frames all at once.
+FRAME_PER_FINESTRA, FINESTRA = 2, 0.2
 ORDINE = {"ordine_M": "60", "ordine_N1": "5", "ordine_N2": "5", "ordine_N3": "5"}
 
 
