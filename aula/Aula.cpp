@@ -6,6 +6,7 @@
 #include <exception>
 #include <utility>
 
+#include "Ascoltatore.h"
 #include "Messaggi.h"
 #include "Pagine.h"
 #include "app/File.h"
@@ -79,7 +80,15 @@ void TAula::preparaHttp() {
     connect(&http_, &QAbstractHttpServer::newWebSocketConnection, this, &TAula::accogli);
 }
 
-quint16 TAula::ascolta(const QHostAddress& indirizzo, quint16 porta) { return http_.listen(indirizzo, porta); }
+quint16 TAula::ascolta(const QHostAddress& indirizzo, quint16 porta) {
+    auto* ascoltatore = new TAscoltatore(&http_);
+    if (!ascoltatore->listen(indirizzo, porta)) {
+        delete ascoltatore;
+        return 0;
+    }
+    http_.bind(ascoltatore);
+    return ascoltatore->serverPort();
+}
 
 void TAula::accogli() {
     while (http_.hasPendingWebSocketConnections()) {
