@@ -1,11 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The run's journal: what recording adds to a day, replaying and checking a
-// 200-day run, undoing a day of a short and of a long run, a 200-day run
-// file written, read and opened, with the journal's size in memory and on
-// disk; and the day ledger of such a run, as CSV, and its indicators.
+// The run's journal: what recording adds to a day (also paired turn by turn
+// with the day unrecorded), replaying and checking a 200-day run, undoing a
+// day of a short and of a long run, a 200-day run file written, read and
+// opened, with the journal's size in memory and on disk; and the day ledger
+// of such a run, as CSV, and its indicators.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "Cartella.h"
 #include "Comune.h"
@@ -42,6 +47,49 @@ void PassoRegistrato(benchmark::State& stato) {
     benchmark::DoNotOptimize(corsa.sim.stato.Profitto);
 }
 BENCHMARK(PassoRegistrato);
+
+/// What recording adds to a day, on a machine whose speed changes from one
+/// second to the next: the same 200 days played in turn unrecorded and
+/// recorded, again and again, so that a change slows both alike. Counters:
+/// ns a day of each, and the median over the turns of recorded / unrecorded.
+void RegistrazioneAppaiata(benchmark::State& stato) {
+    using Orologio = std::chrono::steady_clock;
+    TSimulazione sim;
+    TCorsa corsa;
+    TNessunaFinestra finestre;
+    std::vector<double> rapporti;
+    double passo = 0, registrato = 0;
+    for (auto _ : stato) {
+        nuovaCorsa(sim);
+        const auto a = Orologio::now();
+        for (int giorno = 0; giorno < ultimoGiorno; ++giorno) {
+            ordiniTipici(sim.stato, giorno);
+            passoGiornaliero(sim, finestre);
+        }
+        const auto b = Orologio::now();
+        corsa.nuova();
+        corsa.conferma();
+        corsa.sim.generatore.Seme = 12345;
+        const auto c = Orologio::now();
+        for (int giorno = 0; giorno < ultimoGiorno; ++giorno) {
+            ordiniTipici(corsa.sim.stato, giorno);
+            corsa.passo(finestre);
+        }
+        const auto d = Orologio::now();
+        const double p = std::chrono::duration<double, std::nano>(b - a).count();
+        const double r = std::chrono::duration<double, std::nano>(d - c).count();
+        passo += p;
+        registrato += r;
+        rapporti.push_back(r / p);
+    }
+    const auto giorni = static_cast<double>(stato.iterations()) * ultimoGiorno;
+    std::nth_element(rapporti.begin(), rapporti.begin() + static_cast<std::ptrdiff_t>(rapporti.size() / 2),
+                     rapporti.end());
+    stato.counters["ns passo"] = passo / giorni;
+    stato.counters["ns registrato"] = registrato / giorni;
+    stato.counters["rapporto"] = rapporti[rapporti.size() / 2];
+}
+BENCHMARK(RegistrazioneAppaiata)->Unit(benchmark::kMicrosecond);
 
 void Ripeti200Giorni(benchmark::State& stato) {
     const TCorsa corsa = duecentoGiorni();
