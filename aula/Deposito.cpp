@@ -128,8 +128,9 @@ void TDeposito::aggiungi(const TOperazioneLezione& op) {
     q.addBindValue(qs(op.nome));
     q.addBindValue(static_cast<qlonglong>(op.orologio));
     const bool fatto = q.exec();
-    q.finish();
-    if (!fatto) throw ErroreFile::salvataggio(percorso_.toStdString(), q.lastError().text().toStdString());
+    const QString perche = fatto ? QString() : q.lastError().text();
+    q.finish();  // the statement is kept, not left running
+    if (!fatto) throw ErroreFile::salvataggio(percorso_.toStdString(), perche.toStdString());
 }
 
 void TDeposito::conferma() {

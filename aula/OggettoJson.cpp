@@ -48,7 +48,7 @@ bool utf8(std::string_view s) {
     return true;
 }
 
-const char* esadecimali = "0123456789abcdef";
+constexpr char esadecimali[] = "0123456789abcdef";
 
 }  // namespace
 
