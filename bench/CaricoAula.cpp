@@ -5,7 +5,8 @@
 // Starts simulazione-aula on 127.0.0.1 with a scratch folder and the test
 // exercise lengthened to --giorni days, connects --giocatori players, starts
 // the lesson, and has every player order for its field as soon as its state
-// asks for it, until every team's run has ended. Reports, per team-day, the
+// asks for it (at most two frames in 200 ms, half the host's limit), until
+// every team's run has ended. Reports, per team-day, the
 // time from the team's last order sent to the moment every player of the
 // team holds the next day's state (p50, p95, p99, max), the host's peak
 // memory, its CPU time per team-day and the wall time. The players share
