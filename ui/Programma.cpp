@@ -11,12 +11,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <algorithm>
 
-#include "Collocazione.h"
 #include "Controlli.h"
 #include "Dialoghi.h"
-#include "DimensioniImmagine.h"
 #include "Presentazione.h"
 #include "Recupero.h"
 #include "app/Informazioni.h"
@@ -43,24 +40,8 @@ const QString filtroEsercizi = QStringLiteral("Esercizi della simulazione (*.sim
 const QString estensioneEsercizi = QStringLiteral("simesercizio");
 
 // What the program remembers between sessions.
-const QString cartellaCorse = QStringLiteral("cartellaCorse");                ///< of the last run file opened or saved
-const QString cartellaEsercizi = QStringLiteral("cartellaEsercizi");          ///< of the last exercise opened or saved
-const QString cartellaEsportazioni = QStringLiteral("cartellaEsportazioni");  ///< of the last export
-const QString geometriaAndamento = QStringLiteral("andamento/geometria");
-const QString schedaAndamento = QStringLiteral("andamento/scheda");
-
-/// How each format of a chart's picture is chosen and named.
-struct RigaFormato {
-    FormatoImmagine formato;
-    const char* titolo;
-    const char* filtro;
-    const char* estensione;
-};
-
-const RigaFormato formati[] = {
-    {FormatoImmagine::Png, "Esporta grafico PNG", "Immagini PNG (*.png);;Tutti i file (*)", "png"},
-    {FormatoImmagine::Svg, "Esporta grafico SVG", "Disegni SVG (*.svg);;Tutti i file (*)", "svg"},
-};
+const QString cartellaCorse = QStringLiteral("cartellaCorse");        ///< of the last run file opened or saved
+const QString cartellaEsercizi = QStringLiteral("cartellaEsercizi");  ///< of the last exercise opened or saved
 
 }  // namespace
 
@@ -78,12 +59,17 @@ TProgramma::TProgramma(TCorsa& corsa, const QString& titolo, const QString& cart
       titolo_(titolo),
       finestre_(menu, dati, titolo, [this] { aggiorna(); }),
       gestori_(corsa_, finestre_),
+      regiaAndamento_(
+          andamento, menu, gestori_, corsa_, [this](const std::function<void()>& g) { gestisci(g); },
+          [this](const QString& percorso, const QString& chiave, const std::function<bool(const std::string&)>& g) {
+              return suFile(percorso, chiave, g);
+          }),
       cartellaRecupero_(cartellaRecupero) {
     if (!cartellaRecupero.isEmpty()) recupero_.emplace(locale(cartellaRecupero));
     collegaMenu();
     collegaMenuFile();
     collegaDati();
-    collegaAndamento();
+    regiaAndamento_.collega();
     collegaRiepilogo();
     collegaAiuto();
     collegaAula();
@@ -111,7 +97,7 @@ void TProgramma::aggiorna() {
     stato.attesaConfronto = QString::fromStdString(gestori_.attesaConfronto());
     stato.automatica = gestori_.automaticaInCorso();
     menu.mostraStatoCorsa(stato);
-    if (andamento.isVisible()) mostraAndamento();
+    regiaAndamento_.aggiorna();
     if (riepilogo.isVisible()) {  // it follows the comparison, and goes with the run's end
         if (gestori_.corsaFinita()) {
             mostraRiepilogo();
@@ -278,20 +264,6 @@ void TProgramma::mostraPresentazione() {
                 p->titolo.empty() ? p->istruzioni : p->titolo + "\n\n" + p->istruzioni);
 }
 
-bool TProgramma::esportaRegistro(const QString& percorso, FormatoCsv formato) {
-    return suFile(percorso, cartellaEsportazioni,
-                  [&](const std::string& p) { return gestori_.esportaRegistro(p, formato); });
-}
-
-bool TProgramma::esportaGrafico(const QString& percorso, FormatoImmagine formato, QSize dimensioni) {
-    TGrafico* grafico = andamento.graficoMostrato();
-    if (!grafico) return false;
-    const QByteArray immagine = grafico->immagine(formato, dimensioni);
-    return suFile(percorso, cartellaEsportazioni, [&](const std::string& p) {
-        return gestori_.esporta(p, std::string_view(immagine.constData(), static_cast<std::size_t>(immagine.size())));
-    });
-}
-
 void TProgramma::scegliEApri() {
     if (!lavoroAlSicuro()) return;
     const QString file = scegliFileDaAprire(&menu, QStringLiteral("Apri corsa"), cartellaCorse, filtroCorse);
@@ -330,33 +302,6 @@ void TProgramma::scegliESalvaEsercizio() {
                                                          testoEsercizio(gestori_.esercizioAttuale(), false));
 }
 
-void TProgramma::scegliEEsportaRegistro(QWidget* sopra) {
-    QString tipo = filtroCsv(ultimoFormatoCsv());
-    const QString file = scegliFileDaSalvare(sopra, QStringLiteral("Esporta registro"), cartellaEsportazioni,
-                                             filtriCsv(), QStringLiteral("csv"), QStringLiteral("registro.csv"), &tipo);
-    if (file.isEmpty()) return;
-    const FormatoCsv formato = formatoDelFiltro(tipo);
-    if (esportaRegistro(file, formato)) ricordaFormatoCsv(formato);
-}
-
-void TProgramma::scegliEEsportaGrafico(FormatoImmagine formato) {
-    const TGrafico* grafico = andamento.graficoMostrato();
-    if (!grafico) return;
-    // A picture's size first: the size on the screen proposed.
-    std::optional<QSize> dimensioni;
-    if (formato == FormatoImmagine::Png) {
-        dimensioni = chiediDimensioni(&andamento, grafico->dimensioniPiani());
-        if (!dimensioni) return;
-    }
-    const RigaFormato& f = *std::find_if(std::begin(formati), std::end(formati),
-                                         [formato](const RigaFormato& r) { return r.formato == formato; });
-    const QString estensione = QLatin1String(f.estensione);
-    const QString file =
-        scegliFileDaSalvare(&andamento, QString::fromUtf8(f.titolo), cartellaEsportazioni, QString::fromUtf8(f.filtro),
-                            estensione, QStringLiteral("grafico-%1.%2").arg(grafico->objectName(), estensione));
-    if (!file.isEmpty()) esportaGrafico(file, formato, dimensioni.value_or(QSize()));
-}
-
 bool TProgramma::offriRecupero(bool allAvvio) {
     const std::string cartella = locale(cartellaRecupero_);
     std::vector<TCopiaRecupero> copie = cartella.empty() ? std::vector<TCopiaRecupero>{} : copieDiRecupero(cartella);
@@ -383,51 +328,9 @@ void TProgramma::collegaDati() {
     });
 }
 
-void TProgramma::collegaAndamento() {
-    andamentoCollocato_ = andamento.restoreGeometry(impostazioni().value(geometriaAndamento).toByteArray());
-    andamento.mostraScheda(impostazioni().value(schedaAndamento, 0).toInt());
-    QObject::connect(&menu, &TMenuGEN::richiestaAndamento, &menu, [this] { apriAndamento(); });
-    QObject::connect(&menu, &TMenuGEN::richiestaConfronto, &menu, [this] { confronta(); });
-    QObject::connect(&menu, &TMenuGEN::richiestaEsportaRegistro, &menu, [this] { scegliEEsportaRegistro(&menu); });
-    QObject::connect(&menu, &TMenuGEN::chiusa, &andamento, [this] { andamento.close(); });
-    QObject::connect(&andamento, &TAndamento::richiestaEsportaRegistro, &andamento,
-                     [this] { scegliEEsportaRegistro(&andamento); });
-    QObject::connect(&andamento, &TAndamento::richiestaEsportaGrafico, &andamento,
-                     [this](FormatoImmagine formato) { scegliEEsportaGrafico(formato); });
-    QObject::connect(&andamento, &TAndamento::nascosta, &andamento, [this] { ricordaAndamento(); });
-    QObject::connect(&andamento, &TAndamento::schedaCambiata, &andamento, [this] {
-        if (andamento.isVisible()) mostraAndamento();
-    });
-}
-
-void TProgramma::apriAndamento() {
-    if (!andamentoCollocato_) {  // the first time ever: beside the main window
-        collocaAccanto(&andamento, &menu, andamento.sizeHint());
-        andamentoCollocato_ = true;
-    }
-    mostraAndamento();
-    andamento.show();
-    andamento.raise();
-    andamento.activateWindow();
-}
-
-void TProgramma::mostraAndamento() {
-    const TRegistro& registro = gestori_.registro();
-    andamento.mostra(corsa_.giornale(), registro.giorni(), righeIndicatori(calcolaIndicatori(registro.giorni())),
-                     gestori_.confronto());
-}
-
-void TProgramma::confronta() {
-    bool riuscito = false;
-    gestisci([&] { riuscito = gestori_.confronta(); });
-    if (!riuscito) return;
-    apriAndamento();
-    andamento.mostraConfronto();
-}
-
 void TProgramma::collegaRiepilogo() {
-    QObject::connect(&riepilogo, &TRiepilogo::richiestaAndamento, &riepilogo, [this] { apriAndamento(); });
-    QObject::connect(&riepilogo, &TRiepilogo::richiestaConfronto, &riepilogo, [this] { confronta(); });
+    QObject::connect(&riepilogo, &TRiepilogo::richiestaAndamento, &riepilogo, [this] { regiaAndamento_.apri(); });
+    QObject::connect(&riepilogo, &TRiepilogo::richiestaConfronto, &riepilogo, [this] { regiaAndamento_.confronta(); });
     QObject::connect(&menu, &TMenuGEN::chiusa, &riepilogo, [this] { riepilogo.close(); });
 }
 
@@ -465,12 +368,6 @@ void TProgramma::mostraTesto(const QString& titolo, const std::string& testo, co
     finestra.setText(QString::fromStdString(testo));
     finestra.exec();
     menu.activateWindow();
-}
-
-void TProgramma::ricordaAndamento() {
-    QSettings s = impostazioni();
-    s.setValue(geometriaAndamento, andamento.saveGeometry());
-    s.setValue(schedaAndamento, andamento.scheda());
 }
 
 }  // namespace sim

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windowed program put together: the main window, then the parameters
-// window, the window of the run's progress and the guide, on one run. This
+// window, the window of the run's progress (RegiaAndamento.h) and the guide,
+// on one run. This
 // is the one place where what the user does in the windows meets the
 // handlers, where the windows are refreshed, and where the run's recovery
 // copy is kept up to date.
@@ -15,6 +16,7 @@
 #include "FinestreQt.h"
 #include "Guida.h"
 #include "MenuGE.h"
+#include "RegiaAndamento.h"
 #include "Riepilogo.h"
 #include "app/Gestori.h"
 #include "app/Recupero.h"
@@ -46,14 +48,14 @@ public:
     bool recuperaCorsa(const QString& percorso);
     bool apriEsercizio(const QString& percorso);
     bool salvaEsercizio(const QString& percorso, const TPresentazione& presentazione = {});
-    bool esportaRegistro(const QString& percorso, FormatoCsv formato = FormatoCsv::Italiano);
+    bool esportaRegistro(const QString& percorso, FormatoCsv formato = FormatoCsv::Italiano) {
+        return regiaAndamento_.esportaRegistro(percorso, formato);
+    }
     /// The chart shown in the progress window, a PNG picture of `dimensioni`
     /// (none: as on the screen); false when there is none.
-    bool esportaGrafico(const QString& percorso, FormatoImmagine formato, QSize dimensioni = {});
-
-    /// "Confronta con il consigliere": the comparison, shown in the progress
-    /// window.
-    void confronta();
+    bool esportaGrafico(const QString& percorso, FormatoImmagine formato, QSize dimensioni = {}) {
+        return regiaAndamento_.esportaGrafico(percorso, formato, dimensioni);
+    }
 
     TMenuGEN menu;
     TDati dati;
@@ -96,7 +98,6 @@ private:
     void collegaMenu();
     void collegaMenuFile();
     void collegaDati();
-    void collegaAndamento();
     void collegaRiepilogo();
     void collegaAiuto();
     void collegaAula();
@@ -117,24 +118,15 @@ private:
     void mostraTesto(const QString& titolo, const std::string& testo, const QPixmap& icona = {});
     /// The title and instructions of an exercise just opened, if it has any.
     void mostraPresentazione();
-    void scegliEEsportaRegistro(QWidget* sopra);
-    void scegliEEsportaGrafico(FormatoImmagine formato);
-
-    /// Opens the progress window where it was last, on the tab last shown,
-    /// and shows the whole run in it.
-    void apriAndamento();
-    void mostraAndamento();
-    /// Remembers the progress window's place, size and tab.
-    void ricordaAndamento();
 
     TCorsa& corsa_;
     QString titolo_;
     TFinestreQt finestre_;
     TGestori gestori_;
+    TRegiaAndamento regiaAndamento_;
     QString cartellaRecupero_;
     std::optional<TRecupero> recupero_;
     QString fileDaAprire_;
-    bool andamentoCollocato_ = false;  ///< it has a place: remembered, or found at its first opening
 };
 
 }  // namespace sim
