@@ -16,12 +16,6 @@ namespace {
 
 QString qs(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
-QJsonObject oggetto(const std::vector<TTestoCampo>& campi) {
-    QJsonObject o;
-    for (const TTestoCampo& c : campi) o.insert(qs(c.campo), qs(c.testo));
-    return o;
-}
-
 QJsonArray elenco(const std::vector<std::string_view>& nomi) {
     QJsonArray a;
     for (std::string_view n : nomi) a.append(qs(n));
@@ -130,11 +124,13 @@ QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::o
 
 QByteArray messaggioEnd(const TLezione& lezione, std::size_t squadra) {
     const TSquadra& s = lezione.squadra(squadra);
-    return compatto({{"type", "end"},
-                     {"day", s.giorno()},
-                     {"quantities", oggetto(tutteLeQuantita(s))},
-                     {"rank", static_cast<qint64>(lezione.posizione(squadra))},
-                     {"teams", static_cast<qint64>(lezione.squadre())}});
+    return TOggettoJson()
+        .testo("type", "end")
+        .intero("day", s.giorno())
+        .oggetto("quantities", oggettoDiTesti(tutteLeQuantita(s)))
+        .intero("rank", static_cast<std::int64_t>(lezione.posizione(squadra)))
+        .intero("teams", static_cast<std::int64_t>(lezione.squadre()))
+        .chiuso();
 }
 
 QByteArray messaggioError(std::string_view motivo, std::string_view about) {
