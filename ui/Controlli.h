@@ -15,6 +15,7 @@
 #include <QString>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace sim {
 
@@ -76,5 +77,10 @@ std::optional<char32_t> carattereDigitato(const QEvent* evento);
 
 /// The widget's object name as it is given in the tables.
 inline QString nomeQt(const char* nome) { return QString::fromLatin1(nome); }
+
+/// A text of the model as the windows show it.
+inline QString testoQt(std::string_view testo) {
+    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+}
 
 }  // namespace sim

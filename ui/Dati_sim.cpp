@@ -188,8 +188,8 @@ void TDati::creaAltriControlli() {
 }
 
 void TDati::aggiorna(const TParametri& parametri) {
-    for (const Legame& l : campi_) mostraTesto(l.casella, QString::fromStdString(parametri.*l.testo));
-    const QString tipo = QString::fromStdString(parametri.TipoVendite);
+    for (const Legame& l : campi_) mostraTesto(l.casella, testoQt(parametri.*l.testo));
+    const QString tipo = testoQt(parametri.TipoVendite);
     if (tipo_->currentText() != tipo) {
         tipo_->setEditText(tipo);
         tipo_->lineEdit()->setCursorPosition(0);

@@ -357,7 +357,7 @@ void TMenuGEN::collegaTesti() {
 
 void TMenuGEN::aggiorna(const TStatoSimulazione& stato, const TTransito& transito) {
     for (const Legame& l : legami_) {
-        const QString testo = QString::fromStdString(stato.*l.testo);
+        const QString testo = testoQt(stato.*l.testo);
         if (l.casella) mostraTesto(l.casella, testo);
         if (l.etichetta && l.etichetta->text() != testo) l.etichetta->impostaTesto(testo);
     }

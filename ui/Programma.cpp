@@ -141,7 +141,7 @@ void TProgramma::gioca(Gestore&& gestore) {
 
 void TProgramma::mostraRiepilogo() {
     const TConfronto* confronto = gestori_.confronto();
-    riepilogo.mostra(QString::fromStdString(corsa_.sim.stato.giorno),
+    riepilogo.mostra(testoQt(corsa_.sim.stato.giorno),
                      riepilogoCorsa(gestori_.registro().giorni(), confronto), confronto == nullptr);
 }
 

@@ -19,7 +19,7 @@ std::vector<TTestoCampo> quantitaVisibili(const TSquadra& s, InsiemeRuoli ruoliT
         bool vista = c.testo == &TStatoSimulazione::giorno || c.testo == &TStatoSimulazione::Profitto;
         for (std::size_t i = 0; i < ruoli.size() && !vista; ++i)
             vista = (ruoliTenuti >> i & 1u) && tra(ruoli[i].visibili, c.testo);
-        if (vista) q.push_back({c.nome, s.stato().*c.testo});
+        if (vista) q.push_back({c.nome, std::string((s.stato().*c.testo).str())});
     }
     return q;
 }
@@ -41,7 +41,7 @@ InsiemeRuoli ordiniVisti(InsiemeRuoli ruoliTenuti) {
 std::vector<TTestoCampo> tutteLeQuantita(const TSquadra& squadra) {
     std::vector<TTestoCampo> q;
     q.reserve(campiStato.size());
-    for (const TCampoStato& c : campiStato) q.push_back({c.nome, squadra.stato().*c.testo});
+    for (const TCampoStato& c : campiStato) q.push_back({c.nome, std::string((squadra.stato().*c.testo).str())});
     return q;
 }
 

@@ -172,7 +172,7 @@ int main(int argc, char* argv[]) {
     cronometro.start();
     QTest::keyClick(pulsante(&p.menu, "calcolo"), Qt::Key_A);
     const double duecento = millisecondi(cronometro);
-    const std::string giorni = simulazione.stato.giorno.str();
+    const std::string giorni(simulazione.stato.giorno.str());
 
     std::printf("start-up to the parameters window: %.0f ms\n", avvio);
     const QString sulla = andamento

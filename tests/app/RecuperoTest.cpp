@@ -157,7 +157,7 @@ TEST_F(Recupero, DopoUnKillTornaOgniGiornoTranneQuelloInCorso) {
         corsa.conferma();
         finestre.eventiInAttesa = [&] {
             recupero->aggiorna(corsa.giornale(), true, false);  // an automatic run: at most a flush a second
-            const std::string giorno = corsa.sim.stato.giorno.str() + "\n";
+            const std::string giorno = corsa.sim.stato.giorno + "\n";
             (void)!::write(tubo[1], giorno.data(), giorno.size());
         };
         corsa.automatica(finestre);

@@ -78,7 +78,7 @@ public:
             static const char* const ordini[] = {"0", "3", "14", "40", "218", "x"};
             const TCollegamento& l = collegamenti[caso_() % collegamenti.size()];
             sim.stato.*l.ordine = ordini[caso_() % std::size(ordini)];
-            return "order " + (sim.stato.*l.ordine).str();
+            return "order " + std::string((sim.stato.*l.ordine).str());
         }
         if (n < 75) return guasto(sim);
         if (n < 83) {
@@ -91,7 +91,7 @@ public:
         }
         if (n < 96) return automatica(corsa, finestre);
         sim.stato.giorno = caso_() % 2 ? "0" : "199";  // a script sets the day: back, or to the limit
-        return "giorno " + sim.stato.giorno.str();
+        return "giorno " + std::string(sim.stato.giorno.str());
     }
 
 private:
@@ -113,7 +113,7 @@ private:
             guastati_.erase(i);
             return "good again";
         }
-        guastati_.push_back({&g, t.str()});
+        guastati_.push_back({&g, std::string(t.str())});
         t = g.testo;
         return "bad " + std::string(g.testo);
     }
@@ -121,7 +121,7 @@ private:
     /// An automatic run of a few days.
     std::string automatica(TCorsa& corsa, FinestreFinte& finestre) {
         TSimulazione& sim = corsa.sim;
-        const std::string durata = sim.parametri.durata;
+        const std::string durata(sim.parametri.durata.str());
         const auto giorno = interoSeValido(sim.stato.giorno);
         if (giorno) sim.parametri.durata = TestoIntero(*giorno + 1 + static_cast<std::int32_t>(caso_() % 8));
         prova([&] { corsa.automatica(finestre); });

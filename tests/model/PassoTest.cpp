@@ -130,14 +130,14 @@ TEST_P(OrdiniNegozi, ServonoLaScortaNellOrdine123) {
     s.ordine_N3 = c.ordini[2];
     gioca();
     EXPECT_EQ(s.Pos_M, c.scortaDopo);
-    EXPECT_EQ((std::array<std::string, 3>{s.inv_N1, s.inv_N2, s.inv_N3}),
-              (std::array<std::string, 3>{c.inViaggio[0], c.inViaggio[1], c.inViaggio[2]}));
-    EXPECT_EQ((std::array<std::string, 3>{s.gg_N1, s.gg_N2, s.gg_N3}),
-              (std::array<std::string, 3>{c.giorni[0], c.giorni[1], c.giorni[2]}));
-    EXPECT_EQ((std::array<std::string, 3>{s.Ord_N1, s.Ord_N2, s.Ord_N3}),
-              (std::array<std::string, 3>{c.costi[0], c.costi[1], c.costi[2]}));
-    EXPECT_EQ((std::array<std::string, 3>{s.ordine_N1, s.ordine_N2, s.ordine_N3}),
-              (std::array<std::string, 3>{c.ordiniDopo[0], c.ordiniDopo[1], c.ordiniDopo[2]}));
+    EXPECT_EQ((std::array<std::string_view, 3>{s.inv_N1, s.inv_N2, s.inv_N3}),
+              (std::array<std::string_view, 3>{c.inViaggio[0], c.inViaggio[1], c.inViaggio[2]}));
+    EXPECT_EQ((std::array<std::string_view, 3>{s.gg_N1, s.gg_N2, s.gg_N3}),
+              (std::array<std::string_view, 3>{c.giorni[0], c.giorni[1], c.giorni[2]}));
+    EXPECT_EQ((std::array<std::string_view, 3>{s.Ord_N1, s.Ord_N2, s.Ord_N3}),
+              (std::array<std::string_view, 3>{c.costi[0], c.costi[1], c.costi[2]}));
+    EXPECT_EQ((std::array<std::string_view, 3>{s.ordine_N1, s.ordine_N2, s.ordine_N3}),
+              (std::array<std::string_view, 3>{c.ordiniDopo[0], c.ordiniDopo[1], c.ordiniDopo[2]}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scorte, OrdiniNegozi,

@@ -442,7 +442,7 @@ private slots:
             d->close();
         });
         QCOMPARE(dopo, scritto);
-        QCOMPARE(QString::fromStdString(b.simulazione.parametri.TipoVendite), scritto);
+        QCOMPARE(testoQt(b.simulazione.parametri.TipoVendite), scritto);
     }
 
     void intestazioniConIlCarattereDellaFinestra() {
