@@ -7,17 +7,11 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace sim {
 
 namespace {
-
-/// The members of the run's texts alone, packed for the daily scan.
-constexpr auto membriStato = [] {
-    std::array<CampoStato, campiStato.size()> m{};
-    for (std::size_t i = 0; i < m.size(); ++i) m[i] = campiStato[i].testo;
-    return m;
-}();
 
 constexpr std::uint8_t codiceMessaggio = 0xFF;
 
@@ -84,6 +78,57 @@ TEvento evento(TipoEvento tipo, Esito esito = Esito::Riuscito) {
     return e;
 }
 
+/// Which texts of `campi` were written in `o`: bit i for the i-th.
+template <auto& campi, class Oggetto, std::size_t... I>
+std::uint64_t scritti(const Oggetto& o, std::index_sequence<I...>) {
+    static_assert(sizeof...(I) <= 64);
+    return ((std::uint64_t{(o.*campi[I].testo).scritto()} << I) | ...);
+}
+
+template <auto& campi, class Oggetto>
+std::uint64_t scritti(const Oggetto& o) {
+    return scritti<campi>(o, std::make_index_sequence<campi.size()>{});
+}
+
+/// The most bytes that aggiungiBrevi takes, and writes, for one text.
+constexpr std::size_t perTestoBreve = 2 + TTesto::segnoLungo;
+static_assert(1 + TTesto::byteBlocco <= perTestoBreve);
+
+/// Appends each of the run's texts that was written, in order, as the
+/// journal records a text: [index][length][bytes]. A text's whole block is
+/// copied, and the next starts after its bytes: no branch on the length and
+/// no byte beyond the text's own. Returns where they end, and in
+/// `lunghezze` their length bytes or-ed together, which tell whether a long
+/// text was among them: its record here is not right.
+template <std::size_t... I>
+char* aggiungiBrevi(char* p, const TStatoSimulazione& s, unsigned& lunghezze, std::index_sequence<I...>) {
+    unsigned l = 0;
+    const auto aggiungi = [&](const TTesto& t, std::size_t i) {
+        if (!t.scritto()) return;
+        const auto& b = t.blocco();
+        const auto n = static_cast<unsigned char>(b[0]);
+        p[0] = static_cast<char>(i);
+        std::memcpy(p + 1, b.data(), b.size());
+        p += 2 + n;
+        l |= n;
+    };
+    (aggiungi(s.*campiStato[I].testo, I), ...);
+    lunghezze = l;
+    return p;
+}
+
+template <std::size_t... I>
+void dimenticaScritture(TStatoSimulazione& s, std::index_sequence<I...>) {
+    ((s.*campiStato[I].testo).dimenticaScrittura(), ...);
+}
+
+/// A number as the journal records it: [index][4 bytes, low first].
+char* scriviNumero(char* p, std::size_t voce, std::uint32_t numero) {
+    p[0] = static_cast<char>(voce);
+    for (int b = 0; b < 4; ++b) p[1 + b] = static_cast<char>(numero >> (8 * b));
+    return p + 5;
+}
+
 }  // namespace
 
 std::uint64_t TIdentitaGiornale::nuova() {
@@ -147,11 +192,7 @@ void TGiornale::aggiungiTesto(std::uint8_t voce, std::string_view testo) {
     dati_.taglia(dati_.size() - (riservati - static_cast<std::size_t>(p - inizio)));
 }
 
-void TGiornale::aggiungiNumero(std::uint8_t voce, std::uint32_t numero) {
-    char* p = dati_.estendi(5);
-    p[0] = static_cast<char>(voce);
-    for (int b = 0; b < 4; ++b) p[1 + b] = static_cast<char>(numero >> (8 * b));
-}
+void TGiornale::aggiungiNumero(std::uint8_t voce, std::uint32_t numero) { scriviNumero(dati_.estendi(5), voce, numero); }
 
 void TGiornale::registraImpostazione(std::size_t voce, TTesto& t) {
     if (!t.scritto()) return;
@@ -169,8 +210,12 @@ void TGiornale::registraImpostazioni(TSimulazione& sim) {
 }
 
 void TGiornale::registraTestiScritti(TSimulazione& sim) {
-    for (std::size_t i = 0; i < campiStato.size(); ++i) registraImpostazione(i, sim.stato.*campiStato[i].testo);
-    for (std::size_t i = 0; i < campiParametri.size(); ++i) {
+    for (auto m = scritti<campiStato>(sim.stato); m != 0; m &= m - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(m));
+        registraImpostazione(i, sim.stato.*campiStato[i].testo);
+    }
+    for (auto m = scritti<campiParametri>(sim.parametri); m != 0; m &= m - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(m));
         registraImpostazione(campiStato.size() + i, sim.parametri.*campiParametri[i].testo);
     }
     scrittureNote_ = TTesto::scritture();
@@ -184,45 +229,54 @@ void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_vie
 
 void TGiornale::registraScritture(TSimulazione& sim) {
     // An operation writes only the run's texts, which come first in voci().
-    // The flags are gathered first without a branch, which a day's pattern
-    // of written and unwritten texts would mispredict, then the texts
-    // written are taken in order.
-    static_assert(membriStato.size() <= 64);
-    std::uint64_t scritti = 0;
-    for (std::size_t i = 0; i < membriStato.size(); ++i) {
-        scritti |= std::uint64_t{(sim.stato.*membriStato[i]).scritto()} << i;
-    }
-    for (; scritti != 0; scritti &= scritti - 1) {
-        const auto i = static_cast<std::size_t>(std::countr_zero(scritti));
-        TTesto& t = sim.stato.*membriStato[i];
-        t.dimenticaScrittura();
-        aggiungiTesto(static_cast<std::uint8_t>(i), t.str());
-    }
-    if (sim.generatore.Seme != semeNoto_) {
-        semeNoto_ = sim.generatore.Seme;
-        aggiungiNumero(voceSeme, semeNoto_);
-    }
-    if (sim.transito != transitoNoto_) registraTransito(sim.transito);
+    registraTesti(sim.stato);
+    registraNumeri(sim);
     scrittureNote_ = TTesto::scritture();
 }
 
-void TGiornale::registraTransito(const TTransito& t) {
-    // Bars, then vehicles, as voci() lists them.
-    const std::size_t collegati = collegamenti.size();
-    for (std::size_t i = 0; i < collegati; ++i) {
-        const TPosizioneTrasporto& p = t.*collegamenti[i].posizione;
-        const TPosizioneTrasporto& prima = transitoNoto_.*collegamenti[i].posizione;
-        if (p.barra != prima.barra)
-            aggiungiNumero(static_cast<std::uint8_t>(primoNumero + i), static_cast<std::uint32_t>(p.barra));
-    }
-    for (std::size_t i = 0; i < collegati; ++i) {
-        const TPosizioneTrasporto& p = t.*collegamenti[i].posizione;
-        const TPosizioneTrasporto& prima = transitoNoto_.*collegamenti[i].posizione;
-        if (p.veicolo != prima.veicolo) {
-            aggiungiNumero(static_cast<std::uint8_t>(primoNumero + collegati + i),
-                           static_cast<std::uint32_t>(p.veicolo));
+void TGiornale::registraTesti(TStatoSimulazione& s) {
+    constexpr auto tutti = std::make_index_sequence<campiStato.size()>{};
+    constexpr std::size_t riservati = perTestoBreve * campiStato.size();
+    const std::size_t inizio = dati_.size();
+    char* const p = dati_.estendi(riservati);
+    unsigned lunghezze = 0;
+    const char* const fine = aggiungiBrevi(p, s, lunghezze, tutti);
+    if (lunghezze <= TTesto::massimoBreve) {
+        dati_.accorcia(riservati - static_cast<std::size_t>(fine - p));
+    } else {
+        // A long text among them, rare: all of them again, one by one.
+        dati_.taglia(inizio);
+        for (auto m = scritti<campiStato>(s); m != 0; m &= m - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(m));
+            aggiungiTesto(static_cast<std::uint8_t>(i), (s.*campiStato[i].testo).str());
         }
     }
+    dimenticaScritture(s, tutti);
+}
+
+void TGiornale::registraNumeri(const TSimulazione& sim) {
+    // The generator, then bars, then vehicles, as voci() lists them.
+    const TTransito& t = sim.transito;
+    const bool seme = sim.generatore.Seme != semeNoto_;
+    if (!seme && t == transitoNoto_) return;
+    const std::size_t collegati = collegamenti.size();
+    const std::size_t riservati = 5 * (1 + 2 * collegati);
+    char* const inizio = dati_.estendi(riservati);
+    char* p = inizio;
+    if (seme) p = scriviNumero(p, voceSeme, sim.generatore.Seme);
+    for (std::size_t i = 0; i < collegati; ++i) {
+        const auto posizione = collegamenti[i].posizione;
+        const std::int32_t barra = (t.*posizione).barra;
+        if (barra != (transitoNoto_.*posizione).barra) p = scriviNumero(p, primoNumero + i, static_cast<std::uint32_t>(barra));
+    }
+    for (std::size_t i = 0; i < collegati; ++i) {
+        const auto posizione = collegamenti[i].posizione;
+        const std::int32_t veicolo = (t.*posizione).veicolo;
+        if (veicolo != (transitoNoto_.*posizione).veicolo)
+            p = scriviNumero(p, primoNumero + collegati + i, static_cast<std::uint32_t>(veicolo));
+    }
+    dati_.accorcia(riservati - static_cast<std::size_t>(p - inizio));
+    semeNoto_ = sim.generatore.Seme;
     transitoNoto_ = t;
 }
 

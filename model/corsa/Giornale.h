@@ -163,10 +163,13 @@ private:
     void registraTestiScritti(TSimulazione& sim);
     /// The texts an operation wrote, the generator's state and the display.
     void registraScritture(TSimulazione& sim);
+    /// The run's texts written since the last record.
+    void registraTesti(TStatoSimulazione& s);
+    /// The generator's state and the display's positions that moved since
+    /// they were last recorded.
+    void registraNumeri(const TSimulazione& sim);
     /// A Testo event for the text, if it was written.
     void registraImpostazione(std::size_t voce, TTesto& t);
-    /// The display's positions that moved since they were last recorded.
-    void registraTransito(const TTransito& t);
 
     /// Where the numbers start in voci(): the bars, the vehicles, then Seme.
     static constexpr std::size_t primoNumero = campiStato.size() + campiParametri.size();

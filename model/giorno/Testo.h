@@ -29,6 +29,7 @@ public:
     static constexpr std::size_t massimoBreve = 15;
     /// The block's first byte for a text kept on the heap.
     static constexpr unsigned char segnoLungo = massimoBreve + 1;
+    static constexpr std::size_t byteBlocco = 1 + massimoBreve;
 
     TTesto() = default;
     TTesto(const char* testo) { tieni(std::string_view(testo)); }  // NOLINT: a text is written as a literal
@@ -64,7 +65,7 @@ public:
     bool breve() const { return static_cast<unsigned char>(blocco_[0]) <= massimoBreve; }
     /// The block: the length of a short text, its bytes, then bytes that
     /// mean nothing; for a long text segnoLungo, then bytes that mean nothing.
-    const std::array<char, 16>& blocco() const { return blocco_; }
+    const std::array<char, byteBlocco>& blocco() const { return blocco_; }
 
     /// Writes of any text so far, in the whole program: when it has not moved
     /// since a journal last looked, no text was written meanwhile.
@@ -120,7 +121,7 @@ private:
     static inline std::uint64_t scritture_ = 0;  // the user-interface thread is the only one
     static constexpr std::uint8_t interoNoto = 1, importoNoto = 2;
 
-    std::array<char, 16> blocco_{};
+    std::array<char, byteBlocco> blocco_{};
     bool scritto_ = false;
     mutable std::uint8_t letture_ = 0;  ///< which of the two reads below are known
     mutable std::int32_t intero_ = 0;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Aiuti.h"
 #include "CorsaDiProva.h"
 #include "model/analisi/FormatoCorsa.h"
@@ -139,6 +141,37 @@ TEST_F(Giornale, UnTestoScrittoDaUnOperazioneSiRegistraComEQualunqueSiaLaSuaLung
         EXPECT_EQ(registrato, ordine);
     }
     verificaOgniPrefisso();
+}
+
+// Whatever texts an operation wrote, of whatever lengths, its event holds
+// them in the order of voci(), each with its last text, and nothing else; and
+// its bytes are those of the same event added value by value, as a file's is.
+TEST(Registrazione, UnOperazioneRegistraOgniTestoScrittoEssoSoltanto) {
+    std::mt19937 caso(17);
+    TSimulazione sim;
+    TGiornale giornale;
+    giornale.inizia(sim, true);
+    for (int prova = 0; prova < 2000; ++prova) {
+        std::vector<std::pair<std::uint8_t, std::string>> attese;
+        for (std::size_t i = 0; i < campiStato.size(); ++i) {
+            if (caso() % 3 != 0) continue;
+            // Lengths around the block's limit, a long one now and then.
+            std::string testo(caso() % 8 == 0 ? 16 + caso() % 40 : caso() % 17, 'a');
+            for (char& c : testo) c = static_cast<char>('0' + caso() % 10);
+            if (caso() % 4 == 0) sim.stato.*campiStato[i].testo = "prima";  // written twice: the last counts
+            sim.stato.*campiStato[i].testo = testo;
+            attese.emplace_back(static_cast<std::uint8_t>(i), testo);
+        }
+        giornale.registraOperazione(TipoEvento::Consiglio, Esito::Riuscito, {}, sim);
+        const TEvento& e = giornale[giornale.size() - 1];
+        std::vector<std::pair<std::uint8_t, std::string>> registrate;
+        for (const TModifica& m : giornale.modifiche(e)) registrate.emplace_back(m.voce, std::string(m.testo));
+        ASSERT_EQ(registrate, attese) << "prova " << prova;
+        TGiornale copia;
+        copia.aggiungi(e, {}, giornale.modifiche(e));
+        ASSERT_EQ(copia.byte(copia[0]), giornale.byte(e)) << "prova " << prova;
+        for (const TCampoStato& c : campiStato) ASSERT_FALSE((sim.stato.*c.testo).scritto()) << c.nome;
+    }
 }
 
 // An event changed after the fact is found by the replay, and it is the first.
