@@ -101,12 +101,12 @@ static_assert(1 + TTesto::byteBlocco <= perTestoBreve);
 /// `lunghezze` their length bytes or-ed together, which tell whether a long
 /// text was among them: its record here is not right.
 template <std::size_t... I>
-char* aggiungiBrevi(char* p, const TStatoSimulazione& s, unsigned& lunghezze, std::index_sequence<I...>) {
-    unsigned l = 0;
+char* aggiungiBrevi(char* p, const TStatoSimulazione& s, std::size_t& lunghezze, std::index_sequence<I...>) {
+    std::size_t l = 0;
     const auto aggiungi = [&](const TTesto& t, std::size_t i) {
         if (!t.scritto()) return;
         const auto& b = t.blocco();
-        const auto n = static_cast<unsigned char>(b[0]);
+        const std::size_t n = static_cast<unsigned char>(b[0]);
         p[0] = static_cast<char>(i);
         std::memcpy(p + 1, b.data(), b.size());
         p += 2 + n;
@@ -200,7 +200,7 @@ void TGiornale::registraImpostazione(std::size_t voce, TTesto& t) {
     t.dimenticaScrittura();
 }
 
-void TGiornale::registraImpostazioni(TSimulazione& sim) {
+void TGiornale::registraNuoveImpostazioni(TSimulazione& sim) {
     // No text anywhere was written since the last record: nothing to look for.
     if (TTesto::scritture() != scrittureNote_) registraTestiScritti(sim);
     if (sim.generatore.Seme != semeNoto_) {
@@ -239,7 +239,7 @@ void TGiornale::registraTesti(TStatoSimulazione& s) {
     constexpr std::size_t riservati = perTestoBreve * campiStato.size();
     const std::size_t inizio = dati_.size();
     char* const p = dati_.estendi(riservati);
-    unsigned lunghezze = 0;
+    std::size_t lunghezze = 0;
     const char* const fine = aggiungiBrevi(p, s, lunghezze, tutti);
     if (lunghezze <= TTesto::massimoBreve) {
         dati_.accorcia(riservati - static_cast<std::size_t>(fine - p));
@@ -255,7 +255,9 @@ void TGiornale::registraTesti(TStatoSimulazione& s) {
 }
 
 void TGiornale::registraNumeri(const TSimulazione& sim) {
-    // The generator, then bars, then vehicles, as voci() lists them.
+    // The generator, then bars, then vehicles, as voci() lists them. The
+    // positions known are updated one by one: the step has just written
+    // them so, and a wider read of them would wait for those writes.
     const TTransito& t = sim.transito;
     const bool seme = sim.generatore.Seme != semeNoto_;
     if (!seme && t == transitoNoto_) return;
@@ -263,21 +265,21 @@ void TGiornale::registraNumeri(const TSimulazione& sim) {
     const std::size_t riservati = 5 * (1 + 2 * collegati);
     char* const inizio = dati_.estendi(riservati);
     char* p = inizio;
-    if (seme) p = scriviNumero(p, voceSeme, sim.generatore.Seme);
-    for (std::size_t i = 0; i < collegati; ++i) {
-        const auto posizione = collegamenti[i].posizione;
-        const std::int32_t barra = (t.*posizione).barra;
-        if (barra != (transitoNoto_.*posizione).barra) p = scriviNumero(p, primoNumero + i, static_cast<std::uint32_t>(barra));
+    if (seme) {
+        semeNoto_ = sim.generatore.Seme;
+        p = scriviNumero(p, voceSeme, semeNoto_);
     }
     for (std::size_t i = 0; i < collegati; ++i) {
-        const auto posizione = collegamenti[i].posizione;
-        const std::int32_t veicolo = (t.*posizione).veicolo;
-        if (veicolo != (transitoNoto_.*posizione).veicolo)
-            p = scriviNumero(p, primoNumero + collegati + i, static_cast<std::uint32_t>(veicolo));
+        const std::int32_t barra = (t.*collegamenti[i].posizione).barra;
+        std::int32_t& nota = (transitoNoto_.*collegamenti[i].posizione).barra;
+        if (barra != nota) p = scriviNumero(p, primoNumero + i, static_cast<std::uint32_t>(nota = barra));
+    }
+    for (std::size_t i = 0; i < collegati; ++i) {
+        const std::int32_t veicolo = (t.*collegamenti[i].posizione).veicolo;
+        std::int32_t& noto = (transitoNoto_.*collegamenti[i].posizione).veicolo;
+        if (veicolo != noto) p = scriviNumero(p, primoNumero + collegati + i, static_cast<std::uint32_t>(noto = veicolo));
     }
     dati_.accorcia(riservati - static_cast<std::size_t>(p - inizio));
-    semeNoto_ = sim.generatore.Seme;
-    transitoNoto_ = t;
 }
 
 std::string_view TGiornale::messaggio(const TEvento& e) const {

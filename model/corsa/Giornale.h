@@ -104,7 +104,10 @@ public:
 
     /// Records what was set since the last record: each text written as a
     /// Testo event, a changed generator state as a Seme event.
-    void registraImpostazioni(TSimulazione& sim);
+    void registraImpostazioni(TSimulazione& sim) {
+        // Before every operation, and nearly always with nothing to record.
+        if (TTesto::scritture() != scrittureNote_ || sim.generatore.Seme != semeNoto_) registraNuoveImpostazioni(sim);
+    }
 
     /// Records an operation that has just ended, with what it wrote since the
     /// last record: the texts it wrote (some to the same text), the generator
@@ -160,6 +163,7 @@ private:
     std::size_t inizioModifiche(const TEvento& e) const;
     /// Reads the changed value at i into m; returns where the next starts.
     std::size_t leggiModifica(std::size_t i, TModifica& m) const;
+    void registraNuoveImpostazioni(TSimulazione& sim);
     void registraTestiScritti(TSimulazione& sim);
     /// The texts an operation wrote, the generator's state and the display.
     void registraScritture(TSimulazione& sim);

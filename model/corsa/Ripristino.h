@@ -15,9 +15,10 @@ namespace sim {
 
 class TPuntiDiRipristino {
 public:
-    /// Events between two copies: a copy costs about as much as replaying a
-    /// few events, and taking a day back replays at most this many.
-    static constexpr std::size_t intervallo = 128;
+    /// Events between two copies: a copy writes a few kilobytes in the
+    /// middle of recording a day, and taking a day back replays at most this
+    /// many events, a few tenths of a millisecond.
+    static constexpr std::size_t intervallo = 512;
 
     /// The run as the journal's events so far leave it: kept when the last
     /// copy is `intervallo` events behind.
@@ -34,6 +35,9 @@ public:
 
 private:
     struct TPunto {
+        TPunto(std::size_t n, const TSimulazione& sim, bool confermaVisibile)
+            : eventi(n), corsa{sim, confermaVisibile} {}
+
         std::size_t eventi;  ///< after the journal's first `eventi` events
         TIstantanea corsa;
     };
