@@ -85,7 +85,8 @@ std::vector<TCopiaRecupero> copieDiRecupero(const std::string& cartella) {
             const TCorsaLetta letta = apriFileCorsa(c.percorso, true);
             if (letta.giorni.empty()) continue;  // nothing played: nothing to recover
             const TStatoSimulazione& s = letta.fine.sim.stato;
-            elenco.push_back({c.percorso, testoOra(c.scritta), std::string(s.giorno.str()), std::string(s.Profitto.str())});
+            elenco.push_back(
+                {c.percorso, testoOra(c.scritta), std::string(s.giorno.str()), std::string(s.Profitto.str())});
         } catch (const ErroreSimulazione&) {
             // A copy that cannot be read any more is not offered.
         }

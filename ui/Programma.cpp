@@ -141,8 +141,8 @@ void TProgramma::gioca(Gestore&& gestore) {
 
 void TProgramma::mostraRiepilogo() {
     const TConfronto* confronto = gestori_.confronto();
-    riepilogo.mostra(testoQt(corsa_.sim.stato.giorno),
-                     riepilogoCorsa(gestori_.registro().giorni(), confronto), confronto == nullptr);
+    riepilogo.mostra(testoQt(corsa_.sim.stato.giorno), riepilogoCorsa(gestori_.registro().giorni(), confronto),
+                     confronto == nullptr);
 }
 
 void TProgramma::collegaMenu() {

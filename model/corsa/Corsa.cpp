@@ -105,14 +105,7 @@ void TCorsa::fissaAnnullati() {
 
 bool TCorsa::ripetibile() const {
     if (annullati_.empty() || giornale_.size() != eventiFermi_ || sim.generatore.Seme != semeFermo_) return false;
-    // A text typed since is written and not yet recorded.
-    for (const TCampoStato& c : campiStato) {
-        if ((sim.stato.*c.testo).scritto()) return false;
-    }
-    for (const TCampoParametro& c : campiParametri) {
-        if ((sim.parametri.*c.testo).scritto()) return false;
-    }
-    return true;
+    return !giornale_.scrittoDaRegistrare(sim);  // a text typed since
 }
 
 bool TCorsa::ripetiGiorno() {

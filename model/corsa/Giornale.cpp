@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -78,48 +79,57 @@ TEvento evento(TipoEvento tipo, Esito esito = Esito::Riuscito) {
     return e;
 }
 
-/// Which texts of `campi` were written in `o`: bit i for the i-th.
+/// Which texts of `campi` in `o` were written after the mark: bit i for the
+/// i-th.
 template <auto& campi, class Oggetto, std::size_t... I>
-std::uint64_t scritti(const Oggetto& o, std::index_sequence<I...>) {
+std::uint64_t scritti(const Oggetto& o, std::uint64_t nota, std::index_sequence<I...>) {
     static_assert(sizeof...(I) <= 64);
-    return ((std::uint64_t{(o.*campi[I].testo).scritto()} << I) | ...);
+    return ((std::uint64_t{(o.*campi[I].testo).scrittoDopo(nota)} << I) | ...);
 }
 
 template <auto& campi, class Oggetto>
-std::uint64_t scritti(const Oggetto& o) {
-    return scritti<campi>(o, std::make_index_sequence<campi.size()>{});
+std::uint64_t scritti(const Oggetto& o, std::uint64_t nota) {
+    return scritti<campi>(o, nota, std::make_index_sequence<campi.size()>{});
+}
+
+/// Whether any text of `campi` in `o` was written after the mark.
+template <auto& campi, class Oggetto, std::size_t... I>
+bool qualcunoScritto(const Oggetto& o, std::uint64_t nota, std::index_sequence<I...>) {
+    return ((o.*campi[I].testo).scrittoDopo(nota) || ...);
+}
+
+template <auto& campi, class Oggetto>
+bool qualcunoScritto(const Oggetto& o, std::uint64_t nota) {
+    return qualcunoScritto<campi>(o, nota, std::make_index_sequence<campi.size()>{});
 }
 
 /// The most bytes that aggiungiBrevi takes, and writes, for one text.
 constexpr std::size_t perTestoBreve = 2 + TTesto::segnoLungo;
-static_assert(1 + TTesto::byteBlocco <= perTestoBreve);
+static_assert(TTesto::byteBlocco <= perTestoBreve);
 
 /// Appends each of the run's texts that was written, in order, as the
-/// journal records a text: [index][length][bytes]. A text's whole block is
-/// copied, and the next starts after its bytes: no branch on the length and
-/// no byte beyond the text's own. Returns where they end, and in
-/// `lunghezze` their length bytes or-ed together, which tell whether a long
-/// text was among them: its record here is not right.
+/// journal records a text: [index][length][bytes]. A text's block is laid
+/// out so, its place being its index: it is copied whole, and the next
+/// starts after its bytes, with no branch on the length and no byte read
+/// beyond the text's own. Returns where they end, and in `lunghezze` their
+/// length bytes or-ed together, in which TTesto::segnoLungo tells that a
+/// long text was among them: its record here is not right.
 template <std::size_t... I>
-char* aggiungiBrevi(char* p, const TStatoSimulazione& s, std::size_t& lunghezze, std::index_sequence<I...>) {
+char* aggiungiBrevi(char* p, const TStatoSimulazione& s, std::uint64_t nota, std::size_t& lunghezze,
+                    std::index_sequence<I...>) {
     std::size_t l = 0;
-    const auto aggiungi = [&](const TTesto& t, std::size_t i) {
-        if (!t.scritto()) return;
+    const auto aggiungi = [&](const TTesto& t, [[maybe_unused]] std::size_t i) {
+        if (!t.scrittoDopo(nota)) return;
         const auto& b = t.blocco();
-        const std::size_t n = static_cast<unsigned char>(b[0]);
-        p[0] = static_cast<char>(i);
-        std::memcpy(p + 1, b.data(), b.size());
+        assert(t.posto() == i);
+        const std::size_t n = static_cast<unsigned char>(b[1]);
+        std::memcpy(p, b.data(), b.size());
         p += 2 + n;
         l |= n;
     };
     (aggiungi(s.*campiStato[I].testo, I), ...);
     lunghezze = l;
     return p;
-}
-
-template <std::size_t... I>
-void dimenticaScritture(TStatoSimulazione& s, std::index_sequence<I...>) {
-    ((s.*campiStato[I].testo).dimenticaScrittura(), ...);
 }
 
 /// A number as the journal records it: [index][4 bytes, low first].
@@ -136,7 +146,7 @@ std::uint64_t TIdentitaGiornale::nuova() {
     return ++ultima;
 }
 
-void TGiornale::inizia(TSimulazione& sim, bool confermaVisibile) {
+void TGiornale::inizia(const TSimulazione& sim, bool confermaVisibile) {
     riprendi(sim);
     inizio_ = {sim, confermaVisibile};
     eventi_.clear();
@@ -144,10 +154,8 @@ void TGiornale::inizia(TSimulazione& sim, bool confermaVisibile) {
     identita_.rinnova();
 }
 
-void TGiornale::riprendi(TSimulazione& sim) {
-    for (const TVoce& v : voci()) {
-        if (v.testuale()) testoDi(sim, v).dimenticaScrittura();
-    }
+void TGiornale::riprendi(const TSimulazione& sim) {
+    quantitaNote_ = parametriNoti_ = TTesto::scritture();
     semeNoto_ = sim.generatore.Seme;
     transitoNoto_ = sim.transito;
 }
@@ -192,66 +200,87 @@ void TGiornale::aggiungiTesto(std::uint8_t voce, std::string_view testo) {
     dati_.taglia(dati_.size() - (riservati - static_cast<std::size_t>(p - inizio)));
 }
 
-void TGiornale::aggiungiNumero(std::uint8_t voce, std::uint32_t numero) { scriviNumero(dati_.estendi(5), voce, numero); }
-
-void TGiornale::registraImpostazione(std::size_t voce, TTesto& t) {
-    if (!t.scritto()) return;
-    registra(evento(TipoEvento::Testo), {}, [&] { aggiungiTesto(static_cast<std::uint8_t>(voce), t.str()); });
-    t.dimenticaScrittura();
+void TGiornale::aggiungiNumero(std::uint8_t voce, std::uint32_t numero) {
+    scriviNumero(dati_.estendi(5), voce, numero);
 }
 
-void TGiornale::registraNuoveImpostazioni(TSimulazione& sim) {
-    // No text anywhere was written since the last record: nothing to look for.
-    if (TTesto::scritture() != scrittureNote_) registraTestiScritti(sim);
+void TGiornale::aggiungiTesto(std::uint8_t voce, const TTesto& t) {
+    if (!t.breve()) return aggiungiTesto(voce, t.str());
+    const auto& b = t.blocco();
+    char* const p = dati_.estendi(perTestoBreve);
+    std::memcpy(p, b.data(), b.size());
+    p[0] = static_cast<char>(voce);
+    dati_.accorcia(perTestoBreve - 2 - static_cast<unsigned char>(b[1]));
+}
+
+bool TGiornale::scrittoDaRegistrare(const TSimulazione& sim) const {
+    return qualcunoScritto<campiStato>(sim.stato, quantitaNote_) ||
+           qualcunoScritto<campiParametri>(sim.parametri, parametriNoti_);
+}
+
+void TGiornale::registraImpostazione(std::size_t voce, const TTesto& t) {
+    registra(evento(TipoEvento::Testo), {}, [&] { aggiungiTesto(static_cast<std::uint8_t>(voce), t); });
+}
+
+void TGiornale::registraNuoveImpostazioni(const TSimulazione& sim) {
+    registraTestiScritti(sim);
     if (sim.generatore.Seme != semeNoto_) {
         registra(evento(TipoEvento::Seme), {}, [&] { aggiungiNumero(voceSeme, sim.generatore.Seme); });
         semeNoto_ = sim.generatore.Seme;
     }
 }
 
-void TGiornale::registraTestiScritti(TSimulazione& sim) {
-    for (auto m = scritti<campiStato>(sim.stato); m != 0; m &= m - 1) {
-        const auto i = static_cast<std::size_t>(std::countr_zero(m));
-        registraImpostazione(i, sim.stato.*campiStato[i].testo);
+void TGiornale::registraTestiScritti(const TSimulazione& sim) {
+    // Nothing written anywhere since a mark: nothing to look for.
+    const std::uint64_t ora = TTesto::scritture();
+    if (ora != quantitaNote_) {
+        for (auto m = scritti<campiStato>(sim.stato, quantitaNote_); m != 0; m &= m - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(m));
+            registraImpostazione(i, sim.stato.*campiStato[i].testo);
+        }
     }
-    for (auto m = scritti<campiParametri>(sim.parametri); m != 0; m &= m - 1) {
-        const auto i = static_cast<std::size_t>(std::countr_zero(m));
-        registraImpostazione(campiStato.size() + i, sim.parametri.*campiParametri[i].testo);
+    if (ora != parametriNoti_ && qualcunoScritto<campiParametri>(sim.parametri, parametriNoti_)) {
+        for (auto m = scritti<campiParametri>(sim.parametri, parametriNoti_); m != 0; m &= m - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(m));
+            registraImpostazione(campiStato.size() + i, sim.parametri.*campiParametri[i].testo);
+        }
     }
-    scrittureNote_ = TTesto::scritture();
+    quantitaNote_ = parametriNoti_ = ora;
 }
 
-void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_view messaggio, TSimulazione& sim) {
+void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_view messaggio, const TSimulazione& sim) {
     TEvento e = evento(tipo, esito);
     if (tipo == TipoEvento::Giorno) e.estrazioni = sim.estrazioni;
     registra(e, messaggio, [&] { registraScritture(sim); });
 }
 
-void TGiornale::registraScritture(TSimulazione& sim) {
+void TGiornale::registraScritture(const TSimulazione& sim) {
     // An operation writes only the run's texts, which come first in voci().
     registraTesti(sim.stato);
     registraNumeri(sim);
-    scrittureNote_ = TTesto::scritture();
+    // A parameter written meanwhile is recorded before the next operation.
+    const std::uint64_t ora = TTesto::scritture();
+    if (!qualcunoScritto<campiParametri>(sim.parametri, parametriNoti_)) parametriNoti_ = ora;
+    quantitaNote_ = ora;
 }
 
-void TGiornale::registraTesti(TStatoSimulazione& s) {
-    constexpr auto tutti = std::make_index_sequence<campiStato.size()>{};
+void TGiornale::registraTesti(const TStatoSimulazione& s) {
     constexpr std::size_t riservati = perTestoBreve * campiStato.size();
     const std::size_t inizio = dati_.size();
     char* const p = dati_.estendi(riservati);
     std::size_t lunghezze = 0;
-    const char* const fine = aggiungiBrevi(p, s, lunghezze, tutti);
-    if (lunghezze <= TTesto::massimoBreve) {
+    const char* const fine =
+        aggiungiBrevi(p, s, quantitaNote_, lunghezze, std::make_index_sequence<campiStato.size()>{});
+    if ((lunghezze & TTesto::segnoLungo) == 0) {
         dati_.accorcia(riservati - static_cast<std::size_t>(fine - p));
-    } else {
-        // A long text among them, rare: all of them again, one by one.
-        dati_.taglia(inizio);
-        for (auto m = scritti<campiStato>(s); m != 0; m &= m - 1) {
-            const auto i = static_cast<std::size_t>(std::countr_zero(m));
-            aggiungiTesto(static_cast<std::uint8_t>(i), (s.*campiStato[i].testo).str());
-        }
+        return;
     }
-    dimenticaScritture(s, tutti);
+    // A long text among them, rare: all of them again, one by one.
+    dati_.taglia(inizio);
+    for (auto m = scritti<campiStato>(s, quantitaNote_); m != 0; m &= m - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(m));
+        aggiungiTesto(static_cast<std::uint8_t>(i), s.*campiStato[i].testo);
+    }
 }
 
 void TGiornale::registraNumeri(const TSimulazione& sim) {
@@ -277,7 +306,8 @@ void TGiornale::registraNumeri(const TSimulazione& sim) {
     for (std::size_t i = 0; i < collegati; ++i) {
         const std::int32_t veicolo = (t.*collegamenti[i].posizione).veicolo;
         std::int32_t& noto = (transitoNoto_.*collegamenti[i].posizione).veicolo;
-        if (veicolo != noto) p = scriviNumero(p, primoNumero + collegati + i, static_cast<std::uint32_t>(noto = veicolo));
+        if (veicolo != noto)
+            p = scriviNumero(p, primoNumero + collegati + i, static_cast<std::uint32_t>(noto = veicolo));
     }
     dati_.accorcia(riservati - static_cast<std::size_t>(p - inizio));
 }

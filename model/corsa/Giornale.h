@@ -98,22 +98,25 @@ public:
     // Every record below adds its event whole, or throws ErroreGiornalePieno
     // and adds nothing.
 
-    /// A journal that starts from the run as it stands now; the run's write
-    /// flags are cleared.
-    void inizia(TSimulazione& sim, bool confermaVisibile);
+    /// A journal that starts from the run as it stands now: what was written
+    /// before is part of its start.
+    void inizia(const TSimulazione& sim, bool confermaVisibile);
 
     /// Records what was set since the last record: each text written as a
     /// Testo event, a changed generator state as a Seme event.
-    void registraImpostazioni(TSimulazione& sim) {
+    void registraImpostazioni(const TSimulazione& sim) {
         // Before every operation, and nearly always with nothing to record.
-        if (TTesto::scritture() != scrittureNote_ || sim.generatore.Seme != semeNoto_) registraNuoveImpostazioni(sim);
+        // The parameters' mark is never after the quantities' one.
+        if (TTesto::scritture() != parametriNoti_ || sim.generatore.Seme != semeNoto_) registraNuoveImpostazioni(sim);
     }
+    /// A text of the run written since the last record, not yet recorded.
+    bool scrittoDaRegistrare(const TSimulazione& sim) const;
 
     /// Records an operation that has just ended, with what it wrote since the
     /// last record: the texts it wrote (some to the same text), the generator
     /// state and display positions that changed. `messaggio` is an error's
     /// message.
-    void registraOperazione(TipoEvento tipo, Esito esito, std::string_view messaggio, TSimulazione& sim);
+    void registraOperazione(TipoEvento tipo, Esito esito, std::string_view messaggio, const TSimulazione& sim);
 
     const TIstantanea& inizio() const { return inizio_; }
     std::size_t size() const { return eventi_.size(); }
@@ -136,7 +139,7 @@ public:
     void tronca(std::size_t n);
     /// Goes on recording from `sim`, the run as its events leave it (after
     /// tronca, or when the events were read from a file).
-    void riprendi(TSimulazione& sim);
+    void riprendi(const TSimulazione& sim);
 
     /// Adds an event read from a file, with its message and changed values.
     void aggiungi(TEvento e, std::string_view messaggio, const std::vector<TModifica>& modifiche);
@@ -158,22 +161,24 @@ private:
     template <class Valori>
     void registra(TEvento e, std::string_view messaggio, Valori&& valori);
     void aggiungiTesto(std::uint8_t voce, std::string_view testo);
+    /// The same for a text of the run, a short one copied as its block.
+    void aggiungiTesto(std::uint8_t voce, const TTesto& t);
     void aggiungiNumero(std::uint8_t voce, std::uint32_t numero);
     /// Where the event's changed values start in the arena: after its message.
     std::size_t inizioModifiche(const TEvento& e) const;
     /// Reads the changed value at i into m; returns where the next starts.
     std::size_t leggiModifica(std::size_t i, TModifica& m) const;
-    void registraNuoveImpostazioni(TSimulazione& sim);
-    void registraTestiScritti(TSimulazione& sim);
+    void registraNuoveImpostazioni(const TSimulazione& sim);
+    void registraTestiScritti(const TSimulazione& sim);
     /// The texts an operation wrote, the generator's state and the display.
-    void registraScritture(TSimulazione& sim);
+    void registraScritture(const TSimulazione& sim);
     /// The run's texts written since the last record.
-    void registraTesti(TStatoSimulazione& s);
+    void registraTesti(const TStatoSimulazione& s);
     /// The generator's state and the display's positions that moved since
     /// they were last recorded.
     void registraNumeri(const TSimulazione& sim);
     /// A Testo event for the text, if it was written.
-    void registraImpostazione(std::size_t voce, TTesto& t);
+    void registraImpostazione(std::size_t voce, const TTesto& t);
 
     /// Where the numbers start in voci(): the bars, the vehicles, then Seme.
     static constexpr std::size_t primoNumero = campiStato.size() + campiParametri.size();
@@ -183,9 +188,11 @@ private:
     TIstantanea inizio_;
     std::vector<TEvento> eventi_;
     TArena dati_;
-    std::uint32_t semeNoto_ = 0;                       ///< the generator's state as last recorded
-    std::uint64_t scrittureNote_ = ~std::uint64_t{0};  ///< TTesto::scritture() at the last record
-    TTransito transitoNoto_;                           ///< the display as last recorded
+    std::uint32_t semeNoto_ = 0;  ///< the generator's state as last recorded
+    // Marks of TTesto::scritture(): a text written after its mark is not yet
+    // recorded. An operation's record takes the quantities only.
+    std::uint64_t quantitaNote_ = 0, parametriNoti_ = 0;
+    TTransito transitoNoto_;  ///< the display as last recorded
     TIdentitaGiornale identita_;
     std::uint64_t troncature_ = 0;
 };

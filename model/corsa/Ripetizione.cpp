@@ -20,7 +20,7 @@ bool TRipetizione::gioca(std::size_t i) {
         applica(e, stato_.sim);
         return true;
     }
-    if (verifica_) dimenticaScritture(stato_.sim);
+    prima_ = TTesto::scritture();  // what the operation writes is written after it
     const bool comeRegistrato = opera(e);
     return !verifica_ || (comeRegistrato && stessiValori(e));
 }
@@ -59,12 +59,6 @@ bool TRipetizione::opera(const TEvento& e) {
     return esito == e.esito && messaggio == originale_.messaggio(e) && estrazioniUguali;
 }
 
-void TRipetizione::dimenticaScritture(TSimulazione& sim) {
-    for (const TVoce& v : voci()) {
-        if (v.testuale()) testoDi(sim, v).dimenticaScrittura();
-    }
-}
-
 bool TRipetizione::stessiValori(const TEvento& e) const {
     // Only the texts that the operation wrote, or that the journal says it
     // changed, can differ: both runs agreed on every other before it. Texts
@@ -75,11 +69,11 @@ bool TRipetizione::stessiValori(const TEvento& e) const {
     bool uguali = true;
     originale_.perOgniModifica(e, [&](const TModifica& m) {
         const TVoce& v = voci()[m.voce];
-        if (v.testuale() && !testoDi(stato_.sim, v).scritto()) uguali = uguali && stessoTesto(v);
+        if (v.testuale() && !testoDi(stato_.sim, v).scrittoDopo(prima_)) uguali = uguali && stessoTesto(v);
     });
     for (const TVoce& v : voci()) {
         if (!uguali) return false;
-        uguali = v.testuale() ? !testoDi(stato_.sim, v).scritto() || stessoTesto(v)
+        uguali = v.testuale() ? !testoDi(stato_.sim, v).scrittoDopo(prima_) || stessoTesto(v)
                               : leggiNumero(stato_.sim, v) == leggiNumero(atteso_, v);
     }
     return uguali;

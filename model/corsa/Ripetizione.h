@@ -6,6 +6,7 @@
 // same replay, comparing each event with what the journal records.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "Giornale.h"
@@ -41,8 +42,6 @@ private:
     void applica(const TEvento& e, TSimulazione& sim) const;
     /// Runs the operation; true when it ends as the journal says.
     bool opera(const TEvento& e);
-    /// The texts' write flags cleared, so that the next operation's writes show.
-    static void dimenticaScritture(TSimulazione& sim);
     /// The run rebuilt agrees with the recorded one after event e.
     bool stessiValori(const TEvento& e) const;
 
@@ -50,6 +49,7 @@ private:
     bool verifica_;
     TIstantanea stato_;
     TSimulazione atteso_;
+    std::uint64_t prima_ = 0;  ///< TTesto::scritture() before the operation played last
 };
 
 /// The run as the journal's first n events leave it.

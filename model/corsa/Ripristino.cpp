@@ -9,13 +9,8 @@
 
 namespace sim {
 
-void TPuntiDiRipristino::segna(const TGiornale& giornale, const TSimulazione& sim, bool confermaVisibile) {
-    aggiungi(giornale.size(), sim, confermaVisibile);
-}
-
 void TPuntiDiRipristino::aggiungi(std::size_t n, const TSimulazione& sim, bool confermaVisibile) {
-    const std::size_t ultimo = punti_.empty() ? 0 : punti_.back().eventi;
-    if (n < ultimo + intervallo) return;
+    if (n < ultimo() + intervallo) return;
     punti_.emplace_back(n, sim, confermaVisibile);
     // The copy never runs: a replay sets the clock of every event it plays.
     punti_.back().corsa.sim.generatore.orologio = orologioDiSistema;

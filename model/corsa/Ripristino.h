@@ -22,7 +22,9 @@ public:
 
     /// The run as the journal's events so far leave it: kept when the last
     /// copy is `intervallo` events behind.
-    void segna(const TGiornale& giornale, const TSimulazione& sim, bool confermaVisibile);
+    void segna(const TGiornale& giornale, const TSimulazione& sim, bool confermaVisibile) {
+        if (giornale.size() >= ultimo() + intervallo) aggiungi(giornale.size(), sim, confermaVisibile);
+    }
 
     /// The run as the journal's first n events leave it: the nearest copy at
     /// or before event n, and the events after it replayed. The copies that
@@ -44,6 +46,8 @@ private:
 
     /// Keeps the run after n events if the last copy is far enough behind.
     void aggiungi(std::size_t n, const TSimulazione& sim, bool confermaVisibile);
+    /// The events behind the last copy; none without one.
+    std::size_t ultimo() const { return punti_.empty() ? 0 : punti_.back().eventi; }
 
     std::vector<TPunto> punti_;  ///< by events, fewer first
 };

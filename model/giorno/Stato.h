@@ -6,6 +6,7 @@
 // it needs it and writes each result back as a text at once.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "Testo.h"
@@ -65,8 +66,15 @@ namespace sim {
     X(Ord_TN, "Ord_TN", "0")                \
     X(Mant_TN, "Mant_TN", "0")
 
+/// Each quantity's place in the list.
+enum class PostoStato : std::uint8_t {
+#define SIM_POSTO(membro, nome, iniziale) membro,
+    SIM_CAMPI_STATO(SIM_POSTO)
+#undef SIM_POSTO
+};
+
 struct TStatoSimulazione {
-#define SIM_MEMBRO(membro, nome, iniziale) TTesto membro = iniziale;
+#define SIM_MEMBRO(membro, nome, iniziale) TTesto membro{iniziale, static_cast<std::uint8_t>(PostoStato::membro)};
     SIM_CAMPI_STATO(SIM_MEMBRO)
 #undef SIM_MEMBRO
 };

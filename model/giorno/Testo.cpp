@@ -4,9 +4,9 @@
 
 namespace sim {
 
-void TTesto::tieniLungo(std::string&& t) {
-    lungo_ = std::move(t);
-    blocco_[0] = static_cast<char>(segnoLungo);
+void TTesto::tieniLungo(std::string_view t) {
+    lungo_.assign(t);
+    blocco_[1] = static_cast<char>(segnoLungo);
 }
 
 }  // namespace sim

@@ -21,8 +21,8 @@
 #include "FinestreFinte.h"
 #include "app/FileCorsa.h"
 #include "app/Recupero.h"
-#include "model/corsa/Corsa.h"
 #include "model/analisi/FormatoCorsa.h"
+#include "model/corsa/Corsa.h"
 
 namespace sim {
 namespace {

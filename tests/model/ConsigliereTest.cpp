@@ -36,7 +36,7 @@ TEST_P(Consiglio, ProponeDoveUnaRegolaSiApplica) {
     EXPECT_EQ(messaggioDi([&] { suggerimento(p, s); }), GetParam().errore);
     EXPECT_EQ((std::array<std::string_view, 4>{s.ordine_M, s.ordine_N1, s.ordine_N2, s.ordine_N3}),
               (std::array<std::string_view, 4>{GetParam().ordini[0], GetParam().ordini[1], GetParam().ordini[2],
-                                          GetParam().ordini[3]}));
+                                               GetParam().ordini[3]}));
 }
 
 auto magazzino(const char* scorta, const char* giorno) {

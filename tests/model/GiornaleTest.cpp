@@ -170,8 +170,29 @@ TEST(Registrazione, UnOperazioneRegistraOgniTestoScrittoEssoSoltanto) {
         TGiornale copia;
         copia.aggiungi(e, {}, giornale.modifiche(e));
         ASSERT_EQ(copia.byte(copia[0]), giornale.byte(e)) << "prova " << prova;
-        for (const TCampoStato& c : campiStato) ASSERT_FALSE((sim.stato.*c.testo).scritto()) << c.nome;
+        ASSERT_FALSE(giornale.scrittoDaRegistrare(sim)) << "prova " << prova;
     }
+}
+
+// An operation records the run's quantities; a parameter written meanwhile
+// is recorded before the next operation, as a text set, whichever is first.
+TEST(Registrazione, UnParametroScrittoDuranteUnOperazioneSiRegistraPrimaDellaProssima) {
+    TSimulazione sim;
+    TGiornale giornale;
+    giornale.inizia(sim, true);
+    sim.stato.ordine_N1 = "14";
+    sim.parametri.durata = "60";
+    giornale.registraOperazione(TipoEvento::Consiglio, Esito::Riuscito, {}, sim);
+    ASSERT_EQ(giornale.size(), 1u);
+    EXPECT_EQ(giornale.modifiche(giornale[0]).size(), 1u);
+    EXPECT_TRUE(giornale.scrittoDaRegistrare(sim));
+    giornale.registraImpostazioni(sim);
+    ASSERT_EQ(giornale.size(), 2u);
+    EXPECT_EQ(giornale[1].tipo, TipoEvento::Testo);
+    EXPECT_EQ(voci()[giornale.modifiche(giornale[1]).at(0).voce].nome, "Dati.durata");
+    EXPECT_FALSE(giornale.scrittoDaRegistrare(sim));
+    giornale.registraImpostazioni(sim);
+    EXPECT_EQ(giornale.size(), 2u);
 }
 
 // An event changed after the fact is found by the replay, and it is the first.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/giorno/Testo.h"
+#include "model/giorno/Stato.h"
 
 namespace sim {
 namespace {
@@ -22,26 +22,30 @@ std::vector<std::string> testi() {
             std::string("a\0b", 3),
             std::string(TTesto::massimoBreve, '7'),
             std::string(TTesto::massimoBreve + 1, '8'),
+            std::string(TTesto::massimoBreve + 2, '8'),
             "\xC3\xA8 pi\xC3\xB9 di sedici byte",
             std::string(40000, '9')};
 }
 
-/// The text reads back whole, and the block tells how it is kept.
-void verificaTesto(const TTesto& t, const std::string& atteso) {
+/// The text reads back whole, and the block tells how it is kept: as the
+/// journal records a text, its place, its length, its bytes.
+void verificaTesto(const TTesto& t, const std::string& atteso, std::uint8_t posto) {
     EXPECT_EQ(t.str(), atteso);
     EXPECT_EQ(t.breve(), atteso.size() <= TTesto::massimoBreve);
-    const auto primo = static_cast<unsigned char>(t.blocco()[0]);
+    EXPECT_EQ(t.posto(), posto);
+    EXPECT_EQ(static_cast<unsigned char>(t.blocco()[0]), posto);
+    const auto lunghezza = static_cast<unsigned char>(t.blocco()[1]);
     if (t.breve()) {
-        EXPECT_EQ(primo, atteso.size());
-        EXPECT_EQ(std::string(t.blocco().data() + 1, primo), atteso);
+        EXPECT_EQ(lunghezza, atteso.size());
+        EXPECT_EQ(std::string(t.blocco().data() + 2, lunghezza), atteso);
     } else {
-        EXPECT_EQ(primo, TTesto::segnoLungo);
+        EXPECT_EQ(lunghezza, TTesto::segnoLungo);
     }
 }
 
 TEST(Testo, OgniScritturaTieneIlTestoEsattoDaCortoALungoEIndietro) {
-    TTesto t;
-    verificaTesto(t, "");
+    TTesto t("", 7);
+    verificaTesto(t, "", 7);
     for (const std::string& prima : testi()) {
         for (const std::string& x : testi()) {
             t = prima;
@@ -49,38 +53,43 @@ TEST(Testo, OgniScritturaTieneIlTestoEsattoDaCortoALungoEIndietro) {
             TTesto altro;
             altro = x;
             t = std::string_view(x);
-            verificaTesto(t, x);
+            verificaTesto(t, x, 7);
             t = prima;
             t = x;
-            verificaTesto(t, x);
+            verificaTesto(t, x, 7);
             t = prima;
             t = std::move(copia);
-            verificaTesto(t, x);
+            verificaTesto(t, x, 7);
             t = prima;
             t = altro;
-            verificaTesto(t, x);
+            verificaTesto(t, x, 7);
             t = prima;
             TTesto spostato = altro;
             t = std::move(spostato);
-            verificaTesto(t, x);
-            verificaTesto(TTesto(altro), x);
+            verificaTesto(t, x, 7);
+            verificaTesto(TTesto(altro), x, 0);
         }
     }
 }
 
-TEST(Testo, UnaScritturaSiVedeEDimenticaIlNumeroLetto) {
+TEST(Testo, OgniQuantitaHaPerPostoIlSuoIndice) {
+    const TStatoSimulazione s;
+    for (std::size_t i = 0; i < campiStato.size(); ++i) EXPECT_EQ((s.*campiStato[i].testo).posto(), i);
+}
+
+TEST(Testo, UnaScritturaSiVedeDopoOgniSegnoPrimaEDimenticaIlNumeroLetto) {
     TTesto t = "12";
-    EXPECT_FALSE(t.scritto());
+    const std::uint64_t prima = TTesto::scritture();
+    EXPECT_FALSE(t.scrittoDopo(prima));  // made, not written
     t.ricordaIntero(12);
     t.ricordaImporto(120000);
-    const std::uint64_t prima = TTesto::scritture();
     t = "12";  // the same text is written all the same
-    EXPECT_TRUE(t.scritto());
     EXPECT_EQ(TTesto::scritture(), prima + 1);
+    EXPECT_TRUE(t.scrittoDopo(prima));
+    EXPECT_FALSE(t.scrittoDopo(TTesto::scritture()));
+    EXPECT_TRUE(TTesto(t).scrittoDopo(prima));  // a copy keeps its writes
     EXPECT_EQ(t.interoLetto(), std::nullopt);
     EXPECT_EQ(t.importoLetto(), std::nullopt);
-    t.dimenticaScrittura();
-    EXPECT_FALSE(t.scritto());
 }
 
 }  // namespace
