@@ -102,9 +102,10 @@ public:
 private:
     void tieni(std::string_view t) {
         if (t.size() > massimoBreve) return tieniLungo(t);
+        const bool eraLungo = !breve();
         blocco_[1] = static_cast<char>(t.size());
         std::copy(t.begin(), t.end(), blocco_.begin() + 2);
-        if (!lungo_.empty()) std::string().swap(lungo_);  // a long text before: its buffer goes
+        if (eraLungo) std::string().swap(lungo_);  // its buffer goes
     }
     void tieniLungo(std::string_view t);
 
