@@ -43,31 +43,45 @@ void verificaTesto(const TTesto& t, const std::string& atteso, std::uint8_t post
     }
 }
 
+/// Every way a text is written, from a text x.
+struct ModoDiScrivere {
+    const char* nome;
+    void (*scrivi)(TTesto&, const std::string&);
+};
+
+constexpr ModoDiScrivere modiDiScrivere[] = {
+    {"string_view", [](TTesto& t, const std::string& x) { t = std::string_view(x); }},
+    {"string", [](TTesto& t, const std::string& x) { t = x; }},
+    {"string temporanea", [](TTesto& t, const std::string& x) { t = std::string(x); }},
+    {"TTesto",
+     [](TTesto& t, const std::string& x) {
+         TTesto altro;
+         altro = x;
+         t = altro;
+     }},
+    {"TTesto spostato",
+     [](TTesto& t, const std::string& x) {
+         TTesto altro;
+         altro = x;
+         t = std::move(altro);
+     }},
+};
+
 TEST(Testo, OgniScritturaTieneIlTestoEsattoDaCortoALungoEIndietro) {
     TTesto t("", 7);
     verificaTesto(t, "", 7);
     for (const std::string& prima : testi()) {
         for (const std::string& x : testi()) {
-            t = prima;
-            std::string copia = x;
+            for (const ModoDiScrivere& modo : modiDiScrivere) {
+                SCOPED_TRACE(modo.nome);
+                t = prima;
+                modo.scrivi(t, x);
+                verificaTesto(t, x, 7);
+            }
             TTesto altro;
             altro = x;
-            t = std::string_view(x);
-            verificaTesto(t, x, 7);
-            t = prima;
-            t = x;
-            verificaTesto(t, x, 7);
-            t = prima;
-            t = std::move(copia);
-            verificaTesto(t, x, 7);
-            t = prima;
-            t = altro;
-            verificaTesto(t, x, 7);
-            t = prima;
-            TTesto spostato = altro;
-            t = std::move(spostato);
-            verificaTesto(t, x, 7);
             verificaTesto(TTesto(altro), x, 0);
+            verificaTesto(TTesto(std::move(altro)), x, 0);
         }
     }
 }
