@@ -113,9 +113,10 @@ public:
     bool scrittoDaRegistrare(const TSimulazione& sim) const;
 
     /// Records an operation that has just ended, with what it wrote since the
-    /// last record: the texts it wrote (some to the same text), the generator
-    /// state and display positions that changed. `messaggio` is an error's
-    /// message.
+    /// last record: the run's quantities it wrote (some to the same text), the
+    /// generator state and display positions that changed. `messaggio` is an
+    /// error's message. A parameter written meanwhile is left to the next
+    /// registraImpostazioni.
     void registraOperazione(TipoEvento tipo, Esito esito, std::string_view messaggio, const TSimulazione& sim);
 
     const TIstantanea& inizio() const { return inizio_; }
@@ -177,7 +178,7 @@ private:
     /// The generator's state and the display's positions that moved since
     /// they were last recorded.
     void registraNumeri(const TSimulazione& sim);
-    /// A Testo event for the text, if it was written.
+    /// A Testo event for the text.
     void registraImpostazione(std::size_t voce, const TTesto& t);
 
     /// Where the numbers start in voci(): the bars, the vehicles, then Seme.
