@@ -92,6 +92,16 @@ std::uint64_t scritti(const Oggetto& o, std::uint64_t nota) {
     return scritti<campi>(o, nota, std::make_index_sequence<campi.size()>{});
 }
 
+/// Calls f(i, text) for each text of `campi` in `o` written after the mark,
+/// in order.
+template <auto& campi, class Oggetto, class F>
+void perOgniScritto(const Oggetto& o, std::uint64_t nota, F&& f) {
+    for (auto m = scritti<campi>(o, nota); m != 0; m &= m - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(m));
+        f(i, o.*campi[i].testo);
+    }
+}
+
 /// Whether any text of `campi` in `o` was written after the mark.
 template <auto& campi, class Oggetto, std::size_t... I>
 bool qualcunoScritto(const Oggetto& o, std::uint64_t nota, std::index_sequence<I...>) {
@@ -234,16 +244,13 @@ void TGiornale::registraTestiScritti(const TSimulazione& sim) {
     // Nothing written anywhere since a mark: nothing to look for.
     const std::uint64_t ora = TTesto::scritture();
     if (ora != quantitaNote_) {
-        for (auto m = scritti<campiStato>(sim.stato, quantitaNote_); m != 0; m &= m - 1) {
-            const auto i = static_cast<std::size_t>(std::countr_zero(m));
-            registraImpostazione(i, sim.stato.*campiStato[i].testo);
-        }
+        perOgniScritto<campiStato>(sim.stato, quantitaNote_,
+                                   [&](std::size_t i, const TTesto& t) { registraImpostazione(i, t); });
     }
     if (ora != parametriNoti_ && qualcunoScritto<campiParametri>(sim.parametri, parametriNoti_)) {
-        for (auto m = scritti<campiParametri>(sim.parametri, parametriNoti_); m != 0; m &= m - 1) {
-            const auto i = static_cast<std::size_t>(std::countr_zero(m));
-            registraImpostazione(campiStato.size() + i, sim.parametri.*campiParametri[i].testo);
-        }
+        perOgniScritto<campiParametri>(sim.parametri, parametriNoti_, [&](std::size_t i, const TTesto& t) {
+            registraImpostazione(campiStato.size() + i, t);
+        });
     }
     quantitaNote_ = parametriNoti_ = ora;
 }
@@ -277,10 +284,8 @@ void TGiornale::registraTesti(const TStatoSimulazione& s) {
     }
     // A long text among them, rare: all of them again, one by one.
     dati_.taglia(inizio);
-    for (auto m = scritti<campiStato>(s, quantitaNote_); m != 0; m &= m - 1) {
-        const auto i = static_cast<std::size_t>(std::countr_zero(m));
-        aggiungiTesto(static_cast<std::uint8_t>(i), s.*campiStato[i].testo);
-    }
+    perOgniScritto<campiStato>(s, quantitaNote_,
+                               [&](std::size_t i, const TTesto& t) { aggiungiTesto(static_cast<std::uint8_t>(i), t); });
 }
 
 void TGiornale::registraNumeri(const TSimulazione& sim) {
@@ -298,17 +303,15 @@ void TGiornale::registraNumeri(const TSimulazione& sim) {
         semeNoto_ = sim.generatore.Seme;
         p = scriviNumero(p, voceSeme, semeNoto_);
     }
-    for (std::size_t i = 0; i < collegati; ++i) {
-        const std::int32_t barra = (t.*collegamenti[i].posizione).barra;
-        std::int32_t& nota = (transitoNoto_.*collegamenti[i].posizione).barra;
-        if (barra != nota) p = scriviNumero(p, primoNumero + i, static_cast<std::uint32_t>(nota = barra));
-    }
-    for (std::size_t i = 0; i < collegati; ++i) {
-        const std::int32_t veicolo = (t.*collegamenti[i].posizione).veicolo;
-        std::int32_t& noto = (transitoNoto_.*collegamenti[i].posizione).veicolo;
-        if (veicolo != noto)
-            p = scriviNumero(p, primoNumero + collegati + i, static_cast<std::uint32_t>(noto = veicolo));
-    }
+    const auto posizioni = [&](std::int32_t TPosizioneTrasporto::*campo, std::size_t primaVoce) {
+        for (std::size_t i = 0; i < collegati; ++i) {
+            const std::int32_t ora = t.*collegamenti[i].posizione.*campo;
+            std::int32_t& nota = transitoNoto_.*collegamenti[i].posizione.*campo;
+            if (ora != nota) p = scriviNumero(p, primaVoce + i, static_cast<std::uint32_t>(nota = ora));
+        }
+    };
+    posizioni(&TPosizioneTrasporto::barra, primoNumero);
+    posizioni(&TPosizioneTrasporto::veicolo, primoNumero + collegati);
     dati_.accorcia(riservati - static_cast<std::size_t>(p - inizio));
 }
 
