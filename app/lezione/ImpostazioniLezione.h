@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the teacher chooses when a lesson is created; it never changes after.
+// What the teacher chooses when a lesson is created; it never changes after
+// (the timer the teacher changes later is an operation of the lesson).
 
 #include <cstdint>
 #include <string>
@@ -27,6 +28,11 @@ struct TImpostazioniLezione {
     RitmoLezione ritmo = RitmoLezione::Libero;
     std::int32_t timer = 0;  ///< seconds a day may wait for its orders; 0 for no limit
     std::string codice;      ///< what the students type to join, in capitals
+    /// Players the lesson takes at once; 0 for no cap (lessons kept before there was one).
+    std::int32_t posti = postiPerDifetto;
+
+    /// Twice a large class: room for reloads and a few guests, not for a flood.
+    static constexpr std::int32_t postiPerDifetto = 120;
 };
 
 }  // namespace sim

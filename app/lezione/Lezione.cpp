@@ -17,6 +17,7 @@ namespace {
 using Tipo = TipoOperazioneLezione;
 
 constexpr std::size_t lunghezzaMassimaNome = 40;
+constexpr std::int64_t timerMassimo = 86400;
 
 bool nomeAccettabile(std::string_view nome) {
     std::size_t caratteri = 0;
@@ -49,7 +50,8 @@ std::optional<std::string> rifiutoTesto(const std::string& testo) {
 
 }  // namespace
 
-TLezione::TLezione(TImpostazioniLezione impostazioni) : impostazioni_(std::move(impostazioni)) {}
+TLezione::TLezione(TImpostazioniLezione impostazioni)
+    : impostazioni_(std::move(impostazioni)), timer_(impostazioni_.timer) {}
 
 bool TLezione::codiceGiusto(std::string_view codice) const {
     codice = senzaSpazi(codice);
@@ -73,7 +75,8 @@ InsiemeRuoli TLezione::vacanti(std::size_t squadra) const {
     const auto posti = postiDellaSquadra(impostazioni_.dimensioneSquadra);
     InsiemeRuoli v = 0;
     for (std::size_t p = 0; p < posti.size(); ++p) {
-        if (!squadre_[squadra].titolari[p]) v |= posti[p];
+        const std::optional<std::size_t>& g = squadre_[squadra].titolari[p];
+        if (!g || giocatori_[*g].assente) v |= posti[p];
     }
     return v;
 }
@@ -96,7 +99,9 @@ std::optional<std::string> TLezione::rifiuto(const TOperazioneLezione& op) const
         case Tipo::Unisciti:
             if (!nomeAccettabile(op.nome)) return "Il nome va da 1 a 40 caratteri, senza caratteri di controllo.";
             if (op.testo.empty() || perToken_.contains(op.testo)) return "Gettone non valido.";
-            if (giocatori_.size() >= limiteGiocatori) return "La lezione è al completo.";
+            if (giocatori_.size() >= limiteGiocatori ||
+                (impostazioni_.posti > 0 && attivi_ >= static_cast<std::size_t>(impostazioni_.posti)))
+                return "La lezione è al completo.";
             return std::nullopt;
         case Tipo::Lascia:
         case Tipo::Rimuovi: return rifiutoGiocatore(op);
@@ -120,6 +125,11 @@ std::optional<std::string> TLezione::rifiuto(const TOperazioneLezione& op) const
             if (op.giorno != squadre_[op.squadra].corsa->giorno() + 1) return "Il giorno è già stato giocato.";
             return rifiutoGioco();
         case Tipo::Termina: return std::nullopt;
+        case Tipo::Assente:
+        case Tipo::Rientra: return rifiutoAssenza(op);
+        case Tipo::Timer:
+            if (op.giorno < 0 || op.giorno > timerMassimo) return "Il tempo va da 0 a 86400 secondi.";
+            return std::nullopt;
     }
     return "Operazione sconosciuta.";
 }
@@ -128,6 +138,14 @@ std::optional<std::string> TLezione::rifiutoGiocatore(const TOperazioneLezione& 
     if (op.giocatore < 0 || static_cast<std::size_t>(op.giocatore) >= giocatori_.size() ||
         !giocatori_[op.giocatore].attivo())
         return "Giocatore sconosciuto.";
+    return std::nullopt;
+}
+
+std::optional<std::string> TLezione::rifiutoAssenza(const TOperazioneLezione& op) const {
+    if (auto r = rifiutoGiocatore(op)) return r;
+    const bool assente = giocatori_[op.giocatore].assente;
+    if (op.tipo == Tipo::Assente && assente) return "Il giocatore è già assente.";
+    if (op.tipo == Tipo::Rientra && !assente) return "Il giocatore non è assente.";
     return std::nullopt;
 }
 
@@ -178,6 +196,9 @@ TEffettiLezione TLezione::applica(const TOperazioneLezione& op) {
             gioca(static_cast<std::size_t>(op.squadra), op.orologio);
             return {{static_cast<std::size_t>(op.squadra)}, false};
         case Tipo::Termina: fase_ = FaseLezione::Finita; return {{}, true};
+        case Tipo::Assente:
+        case Tipo::Rientra: return assenza(op);
+        case Tipo::Timer: timer_ = static_cast<std::int32_t>(op.giorno); return {{}, true};
     }
     return {};
 }
@@ -191,8 +212,9 @@ TEffettiLezione TLezione::unisciti(const TOperazioneLezione& op) {
         if (posto < posti) break;
     }
     if (squadra == squadre_.size()) squadra = nuovaSquadra(op.orologio), posto = 0;
-    giocatori_.push_back({op.nome, op.testo, squadra, posto});
+    giocatori_.push_back({op.nome, op.testo, squadra, posto, false, std::nullopt});
     perToken_.emplace(op.testo, giocatori_.size() - 1);
+    ++attivi_;
     occupa(giocatori_.size() - 1, squadra, posto);
     return {{squadra}, false};
 }
@@ -202,6 +224,8 @@ TEffettiLezione TLezione::esce(std::size_t giocatore, std::uint32_t orologio) {
     libera(giocatore);
     perToken_.erase(giocatori_[giocatore].token);
     giocatori_[giocatore].token.clear();
+    giocatori_[giocatore].assente = false;
+    --attivi_;
     giocaSePronta(squadra, orologio);
     return {{squadra}, false};
 }
@@ -218,10 +242,20 @@ TEffettiLezione TLezione::sposta(const TOperazioneLezione& op) {
 }
 
 TEffettiLezione TLezione::ordine(const TOperazioneLezione& op) {
-    const std::size_t squadra = giocatori_[op.giocatore].squadra;
+    TGiocatore& g = giocatori_[op.giocatore];
+    const std::size_t squadra = g.squadra;
     squadre_[squadra].corsa->invia(*ruoloDelCampo(op.campo), op.testo);
+    g.ultimoOrdine = TUltimoOrdine{op.giorno, op.campo, op.testo};
     giocaSePronta(squadra, op.orologio);
     return {{squadra}, false};
+}
+
+TEffettiLezione TLezione::assenza(const TOperazioneLezione& op) {
+    TGiocatore& g = giocatori_[op.giocatore];
+    g.assente = op.tipo == Tipo::Assente;
+    // The roles of the one who went away may be all the day still waited for.
+    giocaSePronta(g.squadra, op.orologio);
+    return {{g.squadra}, false};
 }
 
 TEffettiLezione TLezione::riparte(std::uint32_t orologio) {
@@ -256,7 +290,7 @@ void TLezione::libera(std::size_t giocatore) {
 
 void TLezione::giocaSePronta(std::size_t squadra, std::uint32_t orologio) {
     if (fase_ != FaseLezione::InCorso || impostazioni_.ritmo != RitmoLezione::Libero) return;
-    // A team with no player left waits: no one would see its days go by.
+    // A team with no player left, or none present, waits: no one would see its days go by.
     if (vacanti(squadra) == tuttiIRuoli || attesi(squadra) != 0) return;
     gioca(squadra, orologio);
 }

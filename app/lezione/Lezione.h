@@ -26,11 +26,19 @@ namespace sim {
 
 enum class FaseLezione : std::uint8_t { Attesa, InCorso, InPausa, Finita };
 
+/// A player's last order accepted.
+struct TUltimoOrdine {
+    std::int64_t giorno = 0;
+    std::string campo, testo;
+};
+
 struct TGiocatore {
     std::string nome;
     std::string token;  ///< empty once it has left or been removed
     std::size_t squadra = 0;
     std::size_t posto = 0;
+    bool assente = false;  ///< its page has been gone too long: the advisor plays its roles
+    std::optional<TUltimoOrdine> ultimoOrdine;
     bool attivo() const { return !token.empty(); }
 };
 
@@ -42,8 +50,8 @@ struct TEffettiLezione {
 
 class TLezione {
 public:
-    /// Players a lesson takes at most.
-    static constexpr std::size_t limiteGiocatori = 2000;
+    /// Players a lesson records at most, those who left included.
+    static constexpr std::size_t limiteGiocatori = 10000;
 
     explicit TLezione(TImpostazioniLezione impostazioni);
 
@@ -58,6 +66,10 @@ public:
     TEffettiLezione applica(const TOperazioneLezione& op);
 
     const std::vector<TGiocatore>& giocatori() const { return giocatori_; }
+    /// The players in the lesson now: joined, and neither left nor removed.
+    std::size_t attivi() const { return attivi_; }
+    /// The seconds a day may wait for its orders, 0 for no limit.
+    std::int32_t timer() const { return timer_; }
     std::optional<std::size_t> giocatoreDelToken(std::string_view token) const;
     /// The roles a player holds; none once it is no longer in the lesson.
     InsiemeRuoli ruoliDi(std::size_t giocatore) const;
@@ -68,7 +80,7 @@ public:
     const std::vector<std::optional<std::size_t>>& titolari(std::size_t squadra) const {
         return squadre_[squadra].titolari;
     }
-    /// The roles of a team that no player holds: the advisor's.
+    /// The roles of a team that no player present holds: the advisor's.
     InsiemeRuoli vacanti(std::size_t squadra) const;
     /// The order fields the team still waits for, as roles; none once its run has ended.
     InsiemeRuoli attesi(std::size_t squadra) const;
@@ -85,9 +97,11 @@ private:
     std::optional<std::string> rifiutoOrdine(const TOperazioneLezione& op) const;
     std::optional<std::string> rifiutoSposta(const TOperazioneLezione& op) const;
     std::optional<std::string> rifiutoGioco() const;
+    std::optional<std::string> rifiutoAssenza(const TOperazioneLezione& op) const;
 
     TEffettiLezione unisciti(const TOperazioneLezione& op);
     TEffettiLezione ordine(const TOperazioneLezione& op);
+    TEffettiLezione assenza(const TOperazioneLezione& op);
     TEffettiLezione sposta(const TOperazioneLezione& op);
     TEffettiLezione esce(std::size_t giocatore, std::uint32_t orologio);
     TEffettiLezione giocaTutte(std::uint32_t orologio);
@@ -103,7 +117,9 @@ private:
 
     TImpostazioniLezione impostazioni_;
     FaseLezione fase_ = FaseLezione::Attesa;
+    std::int32_t timer_ = 0;
     std::vector<TGiocatore> giocatori_;
+    std::size_t attivi_ = 0;
     std::unordered_map<std::string, std::size_t> perToken_;  ///< the players in the lesson
     std::vector<TSquadraLezione> squadre_;
 };

@@ -24,7 +24,14 @@ enum class TipoOperazioneLezione : std::uint8_t {
     Giorno,    ///< the teacher plays the day for every team
     Scadenza,  ///< team `squadra`'s time for day `giorno` ran out
     Termina,
+    // Added later: the stored numbers of those above never change.
+    Assente,   ///< the player's page has been gone too long: the advisor plays its roles until it is back
+    Rientra,   ///< the absent player is back
+    Timer,     ///< the teacher sets the seconds a day may wait to `giorno`, 0 for no limit
 };
+
+/// The last kind of operation: a stored number past it is not an operation.
+inline constexpr TipoOperazioneLezione ultimaOperazioneLezione = TipoOperazioneLezione::Timer;
 
 struct TOperazioneLezione {
     TipoOperazioneLezione tipo{};

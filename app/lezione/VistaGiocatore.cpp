@@ -38,6 +38,21 @@ InsiemeRuoli ordiniVisti(InsiemeRuoli ruoliTenuti) {
 
 }  // namespace
 
+std::string avvisoDellaSquadra(const TLezione& lezione, std::size_t squadra) {
+    std::string avviso;
+    const auto aggiungi = [&](std::string_view frase) {
+        if (frase.empty()) return;
+        if (!avviso.empty()) avviso += ' ';
+        avviso += frase;
+    };
+    for (const std::optional<std::size_t>& g : lezione.titolari(squadra)) {
+        if (g && lezione.giocatori()[*g].assente)
+            aggiungi(lezione.giocatori()[*g].nome + " è assente: gioca il consigliere.");
+    }
+    aggiungi(lezione.squadra(squadra).avviso());
+    return avviso;
+}
+
 std::vector<TTestoCampo> tutteLeQuantita(const TSquadra& squadra) {
     std::vector<TTestoCampo> q;
     q.reserve(campiStato.size());

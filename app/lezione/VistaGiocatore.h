@@ -32,6 +32,10 @@ struct TVistaGiocatore {
 /// orders, which change only when the team plays a day, are left out.
 TVistaGiocatore vistaPer(const TLezione& lezione, std::size_t giocatore, bool delGiorno = true);
 
+/// What the team is told besides its figures: who is absent and played by
+/// the advisor, then what the handlers last reported; empty for nothing.
+std::string avvisoDellaSquadra(const TLezione& lezione, std::size_t squadra);
+
 /// Every quantity of a team's run, in the main window's order.
 std::vector<TTestoCampo> tutteLeQuantita(const TSquadra& squadra);
 

@@ -159,8 +159,47 @@ INSTANTIATE_TEST_SUITE_P(
                     {.tipo = Tipo::Scadenza, .squadra = 0, .giorno = 0},
                     true,
                     "Il giorno è già stato giocato."},
-        CasoRifiuto{"RiprendiSenzaPausa", {.tipo = Tipo::Riprendi}, true, "La lezione non è in pausa."}),
+        CasoRifiuto{"RiprendiSenzaPausa", {.tipo = Tipo::Riprendi}, true, "La lezione non è in pausa."},
+        CasoRifiuto{"RientraChiNonEAssente",
+                    {.tipo = Tipo::Rientra, .giocatore = 0},
+                    true,
+                    "Il giocatore non è assente."},
+        CasoRifiuto{"AssenteSconosciuto", {.tipo = Tipo::Assente, .giocatore = 5}, true, "Giocatore sconosciuto."},
+        CasoRifiuto{"TimerNegativo", {.tipo = Tipo::Timer, .giorno = -1}, true, "Il tempo va da 0 a 86400 secondi."},
+        CasoRifiuto{
+            "TimerDiDueGiorni", {.tipo = Tipo::Timer, .giorno = 172800}, true, "Il tempo va da 0 a 86400 secondi."}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Lezione, UnAssenteLasciaIlPostoAlConsigliereFinCheRientra) {
+    Lezione l(impostazioni(2));
+    l.unisciti("Anna");
+    l.unisciti("Bruno");
+    l.semplice(Tipo::Inizia);
+    ASSERT_EQ(l.ordina(0, "ordine_M", "30"), std::nullopt);
+    EXPECT_EQ(l.lezione.attesi(0), 0b1110u);
+    ASSERT_EQ(l.fa({.tipo = Tipo::Assente, .giocatore = 1}), std::nullopt);
+    EXPECT_EQ(l.squadra(0).giorno(), 1) << "the shops were all the day waited for";
+    EXPECT_EQ(l.lezione.vacanti(0), 0b1110u);
+    EXPECT_EQ(l.fa({.tipo = Tipo::Assente, .giocatore = 1}), "Il giocatore è già assente.");
+    ASSERT_EQ(l.ordina(0, "ordine_M", "30"), std::nullopt);
+    EXPECT_EQ(l.squadra(0).giorno(), 2);
+    ASSERT_EQ(l.fa({.tipo = Tipo::Rientra, .giocatore = 1}), std::nullopt);
+    ASSERT_EQ(l.ordina(0, "ordine_M", "30"), std::nullopt);
+    EXPECT_EQ(l.squadra(0).giorno(), 2) << "back, the shops are awaited again";
+    EXPECT_EQ(l.lezione.giocatori()[0].ultimoOrdine->giorno, 3);
+}
+
+TEST(Lezione, IPostiContanoChiCeOra) {
+    TImpostazioniLezione i = impostazioni(4);
+    i.posti = 2;
+    Lezione l(std::move(i));
+    l.unisciti("Anna");
+    l.unisciti("Bruno");
+    EXPECT_EQ(l.fa({.tipo = Tipo::Unisciti, .testo = "x", .nome = "Carla"}), "La lezione è al completo.");
+    ASSERT_EQ(l.fa({.tipo = Tipo::Lascia, .giocatore = 0}), std::nullopt);
+    l.unisciti("Carla");
+    EXPECT_EQ(l.lezione.attivi(), 2u);
+}
 
 TEST(Lezione, UnNomeDiQuarantaCaratteriAccentatiEAmmesso) {
     Lezione l(impostazioni(4));
@@ -326,6 +365,9 @@ TEST(Lezione, LeStesseOperazioniDannoLaStessaLezioneAncheConLaDomandaCasuale) {
         l.ordina(2, "ordine_M", "70");
         l.fa({.tipo = Tipo::Scadenza, .squadra = 1, .giorno = giorno});
         if (giorno == 4) l.fa({.tipo = Tipo::Lascia, .giocatore = 4});
+        if (giorno == 2) l.fa({.tipo = Tipo::Assente, .giocatore = 1});
+        if (giorno == 5) l.fa({.tipo = Tipo::Rientra, .giocatore = 1});
+        if (giorno == 6) l.fa({.tipo = Tipo::Timer, .giorno = 45});
     }
     TLezione copia(l.lezione.impostazioni());
     for (const TOperazioneLezione& op : l.fatte) {
@@ -339,6 +381,8 @@ TEST(Lezione, LeStesseOperazioniDannoLaStessaLezioneAncheConLaDomandaCasuale) {
             EXPECT_EQ(copia.squadra(s).stato().*c.testo, l.squadra(s).stato().*c.testo) << c.nome;
     }
     EXPECT_NE(l.squadra(0).stato().Profitto, l.squadra(1).stato().Profitto) << "each team seeded by its own clock";
+    EXPECT_EQ(copia.timer(), 45);
+    EXPECT_FALSE(copia.giocatori()[1].assente);
 }
 
 TEST(Lezione, LaPosizioneSegueIlProfittoEDividePariMerito) {
