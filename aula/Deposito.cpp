@@ -84,6 +84,8 @@ std::optional<TImpostazioniLezione> TDeposito::impostazioni() const {
     i.ritmo = v["ritmo"] == "insieme" ? RitmoLezione::Insieme : RitmoLezione::Libero;
     i.timer = v["timer"].toInt();
     i.codice = v["codice"].toStdString();
+    // A lesson kept before there was a cap on its players has none.
+    i.posti = v.contains("posti") ? v["posti"].toInt() : 0;
     return i;
 }
 
@@ -98,6 +100,7 @@ void TDeposito::salvaImpostazioni(const TImpostazioniLezione& i) {
         {"ritmo", i.ritmo == RitmoLezione::Insieme ? "insieme" : "libero"},
         {"timer", QString::number(i.timer)},
         {"codice", qs(i.codice)},
+        {"posti", QString::number(i.posti)},
     };
     QSqlQuery q(d);
     q.prepare("INSERT OR REPLACE INTO lezione(chiave, valore) VALUES(?, ?)");
@@ -143,6 +146,12 @@ void TDeposito::conferma() {
     throw ErroreFile::salvataggio(percorso_.toStdString(), perche);
 }
 
+void TDeposito::annulla() {
+    if (!inSospeso_) return;
+    inSospeso_ = false;
+    db(connessione_).rollback();
+}
+
 std::vector<TOperazioneLezione> TDeposito::operazioni() const {
     QSqlQuery q(db(connessione_));
     q.setForwardOnly(true);
@@ -152,7 +161,7 @@ std::vector<TOperazioneLezione> TDeposito::operazioni() const {
     std::vector<TOperazioneLezione> ops;
     while (q.next()) {
         const int tipo = q.value(0).toInt();
-        if (tipo < 0 || tipo > static_cast<int>(TipoOperazioneLezione::Termina))
+        if (tipo < 0 || tipo > static_cast<int>(ultimaOperazioneLezione))
             throw ErroreFile::apertura(percorso_.toStdString(), "un'operazione sconosciuta");
         ops.push_back({static_cast<TipoOperazioneLezione>(tipo), q.value(1).toLongLong(), q.value(2).toLongLong(),
                        q.value(3).toLongLong(), q.value(4).toLongLong(), ss(q.value(5)), ss(q.value(6)), ss(q.value(7)),

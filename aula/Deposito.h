@@ -11,17 +11,17 @@
 #include <optional>
 #include <vector>
 
+#include "DepositoLezione.h"
 #include "app/lezione/ImpostazioniLezione.h"
-#include "app/lezione/OperazioneLezione.h"
 
 namespace sim {
 
-class TDeposito {
+class TDeposito final : public TDepositoLezione {
 public:
     /// Opens the lesson kept in the folder, or makes it an empty one; throws
     /// ErroreFile when it cannot, or when another host holds it.
     explicit TDeposito(const QString& cartella);
-    ~TDeposito();
+    ~TDeposito() override;
     TDeposito(const TDeposito&) = delete;
     TDeposito& operator=(const TDeposito&) = delete;
 
@@ -29,15 +29,10 @@ public:
     std::optional<TImpostazioniLezione> impostazioni() const;
     void salvaImpostazioni(const TImpostazioniLezione& impostazioni);
 
-    /// Stores the operation, to be committed by `conferma`; throws
-    /// ErroreFile when it cannot.
-    void aggiungi(const TOperazioneLezione& op);
-    /// Commits the operations stored since the last commit. Throws
-    /// ErroreFile when it cannot: then none of them is kept.
-    void conferma();
-    /// Some operation waits for `conferma`.
-    bool inSospeso() const { return inSospeso_; }
-    std::vector<TOperazioneLezione> operazioni() const;
+    void aggiungi(const TOperazioneLezione& op) override;
+    void conferma() override;
+    void annulla() override;
+    std::vector<TOperazioneLezione> operazioni() const override;
 
     /// The database's name in a lesson's folder.
     static constexpr const char* nomeFile = "lezione.sqlite";

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Messaggi.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <vector>
 
 #include "OggettoJson.h"
@@ -14,30 +11,27 @@ namespace sim {
 
 namespace {
 
-QString qs(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-QJsonArray elenco(const std::vector<std::string_view>& nomi) {
-    QJsonArray a;
-    for (std::string_view n : nomi) a.append(qs(n));
-    return a;
-}
-
-QJsonArray nomiDeiRuoli(InsiemeRuoli r) {
-    QJsonArray a;
+std::vector<std::string_view> nomiDeiRuoli(InsiemeRuoli r) {
+    std::vector<std::string_view> nomi;
     for (std::size_t i = 0; i < ruoli.size(); ++i) {
-        if (r >> i & 1u) a.append(qs(ruoli[i].nome));
+        if (r >> i & 1u) nomi.push_back(ruoli[i].nome);
     }
-    return a;
+    return nomi;
 }
 
-/// The team's players and their roles, for the waiting room.
-QJsonArray membri(const TLezione& lezione, std::size_t squadra) {
-    QJsonArray a;
+/// The team's players, their roles and whether they are there.
+std::vector<QByteArray> membri(const TLezione& lezione, std::size_t squadra) {
+    std::vector<QByteArray> m;
     for (const std::optional<std::size_t>& g : lezione.titolari(squadra)) {
         if (!g) continue;
-        a.append(QJsonObject{{"name", qs(lezione.giocatori()[*g].nome)}, {"roles", nomiDeiRuoli(lezione.ruoliDi(*g))}});
+        const TGiocatore& giocatore = lezione.giocatori()[*g];
+        m.push_back(TOggettoJson()
+                        .testo("name", giocatore.nome)
+                        .elenco("roles", nomiDeiRuoli(lezione.ruoliDi(*g)))
+                        .booleano("present", !giocatore.assente)
+                        .chiuso());
     }
-    return a;
+    return m;
 }
 
 const char* fase(FaseLezione f) {
@@ -57,28 +51,22 @@ QByteArray oggettoDiTesti(const std::vector<TTestoCampo>& campi) {
     return o.chiuso();
 }
 
-QByteArray compatto(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
-
-/// An object's members without its braces, to join those of another.
-QByteArray membriJson(const QJsonObject& o) {
-    const QByteArray testo = compatto(o);
-    return testo.mid(1, testo.size() - 2);
-}
-
 }  // namespace
 
 QByteArray messaggioWelcome(const TLezione& lezione, std::size_t giocatore) {
     const TGiocatore& g = lezione.giocatori()[giocatore];
     const InsiemeRuoli r = lezione.ruoliDi(giocatore);
-    return compatto({{"type", "welcome"},
-                     {"version", versioneProtocollo},
-                     {"token", qs(g.token)},
-                     {"team", static_cast<qint64>(g.squadra + 1)},
-                     {"roles", nomiDeiRuoli(r)},
-                     {"fields", elenco(campiDi(r))},
-                     {"view", lezione.impostazioni().vista == VistaLezione::Tutta ? "all" : "own"},
-                     {"duration", lezione.squadra(g.squadra).durata()},
-                     {"timer", lezione.impostazioni().timer}});
+    return TOggettoJson()
+        .testo("type", "welcome")
+        .intero("version", versioneProtocollo)
+        .testo("token", g.token)
+        .intero("team", static_cast<std::int64_t>(g.squadra + 1))
+        .elenco("roles", nomiDeiRuoli(r))
+        .elenco("fields", campiDi(r))
+        .testo("view", lezione.impostazioni().vista == VistaLezione::Tutta ? "all" : "own")
+        .intero("duration", lezione.squadra(g.squadra).durata())
+        .intero("timer", lezione.timer())
+        .chiuso();
 }
 
 QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::optional<int> scadenza) {
@@ -96,7 +84,7 @@ QByteArray statoDelGiorno(const TLezione& lezione, std::size_t giocatore) {
 
 QByteArray statoDeiMembri(const TLezione& lezione, std::size_t squadra) {
     // Beyond version 1's keys, which clients ignore unless they know them.
-    return membriJson({{"members", membri(lezione, squadra)}});
+    return TOggettoJson().elencoOggetti("members", membri(lezione, squadra)).soloMembri();
 }
 
 QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::optional<int> scadenza,
@@ -116,7 +104,7 @@ QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::o
     }
     // Beyond version 1's keys, as members:
     return o.testo("phase", fase(lezione.fase()))
-        .testo("notice", lezione.squadra(squadra).avviso())
+        .testo("notice", avvisoDellaSquadra(lezione, squadra))
         .membri(delGiorno)
         .membri(deiMembri)
         .chiuso();
@@ -133,10 +121,16 @@ QByteArray messaggioEnd(const TLezione& lezione, std::size_t squadra) {
         .chiuso();
 }
 
-QByteArray messaggioError(std::string_view motivo, std::string_view about) {
-    return compatto({{"type", "error"}, {"reason", qs(motivo)}, {"about", qs(about)}});
+QByteArray messaggioError(std::string_view motivo, std::string_view about, std::string_view campo) {
+    TOggettoJson o;
+    o.testo("type", "error").testo("reason", motivo).testo("about", about);
+    // Beyond version 1's keys: the field of the order it answers.
+    if (about == "order" && !campo.empty()) o.testo("field", campo);
+    return o.chiuso();
 }
 
-QByteArray messaggioClosed(std::string_view motivo) { return compatto({{"type", "closed"}, {"reason", qs(motivo)}}); }
+QByteArray messaggioClosed(std::string_view motivo) {
+    return TOggettoJson().testo("type", "closed").testo("reason", motivo).chiuso();
+}
 
 }  // namespace sim

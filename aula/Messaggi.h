@@ -24,13 +24,15 @@ QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::o
 
 /// What changes only when the team plays a day: "quantities" and "last_orders".
 QByteArray statoDelGiorno(const TLezione& lezione, std::size_t giocatore);
-/// What changes only when a player of the team joins, leaves or moves: "members".
+/// What changes only when a player of the team joins, leaves, moves, goes
+/// away or comes back: "members".
 QByteArray statoDeiMembri(const TLezione& lezione, std::size_t squadra);
 /// The state made of those parts and of what changes at every order.
 QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::optional<int> scadenza,
                           const QByteArray& delGiorno, const QByteArray& deiMembri);
 QByteArray messaggioEnd(const TLezione& lezione, std::size_t squadra);
-QByteArray messaggioError(std::string_view motivo, std::string_view about);
+/// `campo`: the field of the order it answers, if it answers one.
+QByteArray messaggioError(std::string_view motivo, std::string_view about, std::string_view campo = {});
 QByteArray messaggioClosed(std::string_view motivo);
 
 }  // namespace sim

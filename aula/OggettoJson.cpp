@@ -98,6 +98,17 @@ TOggettoJson& TOggettoJson::elenco(std::string_view chiave, const std::vector<st
     return *this;
 }
 
+TOggettoJson& TOggettoJson::elencoOggetti(std::string_view chiave, const std::vector<QByteArray>& oggetti) {
+    this->chiave(chiave);
+    testo_ += '[';
+    for (std::size_t i = 0; i < oggetti.size(); ++i) {
+        if (i > 0) testo_ += ',';
+        testo_ += oggetti[i];
+    }
+    testo_ += ']';
+    return *this;
+}
+
 TOggettoJson& TOggettoJson::oggetto(std::string_view chiave, const QByteArray& oggetto) {
     this->chiave(chiave);
     testo_ += oggetto;

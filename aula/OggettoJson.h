@@ -26,6 +26,8 @@ public:
     TOggettoJson& nullo(std::string_view chiave);
     /// An array of strings.
     TOggettoJson& elenco(std::string_view chiave, const std::vector<std::string_view>& valori);
+    /// An array of objects already written.
+    TOggettoJson& elencoOggetti(std::string_view chiave, const std::vector<QByteArray>& oggetti);
     /// A member whose value is an object already written.
     TOggettoJson& oggetto(std::string_view chiave, const QByteArray& oggetto);
     /// The members of another object (its text without braces), as they are.

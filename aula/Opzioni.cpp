@@ -5,12 +5,15 @@
 #include <functional>
 #include <map>
 
+#include "Ascoltatore.h"
+#include "app/lezione/Lezione.h"
+
 namespace sim {
 
 const char* const usoAula =
     "Uso: simulazione-aula [--indirizzo ADDR] [--porta N] [--squadra 1|2|4]\n"
     "                        [--vista own|all] [--ritmo libero|insieme] [--timer S]\n"
-    "                        --cartella DIR FILE.simesercizio\n";
+    "                        [--posti N] [--connessioni N] --cartella DIR FILE.simesercizio\n";
 
 namespace {
 
@@ -49,6 +52,18 @@ const std::map<QString, Lettore>& lettori() {
          [](const QString& t, TOpzioniAula& o) {
              long v = 0;
              return intero(t, 0, 86400, v) && (o.timer = static_cast<std::int32_t>(v), true);
+         }},
+        {"--posti",
+         [](const QString& t, TOpzioniAula& o) {
+             long v = 0;
+             return intero(t, 1, static_cast<long>(TLezione::limiteGiocatori), v) &&
+                    (o.posti = static_cast<std::int32_t>(v), true);
+         }},
+        {"--connessioni",
+         [](const QString& t, TOpzioniAula& o) {
+             long v = 0;
+             return intero(t, 1, static_cast<long>(TAscoltatore::limiteConnessioni), v) &&
+                    (o.connessioniPerIndirizzo = static_cast<int>(v), true);
          }},
         {"--cartella", [](const QString& t, TOpzioniAula& o) { return !(o.cartella = t).isEmpty(); }},
     };

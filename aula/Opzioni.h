@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <variant>
 
+#include "Portineria.h"
 #include "app/lezione/ImpostazioniLezione.h"
 
 namespace sim {
@@ -19,6 +20,8 @@ struct TOpzioniAula {
     VistaLezione vista = VistaLezione::Propria;
     RitmoLezione ritmo = RitmoLezione::Libero;
     std::int32_t timer = 0;
+    std::int32_t posti = TImpostazioniLezione::postiPerDifetto;
+    int connessioniPerIndirizzo = TLimitiIndirizzo{}.connessioni;
     QString cartella;
     QString esercizio;  ///< the exercise file
 };

@@ -1,14 +1,34 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The HTTP side of a lesson's host: the students' page from the program's
-// resources, nothing else, every answer with a policy that lets the page
-// reach only the host itself; /aula is left to the WebSocket.
+// The HTTP side of a lesson's host: what it answers a request. The students'
+// page and its files from the program's resources, to GET and HEAD only,
+// nothing else; /aula, and only /aula, becomes the WebSocket. Every answer,
+// errors included, carries the same headers: a policy that lets the page
+// reach only the host itself, no sniffing of types, nothing kept in a cache.
 
-#include <QHttpServer>
+#include <QByteArray>
+#include <cstdint>
+
+#include "LettoreHttp.h"
 
 namespace sim {
 
-void servePagine(QHttpServer& http);
+enum class DopoRisposta : std::uint8_t {
+    Continua,   ///< the connection waits for the next request
+    Chiudi,     ///< the connection closes once the answer is written
+    WebSocket,  ///< the connection is a WebSocket from the next byte
+};
+
+struct TRispostaHttp {
+    QByteArray testo;  ///< status line, headers and body
+    DopoRisposta dopo = DopoRisposta::Continua;
+};
+
+/// The answer to a request read whole.
+TRispostaHttp rispostaA(const TRichiestaHttp& richiesta);
+
+/// The answer to a head that could not be read (400 or 431); the connection then closes.
+TRispostaHttp rifiutoHttp(int stato);
 
 }  // namespace sim

@@ -30,13 +30,13 @@ std::optional<std::int64_t> intero(const QJsonObject& o, const char* chiave) {
     return n;
 }
 
-TRichiestaRifiutata mancante(const char* chiave, const char* tipo) {
-    return {std::string("Manca o non è valido «") + chiave + "».", tipo};
+TRichiestaRifiutata mancante(const char* chiave, const char* tipo, std::string campo = {}) {
+    return {std::string("Manca o non è valido «") + chiave + "».", tipo, std::move(campo)};
 }
 
 TRichiesta leggiOggetto(const QJsonObject& o) {
     const auto tipo = testo(o, "type");
-    if (!tipo) return TRichiestaRifiutata{"Il messaggio non ha un «type».", {}};
+    if (!tipo) return TRichiestaRifiutata{"Il messaggio non ha un «type».", {}, {}};
     if (*tipo == "join") {
         auto codice = testo(o, "code");
         if (!codice) return mancante("code", "join");
@@ -50,16 +50,16 @@ TRichiesta leggiOggetto(const QJsonObject& o) {
         return TRichiestaRejoin{std::move(*token)};
     }
     if (*tipo == "order") {
-        const auto giorno = intero(o, "day");
-        if (!giorno) return mancante("day", "order");
         auto campo = testo(o, "field");
+        const auto giorno = intero(o, "day");
+        if (!giorno) return mancante("day", "order", campo.value_or(""));
         if (!campo) return mancante("field", "order");
         auto t = testo(o, "text");
-        if (!t) return mancante("text", "order");
+        if (!t) return mancante("text", "order", *campo);
         return TRichiestaOrdine{*giorno, std::move(*campo), std::move(*t)};
     }
     if (*tipo == "leave") return TRichiestaLeave{};
-    return TRichiestaRifiutata{"Tipo di messaggio sconosciuto.", {}};
+    return TRichiestaRifiutata{"Tipo di messaggio sconosciuto.", {}, {}};
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ TRichiesta leggiRichiesta(QByteArrayView frame) {
     QJsonParseError errore{};
     const QJsonDocument documento = QJsonDocument::fromJson(frame.toByteArray(), &errore);
     if (errore.error != QJsonParseError::NoError || !documento.isObject())
-        return TRichiestaRifiutata{"Il messaggio non è un oggetto JSON.", {}};
+        return TRichiestaRifiutata{"Il messaggio non è un oggetto JSON.", {}, {}};
     return leggiOggetto(documento.object());
 }
 

@@ -28,6 +28,7 @@ struct TRichiestaLeave {};
 struct TRichiestaRifiutata {
     std::string motivo;
     std::string about;  ///< the type it answers, when it had a known one
+    std::string campo;  ///< for an order, its field, when it had one
 };
 
 using TRichiesta =

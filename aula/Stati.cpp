@@ -30,8 +30,9 @@ const QByteArray& TStati::delGiorno(const TLezione& lezione, std::size_t giocato
 const QByteArray& TStati::deiMembri(const TLezione& lezione, std::size_t squadra) {
     if (deiMembri_.size() <= squadra) deiMembri_.resize(squadra + 1);
     std::optional<TDeiMembri>& tenuto = deiMembri_[squadra];
-    if (!tenuto || tenuto->titolari != lezione.titolari(squadra))
-        tenuto = TDeiMembri{lezione.titolari(squadra), statoDeiMembri(lezione, squadra)};
+    const InsiemeRuoli vacanti = lezione.vacanti(squadra);
+    if (!tenuto || tenuto->titolari != lezione.titolari(squadra) || tenuto->vacanti != vacanti)
+        tenuto = TDeiMembri{lezione.titolari(squadra), vacanti, statoDeiMembri(lezione, squadra)};
     return tenuto->testo;
 }
 

@@ -4,7 +4,7 @@
 // TStati: the state messages of a lesson's players, made of parts kept from
 // one message to the next. What a player sees of its team's run changes only
 // when the team plays a day, and a team's members only when a player joins,
-// leaves or moves: an order, which sends a state to every player of its team,
+// leaves, moves, goes away or comes back: an order, which sends a state to every player of its team,
 // costs the orders sent and awaited, not the whole view again.
 
 #include <QByteArray>
@@ -32,6 +32,7 @@ private:
     };
     struct TDeiMembri {
         std::vector<std::optional<std::size_t>> titolari;
+        InsiemeRuoli vacanti = 0;  ///< the places vacant or of a player absent
         QByteArray testo;
     };
 

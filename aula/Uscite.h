@@ -1,53 +1,53 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TUscite: what the host tells the players, held back while the operations
-// it answers are not committed, then sent in the order it was said. A
-// player's state is held as the player it is for, once, and built when it is
-// released: the orders of a team read together send each player one state,
-// the last, instead of one per order.
+// TUscite: what the host tells the sessions, held back until the operations
+// it answers are committed, then given out in the order it was said. A
+// session's state is held as a place in that order, once, and built when it
+// is given out: the orders of a team read together send each player one
+// state, the last, instead of one per order.
 
 #include <QByteArray>
-#include <QPointer>
-#include <QWebSocket>
-#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace sim {
 
+/// A session of the host: one connection, numbered from 1 in the order they came.
+using TIdSessione = std::uint64_t;
+
+/// A message for a session, then, if any, the code its socket closes with.
+struct TUscita {
+    TIdSessione sessione = 0;
+    QByteArray testo;
+    std::optional<std::uint16_t> chiusura;
+    friend bool operator==(const TUscita&, const TUscita&) = default;
+};
+
 class TUscite {
 public:
-    /// Milliseconds between deciding to close a socket and closing it.
-    static constexpr int attesaChiusura = 100;
+    /// The session's state and what follows it, built when they are given out.
+    using Stato = std::function<void(TIdSessione, std::vector<TUscita>&)>;
 
-    /// Sends, or holds back while `trattiene`: a message, if any, then a
-    /// close, if any.
-    void manda(QWebSocket* socket, const QByteArray& messaggio,
-               std::optional<QWebSocketProtocol::CloseCode> chiusura = std::nullopt);
-    /// From now on holds back what is sent.
-    void trattiene() { trattiene_ = true; }
-    bool trattenute() const { return trattiene_; }
-    /// While holding back: the player's state is to be sent once released.
-    void rimandaStato(std::size_t giocatore);
-    /// Sends what was held back, to the sockets still there; returns the
-    /// players whose state is to be sent now, in the order they were asked.
-    std::vector<std::size_t> libera();
-    /// Forgets what was held back.
+    void manda(TIdSessione sessione, QByteArray testo, std::optional<std::uint16_t> chiusura = std::nullopt);
+    /// The session's state, at the place first asked since the last `libera`.
+    void stato(TIdSessione sessione);
+    /// What was said since the last call, in order, states built by `statoDi`.
+    std::vector<TUscita> libera(const Stato& statoDi);
+    /// Forgets what was said since the last `libera`.
     void scarta();
+    bool vuote() const { return tenute_.empty(); }
 
 private:
-    struct TUscita {
-        QPointer<QWebSocket> socket;
-        QByteArray messaggio;
-        std::optional<QWebSocketProtocol::CloseCode> chiusura;
+    struct TTenuta {
+        TUscita uscita;
+        bool stato = false;  ///< a place for the session's state
     };
-    static void invia(const TUscita& u);
-
-    bool trattiene_ = false;
-    std::vector<TUscita> trattenute_;
-    std::vector<std::size_t> statiRimandati_;
-    std::vector<bool> rimandato_;  ///< by player
+    std::vector<TTenuta> tenute_;
+    std::unordered_set<TIdSessione> conStato_;
 };
 
 }  // namespace sim

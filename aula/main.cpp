@@ -24,11 +24,12 @@ sim::TImpostazioniLezione impostazioni(const sim::TOpzioniAula& o) {
     i.vista = o.vista;
     i.ritmo = o.ritmo;
     i.timer = o.timer;
+    i.posti = o.posti;
     return i;
 }
 
 int esegui(QCoreApplication& app, const sim::TOpzioniAula& o) {
-    sim::TAula aula(o.cartella, impostazioni(o));
+    sim::TAula aula(o.cartella, impostazioni(o), {.connessioni = o.connessioniPerIndirizzo});
     if (aula.lezione().fase() == sim::FaseLezione::Finita) {
         sim::salvaLezione(aula.lezione(), o.cartella.toStdString());  // ended before: written again
         return 0;

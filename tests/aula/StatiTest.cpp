@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host's states made of kept parts are, after every operation of a
 // lesson and for every player, the very bytes of a state built afresh: days
-// played, orders sent, players joining, leaving and moved, pauses, time
-// running out, the end; in both views.
+// played, orders sent, players joining, leaving, moved, absent and back,
+// pauses, time running out, the end; in both views.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,10 @@ TEST_P(Stati, UgualiAQuelliFattiDaCapo) {
     ASSERT_EQ(l.fa({.tipo = Tipo::Sposta, .giocatore = 2, .squadra = 2, .posto = 1}), std::nullopt);
     ASSERT_EQ(l.fa({.tipo = Tipo::Lascia, .giocatore = 3}), std::nullopt);
     l.unisciti("Elena");
+    // Bruno goes away and comes back.
+    ASSERT_EQ(l.fa({.tipo = Tipo::Assente, .giocatore = 1}), std::nullopt);
+    ASSERT_EQ(l.ordina(0, "ordine_M", "12"), std::nullopt);
+    ASSERT_EQ(l.fa({.tipo = Tipo::Rientra, .giocatore = 1}), std::nullopt);
     l.semplice(Tipo::Pausa);
     l.semplice(Tipo::Riprendi);
     ASSERT_EQ(l.fa({.tipo = Tipo::Scadenza, .squadra = 1, .giorno = l.squadra(1).giorno() + 1}), std::nullopt);

@@ -224,7 +224,7 @@ void TFinestraLezione::aggiornaComandi() {
     const FaseLezione fase = lezione.fase();
     const std::size_t collegati = [&] {
         std::size_t n = 0;
-        for (std::size_t g = 0; g < lezione.giocatori().size(); ++g) n += aula_->presente(g);
+        for (std::size_t g = 0; g < lezione.giocatori().size(); ++g) n += aula_->presenza(g) == Presenza::Collegato;
         return n;
     }();
     fase_->setText(QStringLiteral("%1 · %2 giocatori collegati · %3 squadre")

@@ -25,6 +25,15 @@ QTableWidgetItem* cella(const QString& testo, const QVariant& valore) {
     return c;
 }
 
+QString testoPresenza(Presenza p) {
+    switch (p) {
+        case Presenza::Collegato: return QStringLiteral("collegata");
+        case Presenza::Scollegato: return QStringLiteral("non collegata");
+        case Presenza::Assente: return QStringLiteral("assente: gioca il consigliere");
+    }
+    return {};
+}
+
 }  // namespace
 
 TPannelloGiocatori::TPannelloGiocatori(QWidget* genitore)
@@ -77,9 +86,8 @@ void TPannelloGiocatori::mostra(const TAula& aula) {
         tabella_->setItem(riga, Nome, nome);
         tabella_->setItem(riga, Squadra, cella(QString::number(giocatore.squadra + 1), qulonglong{giocatore.squadra}));
         tabella_->setItem(riga, Ruoli, cella(nomeDeiRuoli(posti[giocatore.posto]), qulonglong{giocatore.posto}));
-        const bool presente = aula.presente(g);
-        tabella_->setItem(riga, Collegamento,
-                          cella(presente ? QStringLiteral("collegata") : QStringLiteral("non collegata"), presente));
+        const Presenza presenza = aula.presenza(g);
+        tabella_->setItem(riga, Collegamento, cella(testoPresenza(presenza), static_cast<int>(presenza)));
         if (prima == g) tabella_->selectRow(riga);
     }
     tabella_->setSortingEnabled(true);
