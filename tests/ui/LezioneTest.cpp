@@ -23,6 +23,7 @@
 #include <iostream>
 
 #include "GiocatoreFinto.h"
+#include "ui/lezione/AvvisoSalvataggio.h"
 #include "Modale.h"
 #include "app/FileEsercizio.h"
 #include "aula/Aula.h"
@@ -190,7 +191,7 @@ private slots:
         QTRY_VERIFY(anna.ultimo("state"));
         bruno.entra(portaMostrata(finestra), codice(finestra), QStringLiteral("Bruno"));
         QTRY_VERIFY(bruno.ultimo("state"));
-        carla.entra(portaMostrata(finestra), codice(finestra), QStringLiteral("Carla"));
+        carla.entra(portaMostrata(finestra), codice(finestra), QStringLiteral("<b>Carla</b>"));
         QTRY_COMPARE(carla.squadra(), 2);
 
         auto* giocatori = finestra.findChild<QTableWidget*>(QStringLiteral("giocatori"));
@@ -220,12 +221,35 @@ private slots:
         QTRY_COMPARE(anna.ultimo("welcome")->value("roles").toArray().size(), 3);
         QCOMPARE(anna.squadra(), 1);
 
-        scegli(QStringLiteral("Carla"));
-        rispondi(QStringLiteral("Rimuovi giocatore"), QMessageBox::Yes);
+        scegli(QStringLiteral("<b>Carla</b>"));
+        QString domanda;
+        prova::quandoAperta([](QWidget* w) { return w->windowTitle() == QStringLiteral("Rimuovi giocatore"); },
+                            [&domanda](QWidget* w) {
+                                auto* box = static_cast<QMessageBox*>(w);
+                                if (box->textFormat() == Qt::PlainText) domanda = box->text();
+                                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                            });
         QTest::mouseClick(pulsante(&finestra, QStringLiteral("Rimuovi")), Qt::LeftButton);
         QTRY_VERIFY(carla.ultimo("closed"));
+        QCOMPARE(domanda, QStringLiteral("Togliere <b>Carla</b> dalla lezione? I suoi ruoli passano al consigliere."));
         QTRY_COMPARE(giocatori->rowCount(), 2);
         QCOMPARE(finestra.aula().lezione().vacanti(1), InsiemeRuoli{0b0001});
+    }
+
+    // The band over the lesson: red while saving fails, green once it works
+    // again until it is closed, and nothing before a failure.
+    void ilSalvataggioCheNonRiesce() {
+        TAvvisoSalvataggio avviso;
+        avviso.mostra(std::nullopt);
+        QVERIFY(avviso.isHidden());
+        avviso.mostra(std::string("disco pieno"));
+        QVERIFY(!avviso.isHidden());
+        QVERIFY(avviso.testo().startsWith(QStringLiteral("Il salvataggio della lezione non riesce (disco pieno)")));
+        QVERIFY(pulsante(&avviso, QStringLiteral("Chiudi"))->isHidden());
+        avviso.mostra(std::nullopt);
+        QCOMPARE(avviso.testo(), QStringLiteral("Il salvataggio funziona di nuovo: gli ordini sono registrati."));
+        QTest::mouseClick(pulsante(&avviso, QStringLiteral("Chiudi")), Qt::LeftButton);
+        QVERIFY(avviso.isHidden());
     }
 
     // In pace "insieme" the teacher plays the day for every team; a role

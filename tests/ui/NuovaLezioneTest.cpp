@@ -23,7 +23,7 @@ namespace sim {
 
 char* toString(const TSceltaLezione& s) {
     const QString testo =
-        QStringLiteral("esercizio=%1 squadra=%2 vista=%3 ritmo=%4 timer=%5 indirizzo=%6:%7 cartella=%8")
+        QStringLiteral("esercizio=%1 squadra=%2 vista=%3 ritmo=%4 timer=%5 posti=%9 indirizzo=%6:%7 cartella=%8")
             .arg(s.fileEsercizio.value_or(QStringLiteral("(parametri attuali)")))
             .arg(s.dimensioneSquadra)
             .arg(static_cast<int>(s.vista))
@@ -31,7 +31,8 @@ char* toString(const TSceltaLezione& s) {
             .arg(s.timer)
             .arg(s.indirizzo.toString())
             .arg(s.porta)
-            .arg(s.cartella);
+            .arg(s.cartella)
+            .arg(s.posti);
     return qstrdup(qPrintable(testo));
 }
 
@@ -218,7 +219,7 @@ private slots:
         for (QWidget* w : giroDelFuoco())
             nomi << (w->objectName().isEmpty() ? w->property("text").toString() : w->objectName());
         QCOMPARE(nomi, (QStringList{"daFile", "fileEsercizio", "sfogliaEsercizio", "squadra", "vista", "ritmo", "timer",
-                                    "indirizzo", "porta", "cartella", "sfogliaCartella", "Crea lezione", "Annulla"}));
+                                    "posti", "indirizzo", "porta", "cartella", "sfogliaCartella", "Crea lezione", "Annulla"}));
     }
 
     void unaSceltaRiletta_data() {
@@ -229,6 +230,7 @@ private slots:
         QTest::addColumn<QString>("voceRitmo");
         QTest::addColumn<RitmoLezione>("ritmo");
         QTest::addColumn<int>("timer");
+        QTest::addColumn<int>("posti");
         QTest::addColumn<QString>("voceIndirizzo");
         QTest::addColumn<QHostAddress>("indirizzo");
         QTest::addColumn<int>("porta");
@@ -242,14 +244,14 @@ private slots:
         const QHostAddress questo(QHostAddress::LocalHost);
         QTest::newRow("uno, tutta la catena, insieme, da un file, in una cartella da creare")
             << "1: ciascuno gioca tutta la catena" << 1 << tutta << VistaLezione::Tutta << insieme
-            << RitmoLezione::Insieme << 90 << "Tutte le interfacce" << QHostAddress(QHostAddress::Any) << 1024 << true
+            << RitmoLezione::Insieme << 90 << 30 << "Tutte le interfacce" << QHostAddress(QHostAddress::Any) << 1024 << true
             << "nuova/lezione";
         QTest::newRow("due, i propri siti, libero, parametri attuali, in una cartella vuota")
             << "2: magazzino; negozi" << 2 << propria << VistaLezione::Propria << libero << RitmoLezione::Libero << 0
-            << locale << questo << 65535 << false << "vuota";
+            << 120 << locale << questo << 65535 << false << "vuota";
         QTest::newRow("quattro, tutta la catena, libero")
             << "4: un ruolo ciascuno" << 4 << tutta << VistaLezione::Tutta << libero << RitmoLezione::Libero << 3600
-            << locale << questo << 8471 << true << "vuota";
+            << 10000 << locale << questo << 8471 << true << "vuota";
     }
 
     // Chosen as a user chooses, and read back once "Crea lezione" accepts it.
@@ -269,6 +271,8 @@ private slots:
         attesa.ritmo = ritmo;
         QFETCH(int, timer);
         attesa.timer = timer;
+        QFETCH(int, posti);
+        attesa.posti = posti;
         QFETCH(QHostAddress, indirizzo);
         attesa.indirizzo = indirizzo;
         QFETCH(int, porta);
@@ -288,6 +292,7 @@ private slots:
         scegli(&d, "ritmo", voceRitmo);
         scegli(&d, "indirizzo", voceIndirizzo);
         scrivi(in<QSpinBox>(&d, "timer"), QString::number(timer));
+        scrivi(in<QSpinBox>(&d, "posti"), QString::number(posti));
         scrivi(in<QSpinBox>(&d, "porta"), QString::number(porta));
         scrivi(in<QLineEdit>(&d, "cartella"), attesa.cartella);
         QTest::mouseClick(creaLezione(&d), Qt::LeftButton);
@@ -316,6 +321,7 @@ private slots:
                                         VistaLezione::Tutta,
                                         RitmoLezione::Insieme,
                                         120,
+                                        45,
                                         indirizzo,
                                         9999,
                                         QStringLiteral("/lezioni/prima")};

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "AndamentoSquadra.h"
+#include "AvvisoSalvataggio.h"
 #include "CodiceQR.h"
 #include "Debriefing.h"
 #include "DialogoSposta.h"
@@ -80,6 +81,8 @@ TFinestraLezione::TFinestraLezione(std::unique_ptr<TAula> aula, const QString& i
     setFont(ingrandito(font(), 1.25));
     auto* centro = new QWidget;
     auto* colonna = new QVBoxLayout(centro);
+    avviso_ = new TAvvisoSalvataggio;
+    colonna->addWidget(avviso_);
     colonna->addWidget(creaInsegna(indirizzo));
     colonna->addWidget(creaComandi());
     schede_ = new QTabWidget;
@@ -97,6 +100,7 @@ TFinestraLezione::TFinestraLezione(std::unique_ptr<TAula> aula, const QString& i
     aggiornamento_.setInterval(intervalloAggiornamento);
     connect(&aggiornamento_, &QTimer::timeout, this, &TFinestraLezione::aggiorna);
     connect(aula_.get(), &TAula::cambiata, this, &TFinestraLezione::aggiornaPresto);
+    connect(aula_.get(), &TAula::salvataggio, this, [this] { avviso_->mostra(aula_->guastoSalvataggio()); });
     connect(giocatori_, &TPannelloGiocatori::richiestaSposta, this, &TFinestraLezione::sposta);
     connect(giocatori_, &TPannelloGiocatori::richiestaRimuovi, this, &TFinestraLezione::rimuovi);
     connect(schede_, &QTabWidget::currentChanged, this, &TFinestraLezione::aggiorna);
@@ -262,10 +266,11 @@ void TFinestraLezione::sposta(std::size_t giocatore) {
 
 void TFinestraLezione::rimuovi(std::size_t giocatore) {
     const QString nome = QString::fromStdString(aula_->lezione().giocatori()[giocatore].nome);
-    const auto risposta = QMessageBox::question(
-        this, QStringLiteral("Rimuovi giocatore"),
-        QStringLiteral("Togliere %1 dalla lezione? I suoi ruoli passano al consigliere.").arg(nome));
-    if (risposta == QMessageBox::Yes)
+    QMessageBox domanda(QMessageBox::Question, QStringLiteral("Rimuovi giocatore"),
+                        QStringLiteral("Togliere %1 dalla lezione? I suoi ruoli passano al consigliere.").arg(nome),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    domanda.setTextFormat(Qt::PlainText);  // a name is shown as typed
+    if (domanda.exec() == QMessageBox::Yes)
         esegui({.tipo = Tipo::Rimuovi, .giocatore = static_cast<std::int64_t>(giocatore)});
 }
 

@@ -22,6 +22,7 @@ class QTableView;
 namespace sim {
 
 class TAndamentoSquadra;
+class TAvvisoSalvataggio;
 class TAula;
 class TCodiceQR;
 class TDebriefing;
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<TAula> aula_;
     TQuadroLezione quadro_;
     QTimer aggiornamento_;
+    TAvvisoSalvataggio* avviso_ = nullptr;
     QWidget* insegna_ = nullptr;
     QLabel* fase_ = nullptr;
     QPushButton* inizia_ = nullptr;

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/lezione/Lezione.h"
 #include "aula/Deposito.h"
 
 namespace sim {
@@ -151,6 +152,7 @@ TNuovaLezione::TNuovaLezione(QWidget* sopra, const QString& cartellaProposta,
       vista_(new QComboBox(this)),
       ritmo_(new QComboBox(this)),
       timer_(new QSpinBox(this)),
+      posti_(new QSpinBox(this)),
       indirizzo_(new QComboBox(this)),
       porta_(new QSpinBox(this)),
       cartella_(new QLineEdit(this)),
@@ -218,11 +220,18 @@ QGroupBox* TNuovaLezione::gruppoSquadre() {
     timer_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // a number, not a line
     timer_->setToolTip(QStringLiteral("Passato questo tempo, i ruoli che non hanno ancora ordinato ordinano 0."));
 
+    posti_->setObjectName(QStringLiteral("posti"));
+    posti_->setRange(1, static_cast<int>(TLezione::limiteGiocatori));
+    posti_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    posti_->setToolTip(QStringLiteral("Oltre questo numero la lezione non accoglie altri: chi entra più volte non "
+                                      "può riempirla."));
+
     auto* modulo = new QFormLayout(gruppo);
     modulo->addRow(QStringLiteral("&Giocatori per squadra:"), squadra_);
     modulo->addRow(QStringLiteral("Ogni giocatore &vede:"), vista_);
     modulo->addRow(QStringLiteral("&Ritmo:"), ritmo_);
     modulo->addRow(QStringLiteral("&Tempo per gli ordini di un giorno:"), timer_);
+    modulo->addRow(QStringLiteral("&Studenti al massimo:"), posti_);
     return gruppo;
 }
 
@@ -265,6 +274,7 @@ void TNuovaLezione::proponi(const TSceltaLezione& scelta) {
     selezionaDato(vista_, static_cast<int>(scelta.vista));
     selezionaDato(ritmo_, static_cast<int>(scelta.ritmo));
     timer_->setValue(scelta.timer);
+    posti_->setValue(scelta.posti);
     selezionaDato(indirizzo_, datoIndirizzo(indirizzoPredefinito(indirizziDellaMacchina())));
     selezionaDato(indirizzo_, datoIndirizzo(scelta.indirizzo));  // when this machine still has it
     porta_->setValue(scelta.porta);
@@ -278,6 +288,7 @@ TSceltaLezione TNuovaLezione::scelta() const {
     s.vista = static_cast<VistaLezione>(vista_->currentData().toInt());
     s.ritmo = static_cast<RitmoLezione>(ritmo_->currentData().toInt());
     s.timer = timer_->value();
+    s.posti = posti_->value();
     s.indirizzo = indirizzo_->currentData().value<QHostAddress>();
     s.porta = static_cast<quint16>(porta_->value());
     s.cartella = percorsoAssoluto(cartella_->text());

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TNuovaLezione: the dialog "Nuova lezione", where the teacher chooses a
-// lesson's exercise, teams, view, pace and timer, the address and port the
+// lesson's exercise, teams, view, pace, timer and seats, the address and port the
 // students reach, and the folder that keeps the lesson. It only collects
 // and checks the choice: "Crea lezione" refuses, with a message and staying
 // open, one that cannot make a lesson.
@@ -55,6 +55,7 @@ private:
     QComboBox* vista_;
     QComboBox* ritmo_;
     QSpinBox* timer_;
+    QSpinBox* posti_;
     QComboBox* indirizzo_;
     QSpinBox* porta_;
     QLineEdit* cartella_;

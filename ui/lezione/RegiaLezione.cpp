@@ -40,6 +40,7 @@ void ricordaScelta(const TSceltaLezione& s) {
     i.setValue(chiaveScelta + "vista", static_cast<int>(s.vista));
     i.setValue(chiaveScelta + "ritmo", static_cast<int>(s.ritmo));
     i.setValue(chiaveScelta + "timer", s.timer);
+    i.setValue(chiaveScelta + "posti", s.posti);
 }
 
 std::optional<TSceltaLezione> sceltaRicordata() {
@@ -51,6 +52,8 @@ std::optional<TSceltaLezione> sceltaRicordata() {
     s.vista = i.value(chiaveScelta + "vista").toInt() == 1 ? VistaLezione::Tutta : VistaLezione::Propria;
     s.ritmo = i.value(chiaveScelta + "ritmo").toInt() == 1 ? RitmoLezione::Insieme : RitmoLezione::Libero;
     s.timer = std::clamp(i.value(chiaveScelta + "timer").toInt(), 0, 3600);
+    s.posti = std::clamp(i.value(chiaveScelta + "posti", TImpostazioniLezione::postiPerDifetto).toInt(), 1,
+                         static_cast<int>(TLezione::limiteGiocatori));
     s.indirizzo = QHostAddress(i.value(chiaveIndirizzo).toString());
     s.porta = static_cast<quint16>(i.value(chiavePorta, 8470).toUInt());
     return s;
@@ -114,6 +117,7 @@ void TRegiaLezione::nuova() {
         i.vista = s.vista;
         i.ritmo = s.ritmo;
         i.timer = s.timer;
+        i.posti = s.posti;
         ricordaScelta(s);
         if (!QDir().mkpath(s.cartella)) {
             QMessageBox::warning(

@@ -19,6 +19,7 @@ struct TSceltaLezione {
     VistaLezione vista = VistaLezione::Propria;
     RitmoLezione ritmo = RitmoLezione::Libero;
     std::int32_t timer = 0;  ///< seconds a day may wait for its orders; 0 for no limit
+    std::int32_t posti = TImpostazioniLezione::postiPerDifetto;  ///< students the lesson takes at once
     QHostAddress indirizzo;  ///< where the host listens, QHostAddress::Any on every interface; null: not chosen yet
     quint16 porta = 8470;
     QString cartella;  ///< absolute; it may not exist yet
