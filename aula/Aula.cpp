@@ -78,7 +78,8 @@ TAula::TAula(const QString& cartella, const std::optional<TImpostazioniLezione>&
     battito_.start(intervalloBattito);
 }
 
-TAula::~TAula() { ascoltatore_->disconnect(this); }
+// The sessions go first: they would tell the engine and the admission, already gone, of their close.
+TAula::~TAula() { delete ascoltatore_; }
 
 quint16 TAula::ascolta(const QHostAddress& indirizzo, quint16 porta) {
     if (!ascoltatore_->listen(indirizzo, porta)) return 0;
