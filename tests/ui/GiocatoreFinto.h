@@ -67,6 +67,8 @@ public:
         return s ? (*s)["day"].toInt() : -1;
     }
     bool aperto() const { return socket_->state() == QAbstractSocket::ConnectedState; }
+    /// The page closed, as a student who walks away closes it.
+    void chiudi() { socket_->close(); }
 
 private:
     void apri(quint16 porta, const QJsonObject& primo) {

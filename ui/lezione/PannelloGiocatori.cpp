@@ -29,7 +29,7 @@ QString testoPresenza(Presenza p) {
     switch (p) {
         case Presenza::Collegato: return QStringLiteral("collegata");
         case Presenza::Scollegato: return QStringLiteral("non collegata");
-        case Presenza::Assente: return QStringLiteral("assente: gioca il consigliere");
+        case Presenza::Assente: return QStringLiteral("assente");
     }
     return {};
 }
@@ -87,7 +87,11 @@ void TPannelloGiocatori::mostra(const TAula& aula) {
         tabella_->setItem(riga, Squadra, cella(QString::number(giocatore.squadra + 1), qulonglong{giocatore.squadra}));
         tabella_->setItem(riga, Ruoli, cella(nomeDeiRuoli(posti[giocatore.posto]), qulonglong{giocatore.posto}));
         const Presenza presenza = aula.presenza(g);
-        tabella_->setItem(riga, Collegamento, cella(testoPresenza(presenza), static_cast<int>(presenza)));
+        QTableWidgetItem* pagina = cella(testoPresenza(presenza), static_cast<int>(presenza));
+        if (presenza == Presenza::Assente)
+            pagina->setToolTip(QStringLiteral("La sua pagina manca da più di 20 secondi: i suoi ruoli li gioca il "
+                                              "consigliere finché non torna."));
+        tabella_->setItem(riga, Collegamento, pagina);
         if (prima == g) tabella_->selectRow(riga);
     }
     tabella_->setSortingEnabled(true);
