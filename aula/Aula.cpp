@@ -90,6 +90,16 @@ std::optional<int> TAula::secondiRimasti(std::size_t squadra) const {
     return motore_.secondiRimasti(squadra, orologio_.elapsed());
 }
 
+std::optional<qint64> TAula::secondiSenzaPagina(std::size_t giocatore) const {
+    const auto via = motore_.viaDa(giocatore);
+    if (!via) return std::nullopt;
+    return (orologio_.elapsed() - *via) / 1000;
+}
+
+qint64 TAula::secondiDelGiorno(std::size_t squadra) const {
+    return (orologio_.elapsed() - motore_.inizioDelGiorno(squadra)) / 1000;
+}
+
 void TAula::messaggio(TIdSessione id, const QByteArray& testo, TipoMessaggio tipo) {
     // A binary message is no JSON object the host reads.
     motore_.riceve(id, leggiRichiesta(tipo == TipoMessaggio::Testo ? testo : QByteArray()), orologio_.elapsed());

@@ -46,6 +46,10 @@ public:
     /// The seconds a team's day may still wait; none without a timer.
     std::optional<int> secondiRimasti(std::size_t squadra) const;
     Presenza presenza(std::size_t giocatore) const { return motore_.presenza(giocatore); }
+    /// The seconds since the player's page went; none while it is there.
+    std::optional<qint64> secondiSenzaPagina(std::size_t giocatore) const;
+    /// The seconds since the team's day began to wait for its orders.
+    qint64 secondiDelGiorno(std::size_t squadra) const;
     /// Why the lesson cannot be saved, while it cannot.
     const std::optional<std::string>& guastoSalvataggio() const { return motore_.guasto(); }
 

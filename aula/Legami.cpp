@@ -48,6 +48,11 @@ std::optional<TIdSessione> TLegami::sessione(std::size_t giocatore) const {
     return giocatore < presenze_.size() ? presenze_[giocatore].sessione : std::nullopt;
 }
 
+std::optional<std::int64_t> TLegami::viaDa(std::size_t giocatore) const {
+    if (giocatore >= presenze_.size() || presenze_[giocatore].sessione) return std::nullopt;
+    return presenze_[giocatore].via;
+}
+
 void TLegami::lega(TIdSessione sessione, std::size_t giocatore) {
     if (const auto prima = this->sessione(giocatore); prima && *prima != sessione) {
         tocca(*prima);

@@ -33,6 +33,8 @@ public:
 
     std::optional<std::size_t> giocatore(TIdSessione sessione) const;
     std::optional<TIdSessione> sessione(std::size_t giocatore) const;
+    /// When the player's last session went; none while it has one.
+    std::optional<std::int64_t> viaDa(std::size_t giocatore) const;
     /// The session is the player's from now; the one it had before is left without a player.
     void lega(TIdSessione sessione, std::size_t giocatore);
     /// The player has no session any more (it left, or was removed); its session has no player.

@@ -67,6 +67,10 @@ public:
     const TLezione& lezione() const { return lezione_; }
     bool haGiocatore(TIdSessione sessione) const { return legami_.giocatore(sessione).has_value(); }
     Presenza presenza(std::size_t giocatore) const;
+    /// When the player's page went; none while it is there.
+    std::optional<std::int64_t> viaDa(std::size_t giocatore) const { return legami_.viaDa(giocatore); }
+    /// When the team's day began to wait for its orders.
+    std::int64_t inizioDelGiorno(std::size_t squadra) const { return scadenze_.inizioDelGiorno(squadra); }
     /// The seconds a team's day may still wait; none without a timer.
     std::optional<int> secondiRimasti(std::size_t squadra, std::int64_t ora) const {
         return scadenze_.secondiRimasti(squadra, ora);

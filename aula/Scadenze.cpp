@@ -10,6 +10,12 @@ void TScadenze::aggiorna(const TLezione& lezione, std::int64_t ora) {
     const std::int32_t timer = lezione.timer();
     scadenze_.resize(lezione.squadre());
     const bool inCorso = lezione.fase() == FaseLezione::InCorso;
+    inizi_.resize(lezione.squadre());
+    for (std::size_t i = 0; i < inizi_.size(); ++i) {
+        const std::int32_t giorno = lezione.squadra(i).giorno();
+        const bool iniziata = lezione.fase() != FaseLezione::Attesa;
+        if (inizi_[i].giorno != giorno || inizi_[i].inCorso != iniziata) inizi_[i] = {giorno, iniziata, ora};
+    }
     for (std::size_t i = 0; i < scadenze_.size(); ++i) {
         TScadenza& s = scadenze_[i];
         if (timer <= 0 || lezione.squadra(i).finita() || lezione.fase() == FaseLezione::Attesa ||

@@ -27,6 +27,8 @@ public:
     void ferma(std::size_t squadra) { scadenze_.at(squadra) = {}; }
     /// The seconds the team's day may still wait; none without a timer.
     std::optional<int> secondiRimasti(std::size_t squadra, std::int64_t ora) const;
+    /// When the team's day began to wait for its orders: the last day played, or the lesson's start.
+    std::int64_t inizioDelGiorno(std::size_t squadra) const { return inizi_.at(squadra).ora; }
 
 private:
     struct TScadenza {
@@ -34,7 +36,13 @@ private:
         std::optional<std::int64_t> quando;  ///< while the lesson runs
         std::optional<std::int64_t> rimasti; ///< while paused
     };
+    struct TInizio {
+        std::int32_t giorno = -1;
+        bool inCorso = false;  ///< the lesson was under way then
+        std::int64_t ora = 0;
+    };
     std::vector<TScadenza> scadenze_;  ///< by team
+    std::vector<TInizio> inizi_;       ///< by team
 };
 
 }  // namespace sim
