@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bar that stays on top while the team plays: the day and the run's
 // length, the team's profit, whom the team still waits for and the seconds
-// the day may still wait. A live region reads the new day and the waiting
-// list to a screen reader.
+// the day may still wait (a player gone for a while said so). A live region
+// reads the new day and the waiting list to a screen reader.
 
-import { scrivi } from './dom.js';
-import { chiSiAspetta, elenco, nomeDeiRuoli } from './testi.js';
+import { nome, riempi, scrivi } from './dom.js';
+import { assente, chiSiAspetta, intercala, nomeDeiRuoli } from './testi.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -30,9 +30,8 @@ export class Barra {
     const giorno = `Giorno ${stato.day} di ${this.benvenuto.duration}`;
     scrivi($('giorno'), giorno);
     scrivi($('profitto-valore'), stato.quantities.Profitto ?? '–');
-    const attesi = chiSiAspetta(stato.waiting, stato.members);
-    const attesa = attesi.length ? `Si aspetta: ${elenco(attesi)}` : 'Tutti gli ordini sono arrivati';
-    scrivi($('attesa'), attesa);
+    riempi($('attesa'), testoDiAttesa(chiSiAspetta(stato.waiting, stato.members)));
+    const attesa = $('attesa').textContent;
     $('pausa').hidden = !stato.paused;
     $('avviso').hidden = !stato.notice;
     scrivi($('avviso'), stato.notice || '');
@@ -58,4 +57,13 @@ export class Barra {
     }
     scrivi($('tempo'), testo);
   }
+}
+
+/** "Si aspetta: Anna (Magazzino) e Bruno (Negozio 1, assente)", the names as elements of their own. */
+function testoDiAttesa(attesi) {
+  if (!attesi.length) return ['Tutti gli ordini sono arrivati'];
+  const chi = attesi.map(({ membro, ruoli }) => (membro
+    ? [nome(membro.name), ` (${ruoli}${assente(membro) ? ', assente' : ''})`]
+    : `posto libero (${ruoli})`));
+  return ['Si aspetta: ', ...intercala(chi).flat()];
 }

@@ -25,13 +25,29 @@ export function svg(tag, attributi = {}, ...figli) {
   return componi(document.createElementNS(SVG, tag), attributi, figli);
 }
 
-/** Shows one of the page's screens (the <section class="schermo">), hiding the others, and what goes with it. */
+/**
+ * Shows one of the page's screens (the <section class="schermo">), hiding the others, and what goes with
+ * it: the elements whose data-schermo names it among the screens they go with.
+ */
 export function mostraSchermo(id) {
   for (const s of document.querySelectorAll('.schermo')) s.hidden = s.id !== id;
-  for (const e of document.querySelectorAll('[data-schermo]')) e.hidden = e.dataset.schermo !== id;
+  for (const e of document.querySelectorAll('[data-schermo]')) {
+    e.hidden = !e.dataset.schermo.split(' ').includes(id);
+  }
+}
+
+/** A player's name, as text, isolated: a name written right to left does not turn the line around it. */
+export function nome(testo) {
+  return el('bdi', { testo });
 }
 
 /** Sets a text only when it changes: an update touches only what moved. */
 export function scrivi(e, testo) {
   if (e.textContent !== testo) e.textContent = testo;
+}
+
+/** As scrivi, with texts and elements: the element's children are set only when the text they make changes. */
+export function riempi(e, parti) {
+  const testo = parti.map((p) => (typeof p === 'string' ? p : p.textContent)).join('');
+  if (e.textContent !== testo) e.replaceChildren(...parti);
 }

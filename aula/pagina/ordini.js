@@ -3,7 +3,8 @@
 // One box per order field the player holds, with its "Invia" and the state
 // of its order. The host answers every order either with an error to its
 // sender or with a state to the team, in the order they came: orders still
-// unanswered wait in a queue, and an error goes to the first of them. An
+// unanswered wait in a queue, and an error goes to the first of them for
+// the field it names (the first of all, from a host that names none). An
 // order typed while the link is down is kept (in the tab, across a reload)
 // and sent when the link returns, if its day is still the one to play.
 
@@ -108,10 +109,11 @@ export class Ordini {
     this.sessione.cambia({ coda: resta });
   }
 
-  /** The host refused the first order still unanswered; false when none was waiting. */
-  rifiutato(motivo) {
-    const ordine = this.inVolo.shift();
-    if (!ordine) return false;
+  /** The host refused the field's first order unanswered (the first of all when no field is said); false if none. */
+  rifiutato(motivo, campo) {
+    const i = campo === undefined ? 0 : this.inVolo.findIndex((x) => x.campo === campo);
+    if (i < 0 || i >= this.inVolo.length) return false;
+    const [ordine] = this.inVolo.splice(i, 1);
     this.rifiuti[ordine.campo] = motivo;
     this.disegna();
     return true;

@@ -15,6 +15,7 @@ import { mostraSala } from './sala.js';
 import { raccogli } from './serie.js';
 import { Sessione } from './sessione.js';
 import { Tabellone } from './tabellone.js';
+import { Uscita } from './uscita.js';
 
 const $ = (id) => document.getElementById(id);
 const NON_RAGGIUNGIBILE =
@@ -23,6 +24,7 @@ const NON_RAGGIUNGIBILE =
 const sessione = new Sessione();
 let benvenuto = null;
 let richiesta = null; // the join form's code and name, until the link is open
+let uscendo = false; // a leave asked, not answered yet
 
 const conn = new Connessione(`${location.protocol === 'https:' ? 'wss' : 'ws'}://${location.host}/aula`, {
   aperta,
@@ -36,6 +38,7 @@ const ingresso = new Ingresso((codice, nome) => {
   richiesta = { codice, nome };
   conn.apri();
 });
+const uscita = new Uscita(esci);
 
 function aperta() {
   if (sessione.token) conn.manda({ type: 'rejoin', token: sessione.token });
@@ -45,6 +48,7 @@ function aperta() {
 function persa(ms) {
   if (!sessione.token) {
     conn.ferma();
+    mostraSchermo('ingresso');
     ingresso.errore(NON_RAGGIUNGIBILE);
     return;
   }
@@ -92,6 +96,7 @@ const azioni = {
     misura(istante, m.day);
   },
   end(m) {
+    uscita.chiudi();
     sessione.cambia({ fine: { messaggio: m, ruoli: benvenuto.roles, durata: benvenuto.duration } });
     mostraFine(sessione.fine, sessione.serie);
     mostraSchermo('fine');
@@ -99,27 +104,53 @@ const azioni = {
   error(m) {
     if (m.about === 'join') {
       conn.ferma();
-      ingresso.errore(m.reason);
+      ingresso.rifiutato(m.reason);
     } else if (m.about === 'rejoin') {
       conn.ferma();
       sessione.dimentica();
       mostraSchermo('ingresso');
       ingresso.errore(`${m.reason} Il tuo posto non c'è più: entra di nuovo con il codice.`);
-    } else if (m.about !== 'order' || !ordini.rifiutato(m.reason)) {
+    } else if (m.about !== 'order' || !ordini.rifiutato(m.reason, m.field)) {
+      if (m.about === 'leave') uscendo = false;
       $('errore-generale').textContent = m.reason;
     }
   },
   closed(m) {
     conn.ferma();
-    if (sessione.fine) return;
-    $('chiuso-motivo').textContent = m.reason;
-    mostraSchermo('chiuso');
+    uscita.chiudi();
+    // Forgotten once the host has let the player go: a leave it refused keeps the place.
+    if (uscendo) {
+      richiesta = null;
+      sessione.dimentica();
+    }
+    uscendo = false;
+    if (!sessione.fine) mostraChiuso(m.reason);
   },
 };
 
 function messaggio(m, istante) {
   if ((m.type === 'state' || m.type === 'end') && !benvenuto) return;
   azioni[m.type]?.(m, istante);
+}
+
+/**
+ * Out of the lesson, and why. The token stays unless the player left: a newer page of the same player
+ * uses it, and "Rientra" takes the place back from there.
+ */
+function mostraChiuso(motivo) {
+  $('chiuso-motivo').textContent = motivo;
+  $('rientra').hidden = !sessione.token;
+  $('altro-nome').textContent = sessione.token ? 'Entra con un altro nome' : 'Entra di nuovo';
+  $('altro-nome').classList.toggle('secondario', Boolean(sessione.token));
+  mostraSchermo('chiuso');
+}
+
+/** Asks to leave the lesson for good; the place is forgotten when the host says it is done. False when there
+ * is no link to ask on. */
+function esci() {
+  if (!conn.manda({ type: 'leave' })) return false;
+  uscendo = true;
+  return true;
 }
 
 function daCapo() {
@@ -131,19 +162,25 @@ function daCapo() {
   $('codice').focus();
 }
 
+/** The screen to start from, as the browser keeps the lesson: its end, the place to take back, or the join form. */
+function comincia() {
+  if (sessione.fine) {
+    mostraFine(sessione.fine, sessione.serie);
+    mostraSchermo('fine');
+  } else if (sessione.token) {
+    mostraSchermo('collegamento');
+    conn.apri();
+  } else {
+    mostraSchermo('ingresso');
+  }
+}
+
+// Another tab may have played on, or left, meanwhile: what it kept is what counts.
 $('rientra').addEventListener('click', () => {
-  mostraSchermo('collegamento');
-  conn.apri();
+  sessione.rileggi();
+  comincia();
 });
 $('altro-nome').addEventListener('click', daCapo);
 $('nuova').addEventListener('click', daCapo);
 
-if (sessione.fine) {
-  mostraFine(sessione.fine, sessione.serie);
-  mostraSchermo('fine');
-} else if (sessione.token) {
-  mostraSchermo('collegamento');
-  conn.apri();
-} else {
-  mostraSchermo('ingresso');
-}
+comincia();

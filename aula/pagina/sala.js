@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The waiting room: the team, its members and their roles, until the
-// teacher starts the lesson.
+// The waiting room: the team, its members (those gone for a while said so)
+// and their roles, until the teacher starts the lesson.
 
-import { el } from './dom.js';
-import { elenco, nomeDeiRuoli, ruoli } from './testi.js';
+import { el, nome } from './dom.js';
+import { assente, elenco, nomeDeiRuoli, ruoli } from './testi.js';
 
 export function mostraSala(benvenuto, stato) {
   const mie = benvenuto.roles;
@@ -12,8 +12,8 @@ export function mostraSala(benvenuto, stato) {
     `Sei nella squadra ${benvenuto.team}. Giochi: ${nomeDeiRuoli(mie)}.`;
   const righe = stato.members.map((m) => {
     const tu = m.roles.includes(mie[0]);
-    return el('li', { class: tu ? 'tuo' : null },
-      el('span', { class: 'chi', testo: m.name }),
+    return el('li', { class: tu ? 'tuo' : assente(m) && 'assente' },
+      el('span', { class: 'chi' }, nome(m.name), assente(m) ? ' (assente)' : null),
       el('span', { class: 'ruoli', testo: nomeDeiRuoli(m.roles) }),
       tu ? el('span', { class: 'etichetta', testo: 'tu' }) : null);
   });

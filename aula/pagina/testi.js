@@ -23,7 +23,10 @@ export function nomeDeiRuoli(tenuti) {
   return elenco(tenuti.map((r) => ruoli[r].nome));
 }
 
-/** "Anna (Negozio 1)" for each player whose orders are still missing; "posto libero" for a role nobody holds. */
+/**
+ * The players whose orders are still missing, each with its roles in a few words ({membro, ruoli}), in
+ * the order of the fields; membro is null for roles nobody holds.
+ */
 export function chiSiAspetta(attesi, membri) {
   const perGiocatore = new Map();
   for (const campo of attesi) {
@@ -31,9 +34,19 @@ export function chiSiAspetta(attesi, membri) {
     const chi = membri.findIndex((m) => m.roles.includes(ruolo));
     perGiocatore.set(chi, [...(perGiocatore.get(chi) ?? []), ruolo]);
   }
-  return [...perGiocatore].map(([chi, r]) => `${chi < 0 ? 'posto libero' : membri[chi].name} (${nomeDeiRuoli(r)})`);
+  return [...perGiocatore].map(([chi, r]) => ({ membro: membri[chi] ?? null, ruoli: nomeDeiRuoli(r) }));
+}
+
+/** A player gone for a while, whose roles the advisor plays (a host that does not say is taken as there). */
+export function assente(membro) {
+  return membro.present === false;
+}
+
+/** The parts with the words between them: [a, ', ', b, ' e ', c]; they may be texts or elements. */
+export function intercala(parti) {
+  return parti.flatMap((p, i) => (i === 0 ? [p] : [i === parti.length - 1 ? ' e ' : ', ', p]));
 }
 
 export function elenco(parti) {
-  return parti.length < 2 ? parti.join('') : `${parti.slice(0, -1).join(', ')} e ${parti[parti.length - 1]}`;
+  return intercala(parti).join('');
 }

@@ -4,13 +4,18 @@
 """The students' page in real browsers (headless chromium through Selenium)
 against simulazione-aula on loopback: a team of four joins and plays five
 days, one player reloading in the middle of a day and one having a text
-refused; the join form's refusals; the whole chain's view, a link lost and
-an order typed meanwhile, sent when the host is back; the network lost
-while the timer plays the day, and the order kept shown as not sent; a
+refused; the join form's refusals, a name already used among them; names
+cleaned as the host cleans them, and teammates' names shown as text, the
+absent ones said so; another tab as the same student, and leaving; the
+whole chain's view, two orders at once each answered in its own box, a link
+lost and an order typed meanwhile, sent when the host is back; the network
+lost while the timer plays the day, and the order kept shown as not sent; a
 host that stops answering, and the link dropped and opened again.
 
 Usage: pagina_test.py SIMULAZIONE_AULA EXERCISE_FILE"""
 
+import json
+import os
 import shutil
 import signal
 import sys
@@ -23,6 +28,7 @@ from studente import Studente
 AULA, ESERCIZIO = sys.argv[1:3]
 CAMPI = ["ordine_M", "ordine_N1", "ordine_N2", "ordine_N3"]
 NOMI = ["Anna", "Bruno", "Carla", "Dario"]
+TABELLA_DEI_NOMI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "file", "nomi.json")
 
 
 class ProvaPagina(unittest.TestCase):
@@ -127,10 +133,80 @@ class ProvaPagina(unittest.TestCase):
             with self.subTest(codice=codice, nome=nome):
                 s.entra(codice, nome)
                 s.attendi_testo("#ingresso-errore", motivo)
+        s.entra(host.codice, "Eva")
+        s.visibile("#sala")
+        s.d.execute_script("localStorage.clear()")  # from here on, another student's browser
+        s.d.refresh()
+        s.entra(host.codice, " eva ")
+        s.attendi_testo("#ingresso-errore", "Nome già usato in questa lezione: scegline un altro.")
+        self.assertEqual(s.trova("#nome").get_attribute("aria-invalid"), "true")
         host.uccidi()  # no lesson at the address any more
         s.entra(host.codice, "Eva")
         s.attendi_testo("#ingresso-errore", "Non riesco a raggiungere la lezione: controlla l'indirizzo, "
                                             "o aspetta che il docente la avvii.")
+
+    def test_i_nomi_come_li_tiene_l_host(self):
+        self.avvia()
+        s = self.studente()
+        with open(TABELLA_DEI_NOMI, encoding="utf-8") as f:
+            righe = json.load(f)
+        esiti = s.d.execute_async_script("""
+            const [righe, fatto] = arguments;
+            import('/nome.js').then(({ nomeDelGiocatore }) => fatto(righe.map((r) => nomeDelGiocatore(r.scritto))));
+            """, righe)
+        for riga, esito in zip(righe, esiti):
+            with self.subTest(scritto=riga["scritto"]):
+                self.assertEqual(esito, {k: v for k, v in riga.items() if k != "scritto"})
+        # Teammates as the waiting room and the bar name them: as text, each name isolated, the absent said so.
+        scritti = s.d.execute_async_script("""
+            const fatto = arguments[0];
+            Promise.all([import('/sala.js'), import('/barra.js')]).then(([{ mostraSala }, { Barra }]) => {
+              const members = [{ name: '<b>Anna</b>', roles: ['M'], present: true },
+                               { name: 'דנה', roles: ['N1'], present: false }];
+              mostraSala({ team: 1, roles: ['M'] }, { members });
+              const barra = new Barra();
+              barra.inizia({ team: 1, roles: ['M'], duration: 30, timer: 0 });
+              barra.aggiorna({ day: 0, quantities: {}, waiting: ['ordine_M', 'ordine_N1'], members,
+                               paused: false, notice: '', deadline: null });
+              const nomi = (id) => [...document.querySelectorAll(`#${id} bdi`)].map((b) => b.textContent);
+              fatto({ sala: [...document.querySelectorAll('#membri .chi')].map((e) => e.textContent),
+                      attesa: document.getElementById('attesa').textContent,
+                      isolati: [nomi('membri'), nomi('attesa')], html: document.querySelectorAll('b').length });
+            });""")
+        self.assertEqual(scritti, {
+            "sala": ["<b>Anna</b>", "דנה (assente)", "Posti liberi"],
+            "attesa": "Si aspetta: <b>Anna</b> (Magazzino) e דנה (Negozio 1, assente)",
+            "isolati": [["<b>Anna</b>", "דנה"]] * 2, "html": 0})
+
+    def test_un_altra_scheda_e_lo_stesso_studente(self):
+        host = self.avvia()
+        s = self.studente()
+        posto = "Sei nella squadra 1. Giochi: Magazzino."  # a new player would be the first shop
+        s.entra(host.codice, "Eva")
+        s.attendi_testo("#sala-squadra", posto)
+        prima = s.d.current_window_handle
+        s.d.switch_to.new_window("tab")
+        s.d.get(host.indirizzo)
+        s.attendi_testo("#sala-squadra", posto)
+        seconda = s.d.current_window_handle
+        s.d.switch_to.window(prima)
+        s.attendi_testo("#chiuso-motivo", "Ripreso da un'altra pagina.")
+        self.assertIsNone(s.testo("#connessione"))  # not trying again
+        s.trova("#rientra").click()  # the place back here, and the other tab is the one closed
+        s.attendi_testo("#sala-squadra", posto)
+        s.d.switch_to.window(seconda)
+        s.attendi_testo("#chiuso-motivo", "Ripreso da un'altra pagina.")
+        s.d.switch_to.window(prima)
+
+        s.trova("#esci").click()  # it only asks
+        s.visibile("#conferma-uscita")
+        self.assertEqual(s.d.switch_to.active_element, s.trova("#esci-no"))
+        s.trova("#esci-si").click()
+        s.attendi_testo("#chiuso-motivo", "Hai lasciato la lezione.")
+        self.assertIsNone(s.testo("#rientra"))
+        s.d.refresh()  # the token is forgotten: the join form, not a rejoin refused
+        s.visibile("#ingresso")
+        self.assertIsNone(s.testo("#ingresso-errore"))
 
     def test_la_catena_intera_e_un_ordine_scritto_senza_linea(self):
         host = self.avvia("--squadra", "1", "--vista", "all")
@@ -146,6 +222,15 @@ class ProvaPagina(unittest.TestCase):
         self.assertEqual(len(s.d.find_elements("css selector", ".nodo.tuo, tr.tuo")), 4)
         self.assertEqual([e.get_attribute("data-campo") for e in s.d.find_elements("css selector", "form.ordine")],
                          CAMPI)
+        # Two boxes sent at once, both in flight before the first answer: each answer finds its own box.
+        s.d.execute_script("""for (const [campo, testo] of arguments[0]) {
+                                document.getElementById(`o-${campo}`).value = testo;
+                                document.querySelector(`form[data-campo="${campo}"]`).requestSubmit();
+                              }""", [["ordine_M", "4"], ["ordine_N1", "x"]])
+        s.attendi_testo("#s-ordine_M", "Inviato: «4»")
+        s.attendi(lambda s: (s.testo("#r-ordine_N1") or "").startswith("Rifiutato: "))
+        self.assertIsNone(s.testo("#r-ordine_M"))
+        self.assertEqual(s.testo("#s-ordine_N1"), "Da inviare")
 
         porta = host.porta
         host.uccidi()
@@ -155,7 +240,7 @@ class ProvaPagina(unittest.TestCase):
         host = self.avvia("--squadra", "1", "--vista", "all", porta=porta)  # the same lesson, from its folder
         s.attendi_testo("#s-ordine_M", "Inviato: «9»")
         self.assertIsNone(s.testo("#connessione"))
-        self.assertTrue(host.stato()[1].rstrip().endswith("ordine_N1 ordine_N2 ordine_N3"))
+        self.assertEqual(host.stato()[1].split(";")[4].strip().strip('"'), "ordine_N1 ordine_N2 ordine_N3")
 
     def test_senza_rete_un_ordine_resta_non_inviato_se_il_giorno_passa(self):
         host = self.avvia("--timer", "3")  # the advisor plays the shops, the timer the missing warehouse
