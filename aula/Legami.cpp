@@ -7,7 +7,7 @@
 namespace sim {
 
 void TLegami::apre(TIdSessione sessione, std::string indirizzo) {
-    sessioni_.emplace(sessione, TSessione{std::move(indirizzo), std::nullopt, false, false});
+    sessioni_.emplace(sessione, TSessione{std::move(indirizzo), std::nullopt, false, std::nullopt});
 }
 
 void TLegami::chiude(TIdSessione sessione, std::int64_t ora) {
@@ -61,7 +61,7 @@ void TLegami::lega(TIdSessione sessione, std::size_t giocatore) {
     tocca(sessione);
     TSessione& s = sessioni_.at(sessione);
     s.giocatore = giocatore;
-    s.fineMandata = false;
+    s.fine.reset();
     toccaPresenza(giocatore);
     presenze_.at(giocatore) = {sessione, 0};
 }

@@ -42,9 +42,10 @@ public:
     /// The players without a session since before `prima`.
     std::vector<std::size_t> senzaSessioneDa(std::int64_t prima) const;
 
-    /// The end of the session's player's run was given out to it.
-    bool fineMandata(TIdSessione sessione) const { return sessioni_.at(sessione).fineMandata; }
-    void segnaFine(TIdSessione sessione) { sessioni_.at(sessione).fineMandata = true; }
+    /// What the end of its player's run last given out to the session said (TMotoreLezione's
+    /// own mark of it); none before one.
+    std::optional<std::int64_t> fineMandata(TIdSessione sessione) const { return sessioni_.at(sessione).fine; }
+    void segnaFine(TIdSessione sessione, std::int64_t fine) { sessioni_.at(sessione).fine = fine; }
 
     /// Players joined: `giocatori` in all, those new without a session since `ora`.
     void adegua(std::size_t giocatori, std::int64_t ora);
@@ -59,7 +60,7 @@ private:
         std::string indirizzo;
         std::optional<std::size_t> giocatore;
         bool chiusa = false;
-        bool fineMandata = false;
+        std::optional<std::int64_t> fine;
     };
     struct TPresenza {
         std::optional<TIdSessione> sessione;

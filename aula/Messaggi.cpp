@@ -66,6 +66,9 @@ QByteArray messaggioWelcome(const TLezione& lezione, std::size_t giocatore) {
         .testo("view", lezione.impostazioni().vista == VistaLezione::Tutta ? "all" : "own")
         .intero("duration", lezione.squadra(g.squadra).durata())
         .intero("timer", lezione.timer())
+        // Beyond version 1's keys:
+        .testo("title", lezione.impostazioni().esercizio.presentazione.titolo)
+        .testo("instructions", lezione.impostazioni().esercizio.presentazione.istruzioni)
         .chiuso();
 }
 
@@ -118,6 +121,9 @@ QByteArray messaggioEnd(const TLezione& lezione, std::size_t squadra) {
         .oggetto("quantities", oggettoDiTesti(tutteLeQuantita(s)))
         .intero("rank", static_cast<std::int64_t>(lezione.posizione(squadra)))
         .intero("teams", static_cast<std::int64_t>(lezione.squadre()))
+        // Beyond version 1's keys: whether the rank may still change.
+        .booleano("final", lezione.fase() == FaseLezione::Finita)
+        .intero("playing", static_cast<std::int64_t>(lezione.inGioco()))
         .chiuso();
 }
 

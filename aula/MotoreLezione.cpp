@@ -225,7 +225,10 @@ void TMotoreLezione::riuscito() {
 }
 
 void TMotoreLezione::applica(const TOperazioneLezione& op, std::int64_t ora) {
+    const std::size_t inGioco = lezione_.inGioco();
     const TEffettiLezione effetti = lezione_.applica(op);
+    // A team more has ended: those ended before have their provisional rank again.
+    if (lezione_.inGioco() != inGioco) notifica({finite(), false});
     legami_.adegua(lezione_.giocatori().size(), ora);
     if (op.tipo == Tipo::Timer) scadenze_.riparte(lezione_, ora);
     scadenze_.aggiorna(lezione_, ora);
@@ -244,6 +247,14 @@ void TMotoreLezione::dopo(const TOperazioneLezione& op, std::int64_t ora) {
     if (op.tipo == Tipo::Sposta) {
         if (const auto s = legami_.sessione(g)) uscite_.manda(*s, messaggioWelcome(lezione_, g));
     }
+}
+
+std::vector<std::size_t> TMotoreLezione::finite() const {
+    std::vector<std::size_t> f;
+    for (std::size_t i = 0; i < lezione_.squadre(); ++i) {
+        if (lezione_.squadra(i).finita()) f.push_back(i);
+    }
+    return f;
 }
 
 void TMotoreLezione::notifica(const TEffettiLezione& effetti) {
@@ -266,9 +277,12 @@ void TMotoreLezione::statoDi(TIdSessione s, std::vector<TUscita>& uscite, std::i
     const std::size_t squadra = lezione_.giocatori()[*g].squadra;
     const bool finita = lezione_.squadra(squadra).finita() || lezione_.fase() == FaseLezione::Finita;
     if (!finita) return uscite.push_back({s, stati_.stato(lezione_, *g, scadenze_.secondiRimasti(squadra, ora)), std::nullopt});
-    if (legami_.fineMandata(s)) return;
-    legami_.segnaFine(s);
-    uscite.push_back({s, stati_.stato(lezione_, *g, std::nullopt), std::nullopt});
+    // The end's rank is final once the lesson is over, and provisional while teams play: given again as they end.
+    const std::optional<std::int64_t> prima = legami_.fineMandata(s);
+    const std::int64_t fine = lezione_.fase() == FaseLezione::Finita ? -1 : static_cast<std::int64_t>(lezione_.inGioco());
+    if (prima == fine) return;
+    if (!prima) uscite.push_back({s, stati_.stato(lezione_, *g, std::nullopt), std::nullopt});
+    legami_.segnaFine(s, fine);
     uscite.push_back({s, messaggioEnd(lezione_, squadra), std::nullopt});
 }
 

@@ -106,6 +106,7 @@ private:
     /// What an operation does to the sessions of the players it touched.
     void dopo(const TOperazioneLezione& op, std::int64_t ora);
     void notifica(const TEffettiLezione& effetti);
+    std::vector<std::size_t> finite() const;
     void statoDi(TIdSessione s, std::vector<TUscita>& uscite, std::int64_t ora);
 
     void giornoScaduto(std::size_t squadra, std::int32_t giorno, std::int64_t ora);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "MotivoOrdine.h"
 #include "model/analisi/Utf8.h"
 #include "model/giorno/Errori.h"
 #include "model/giorno/Numeri.h"
@@ -37,16 +38,6 @@ std::string_view senzaSpazi(std::string_view t) {
 }
 
 char maiuscola(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-/// Why the text is not an order the main window plays: a count, 0 or more.
-std::optional<std::string> rifiutoTesto(const std::string& testo) {
-    try {
-        if (LeggiIntero(testo) < 0) return "Un ordine è un numero intero, 0 o più.";
-    } catch (const ErroreSimulazione& e) {
-        return e.messaggio() + ".";
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -91,6 +82,12 @@ std::size_t TLezione::posizione(std::size_t squadra) const {
     return 1 + static_cast<std::size_t>(std::count_if(squadre_.begin(), squadre_.end(), [&](const TSquadraLezione& s) {
                return s.corsa->profittoInClassifica() > mio;
            }));
+}
+
+std::size_t TLezione::inGioco() const {
+    if (fase_ == FaseLezione::Finita) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(squadre_.begin(), squadre_.end(), [](const TSquadraLezione& s) { return !s.corsa->finita(); }));
 }
 
 std::optional<std::string> TLezione::rifiuto(const TOperazioneLezione& op) const {
@@ -168,7 +165,7 @@ std::optional<std::string> TLezione::rifiutoOrdine(const TOperazioneLezione& op)
         return "Il campo " + utf8Valido(op.campo) + " non è tra i tuoi.";
     const std::int32_t daGiocare = s.giorno() + 1;
     if (op.giorno != daGiocare) return "Si gioca il giorno " + TestoIntero(daGiocare) + ".";
-    return rifiutoTesto(op.testo);
+    return motivoOrdineRifiutato(op.testo);
 }
 
 std::optional<std::string> TLezione::rifiutoSposta(const TOperazioneLezione& op) const {

@@ -86,6 +86,8 @@ public:
     InsiemeRuoli attesi(std::size_t squadra) const;
     /// The team's rank by profit, from 1; equal profits share a rank.
     std::size_t posizione(std::size_t squadra) const;
+    /// The teams whose run goes on; none once the lesson has ended.
+    std::size_t inGioco() const;
 
 private:
     struct TSquadraLezione {

@@ -29,10 +29,10 @@ constexpr InsiemeRuoli posti4[] = {0b0001, 0b0010, 0b0100, 0b1000};
 }  // namespace
 
 const std::array<TRuolo, 4> ruoli = {{
-    {"M", "ordine_M", &S::ordine_M, vistiM, ordiniM},
-    {"N1", "ordine_N1", &S::ordine_N1, vistiN1, ordiniN1},
-    {"N2", "ordine_N2", &S::ordine_N2, vistiN2, ordiniN2},
-    {"N3", "ordine_N3", &S::ordine_N3, vistiN3, ordiniN3},
+    {"M", "Magazzino", "ordine_M", &S::ordine_M, vistiM, ordiniM},
+    {"N1", "Negozio 1", "ordine_N1", &S::ordine_N1, vistiN1, ordiniN1},
+    {"N2", "Negozio 2", "ordine_N2", &S::ordine_N2, vistiN2, ordiniN2},
+    {"N3", "Negozio 3", "ordine_N3", &S::ordine_N3, vistiN3, ordiniN3},
 }};
 
 std::span<const InsiemeRuoli> postiDellaSquadra(int dimensione) {

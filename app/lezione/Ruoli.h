@@ -17,6 +17,7 @@ namespace sim {
 
 struct TRuolo {
     std::string_view nome;                    ///< "M", "N1"...
+    std::string_view parola;                  ///< "Magazzino", "Negozio 1"...: as a student reads it
     std::string_view campo;                   ///< its order field, as the windows name it
     CampoStato ordine;                        ///< the same field
     std::span<const CampoStato> visibili;     ///< what it sees in view "own", besides giorno and Profitto

@@ -34,8 +34,10 @@ void TSquadra::gioca(InsiemeRuoli vacanti, std::uint32_t orologio) {
     orologio_ = orologio;
     finestre_.avviso.clear();
     if (vacanti) gestori_.suggerimentoClick();  // as the automatic run places them
+    aZero_ = 0;
     for (std::size_t i = 0; i < ruoli.size(); ++i) {
         if (vacanti >> i & 1u) continue;
+        if (!inviati_[i]) aZero_ |= 1u << i;
         gestori_.testoDigitato(ruoli[i].ordine, inviati_[i].value_or("0"));
     }
     for (std::size_t i = 0; i < ruoli.size(); ++i) ultimi_[i] = corsa_.sim.stato.*ruoli[i].ordine;

@@ -45,6 +45,9 @@ public:
     /// The roles in `tenuti` whose order is not sent yet.
     InsiemeRuoli mancanti(InsiemeRuoli tenuti) const;
 
+    /// The roles of the last day played that had no order sent and played 0.
+    InsiemeRuoli giocatiAZero() const { return aZero_; }
+
     /// The order texts of the last day played, by role; "" before the first.
     const std::string& ultimoOrdine(const TRuolo& r) const { return ultimi_[indice(r)]; }
 
@@ -70,6 +73,7 @@ private:
     std::uint32_t orologio_ = 0;
     std::array<std::optional<std::string>, 4> inviati_;
     std::array<std::string, 4> ultimi_;
+    InsiemeRuoli aZero_ = 0;
 };
 
 }  // namespace sim

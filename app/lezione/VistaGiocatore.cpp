@@ -49,7 +49,18 @@ std::string avvisoDellaSquadra(const TLezione& lezione, std::size_t squadra) {
         if (g && lezione.giocatori()[*g].assente)
             aggiungi(lezione.giocatori()[*g].nome + " è assente: gioca il consigliere.");
     }
-    aggiungi(lezione.squadra(squadra).avviso());
+    const TSquadra& s = lezione.squadra(squadra);
+    if (const InsiemeRuoli zero = s.giocatiAZero()) {
+        std::vector<std::string> nomi;
+        for (std::size_t i = 0; i < ruoli.size(); ++i) {
+            if (zero >> i & 1u) nomi.push_back("il " + std::string(ruoli[i].parola));
+        }
+        std::string chi;
+        for (std::size_t i = 0; i < nomi.size(); ++i)
+            chi += (i == 0 ? "" : i + 1 == nomi.size() ? " e " : ", ") + nomi[i];
+        aggiungi("Tempo scaduto: il giorno " + std::to_string(s.giorno()) + " è stato giocato con 0 per " + chi + ".");
+    }
+    aggiungi(s.avviso());
     return avviso;
 }
 

@@ -33,7 +33,8 @@ struct TVistaGiocatore {
 TVistaGiocatore vistaPer(const TLezione& lezione, std::size_t giocatore, bool delGiorno = true);
 
 /// What the team is told besides its figures: who is absent and played by
-/// the advisor, then what the handlers last reported; empty for nothing.
+/// the advisor, the roles the last day played at 0 when their time ran out,
+/// then what the handlers last reported; empty for nothing.
 std::string avvisoDellaSquadra(const TLezione& lezione, std::size_t squadra);
 
 /// Every quantity of a team's run, in the main window's order.

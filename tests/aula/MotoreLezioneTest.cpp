@@ -229,9 +229,14 @@ TEST(Motore, ChiSeNeVaDiventaAssenteEIlConsigliereGiocaFinCheTorna) {
 }
 
 TEST(Motore, UnaPaginaNuovaPrendeIlPostoELaVecchiaSiChiude) {
-    Motore m(impostazioni(4));
+    TImpostazioniLezione i = impostazioni(4);
+    i.esercizio.presentazione = {"La catena", "Ordinate poco.\n"};
+    Motore m(std::move(i));
     const TIdSessione prima = m.entra("Anna");
-    const QString token = m.nuovi(prima).front()["token"].toString();
+    const QJsonObject benvenuto = m.nuovi(prima).front();
+    EXPECT_EQ(benvenuto["title"], "La catena");
+    EXPECT_EQ(benvenuto["instructions"], "Ordinate poco.\n");
+    const QString token = benvenuto["token"].toString();
     const TIdSessione dopo = m.apri();
     m.manda(dopo, {{"type", "rejoin"}, {"token", token}});
     m.conferma();
@@ -273,6 +278,46 @@ TEST(Motore, GliIngressiDaUnIndirizzoHannoUnRitmo) {
     EXPECT_FALSE(entraDa("10.0.0.9"));
 }
 
+TEST(Motore, LaPosizioneEProvvisoriaFinoAllaFineEPoiPariMeritoComeNeiRisultati) {
+    Motore m(impostazioni(1, RitmoLezione::Libero, VistaLezione::Propria, esercizioDiProva("2")));
+    const TIdSessione a = m.entra("A"), b = m.entra("B"), c = m.entra("C");
+    ASSERT_EQ(m.comando({.tipo = Tipo::Inizia}), std::nullopt);
+    const auto gioca = [&](TIdSessione s, std::size_t squadra, const QString& testo) {
+        for (int giorno = 1; giorno <= 2; ++giorno) {
+            for (const char* campo : {"ordine_M", "ordine_N1", "ordine_N2", "ordine_N3"})
+                m.manda(s, {{"type", "order"}, {"day", giorno}, {"field", campo}, {"text", testo}});
+            m.conferma();
+        }
+        EXPECT_TRUE(m.lezione().squadra(squadra).finita());
+    };
+    const auto fine = [&](TIdSessione s) {
+        std::optional<QJsonObject> ultima;
+        for (const QJsonObject& o : m.nuovi(s)) {
+            if (o["type"] == "end") ultima = o;
+        }
+        return ultima;
+    };
+    gioca(a, 0, "0");
+    const auto primaFine = fine(a);
+    ASSERT_TRUE(primaFine);
+    EXPECT_EQ((*primaFine)["final"], false);
+    EXPECT_EQ((*primaFine)["playing"], 2);
+    gioca(b, 1, "0");
+    EXPECT_EQ((*fine(a))["playing"], 1) << "an end again, as the others end";
+    gioca(c, 2, "10");
+    ASSERT_EQ(m.comando({.tipo = Tipo::Termina}), std::nullopt);
+    std::vector<qint64> posizioni;
+    for (const TIdSessione s : {a, b, c}) {
+        const auto f = fine(s);
+        ASSERT_TRUE(f) << s;
+        EXPECT_EQ((*f)["final"], true);
+        EXPECT_EQ((*f)["playing"], 0);
+        posizioni.push_back((*f)["rank"].toInteger());
+    }
+    const bool cMeglio = m.lezione().squadra(2).profittoInClassifica() > m.lezione().squadra(0).profittoInClassifica();
+    EXPECT_EQ(posizioni, cMeglio ? (std::vector<qint64>{2, 2, 1}) : (std::vector<qint64>{1, 1, 3}));
+}
+
 TEST(Motore, IlTimerDelDocenteValePerIGiorniDaGiocare) {
     Motore m(impostazioni(4));
     const TIdSessione anna = m.entra("Anna");
@@ -286,7 +331,9 @@ TEST(Motore, IlTimerDelDocenteValePerIGiorniDaGiocare) {
     m.ora += 1;
     m.battito();
     EXPECT_EQ(m.lezione().squadra(0).giorno(), 1);
-    EXPECT_EQ(m.nuovi(anna).back()["deadline"], 30);
+    const QJsonObject dopo = m.nuovi(anna).back();
+    EXPECT_EQ(dopo["deadline"], 30);
+    EXPECT_EQ(dopo["notice"], "Tempo scaduto: il giorno 1 è stato giocato con 0 per il Magazzino.");
     EXPECT_EQ(m.comando({.tipo = Tipo::Timer, .giorno = 90000}), "Il tempo va da 0 a 86400 secondi.");
 }
 

@@ -119,8 +119,8 @@ class ProvaAula(unittest.IsolatedAsyncioTestCase):
         casi = [
             (dict(day=0, field="ordine_M", text="5"), "Si gioca il giorno 1."),
             (dict(day=1, field="ordine_N1", text="5"), "Il campo ordine_N1 non è tra i tuoi."),
-            (dict(day=1, field="ordine_M", text="1,5"), "''1,5'' is not a valid integer value."),
-            (dict(day=1, field="ordine_M", text="-1"), "Un ordine è un numero intero, 0 o più."),
+            (dict(day=1, field="ordine_M", text="1,5"), "«1,5»: scrivi un numero intero di pezzi, senza virgola."),
+            (dict(day=1, field="ordine_M", text="-1"), "«-1»: un ordine non può essere negativo."),
         ]
         for messaggio, motivo in casi:
             with self.subTest(messaggio=messaggio):

@@ -80,7 +80,7 @@ class ProvaPagina(unittest.TestCase):
         for giorno, testi in ordini.items():
             if giorno == 2:
                 g[0].ordina("ordine_M", "1,5")
-                g[0].attendi_testo("#r-ordine_M", "Rifiutato: ''1,5'' is not a valid integer value.")
+                g[0].attendi_testo("#r-ordine_M", "Rifiutato: «1,5»: scrivi un numero intero di pezzi, senza virgola.")
                 self.assertEqual(g[0].testo("#s-ordine_M"), "Da inviare")
             for s, campo, testo in zip(g[:2], CAMPI, testi):
                 s.ordina(campo, testo, con_invio=giorno % 2 == 1)

@@ -12,6 +12,7 @@
 #include "FinestreFinte.h"
 #include "app/Gestori.h"
 #include "app/lezione/Lezione.h"
+#include "app/lezione/MotivoOrdine.h"
 #include "app/lezione/VistaGiocatore.h"
 #include "lezione/LezioneDiProva.h"
 #include "model/corsa/Corsa.h"
@@ -124,9 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{"GiornoFuturo", ordine(0, 2, "ordine_M", "5"), true, "Si gioca il giorno 1."},
         CasoRifiuto{"CampoNonTenuto", ordine(0, 1, "ordine_N1", "5"), true, "Il campo ordine_N1 non è tra i tuoi."},
         CasoRifiuto{"CampoNonDiOrdine", ordine(0, 1, "Profitto", "5"), true, "Il campo Profitto non è tra i tuoi."},
-        CasoRifiuto{"TestoNonNumero", ordine(0, 1, "ordine_M", "1,5"), true, "''1,5'' is not a valid integer value."},
-        CasoRifiuto{"TestoVuoto", ordine(0, 1, "ordine_M", ""), true, "'''' is not a valid integer value."},
-        CasoRifiuto{"Negativo", ordine(0, 1, "ordine_M", "-3"), true, "Un ordine è un numero intero, 0 o più."},
+        CasoRifiuto{"TestoNonNumero",
+                    ordine(0, 1, "ordine_M", "1,5"),
+                    true,
+                    "«1,5»: scrivi un numero intero di pezzi, senza virgola."},
+        CasoRifiuto{"TestoVuoto", ordine(0, 1, "ordine_M", ""), true, "Scrivi un numero prima di inviare."},
+        CasoRifiuto{"Negativo", ordine(0, 1, "ordine_M", "-3"), true, "«-3»: un ordine non può essere negativo."},
         CasoRifiuto{"GiocatoreSconosciuto", ordine(7, 1, "ordine_M", "5"), true, "Giocatore sconosciuto."},
         CasoRifiuto{"NomeVuoto",
                     {.tipo = Tipo::Unisciti, .testo = "x", .nome = ""},
@@ -169,6 +173,35 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{
             "TimerDiDueGiorni", {.tipo = Tipo::Timer, .giorno = 172800}, true, "Il tempo va da 0 a 86400 secondi."}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+struct CasoMotivo {
+    const char* scritto;
+    const char* motivo;  ///< none: the main window plays it
+};
+
+class MotiviDegliOrdini : public testing::TestWithParam<CasoMotivo> {};
+
+TEST_P(MotiviDegliOrdini, InParoleDiUnoStudente) {
+    const auto m = motivoOrdineRifiutato(GetParam().scritto);
+    EXPECT_EQ(m, GetParam().motivo ? std::optional<std::string>(GetParam().motivo) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lezione, MotiviDegliOrdini,
+    testing::Values(CasoMotivo{"abc", "«abc» non è un numero intero."},
+                    CasoMotivo{"1,5", "«1,5»: scrivi un numero intero di pezzi, senza virgola."},
+                    CasoMotivo{"1.000", "«1.000»: scrivi un numero intero di pezzi, senza punto."},
+                    CasoMotivo{"-3", "«-3»: un ordine non può essere negativo."},
+                    CasoMotivo{"123456789012345678901234567890",
+                               "«12345678901234567890…»: il numero è troppo grande per un ordine."},
+                    CasoMotivo{"", "Scrivi un numero prima di inviare."},
+                    CasoMotivo{"   ", "Scrivi un numero prima di inviare."},
+                    CasoMotivo{"1e3", "«1e3» non è un numero intero."},
+                    CasoMotivo{"\xF0\x9F\x98\x80", "«\xF0\x9F\x98\x80» non è un numero intero."},
+                    CasoMotivo{"\xEF\xBC\x91", "«\xEF\xBC\x91» non è un numero intero."},
+                    CasoMotivo{"\t12", "«\t12» non è un numero intero."},
+                    CasoMotivo{"12", nullptr}, CasoMotivo{" 6", nullptr}, CasoMotivo{"0", nullptr},
+                    CasoMotivo{"$A", nullptr}));
 
 TEST(Lezione, UnAssenteLasciaIlPostoAlConsigliereFinCheRientra) {
     Lezione l(impostazioni(2));
