@@ -45,6 +45,13 @@ TProcesso statoProcesso(qint64 pid) {
 
 double secondi(OrologioCarico::duration d) { return std::chrono::duration<double>(d).count(); }
 
+/// Player `i`'s address: on 127.0.0.0/8, all of it loopback, 200 to a /24 from 127.0.1.2 on, so that
+/// none is 127.0.0.1 nor ends in .0, .1 or .255.
+QHostAddress indirizzoDi(std::size_t i, ProvenienzaCarico provenienza) {
+    if (provenienza == ProvenienzaCarico::Uno) return QHostAddress(QHostAddress::LocalHost);
+    return QHostAddress(static_cast<quint32>((127U << 24) | ((i / 200 + 1) << 8) | (i % 200 + 2)));
+}
+
 }  // namespace
 
 TCarico::TCarico(const TOpzioniCarico& opzioni, const QDir& cartella) : opzioni_(opzioni), cartella_(cartella) {
@@ -103,9 +110,10 @@ QString TCarico::esercizio() const {
 }
 
 void TCarico::avviaAula() {
+    QStringList argomenti{"--indirizzo", "127.0.0.1", "--porta", "0", "--squadra", "4"};
+    if (prendePosti()) argomenti << "--posti" << QString::number(opzioni_.giocatori);
     aula_.setProgram(opzioni_.programma);
-    aula_.setArguments({"--indirizzo", "127.0.0.1", "--porta", "0", "--squadra", "4", "--cartella",
-                        cartella_.filePath("lezione"), esercizio()});
+    aula_.setArguments(argomenti << "--cartella" << cartella_.filePath("lezione") << esercizio());
     aula_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(&aula_, &QProcess::readyReadStandardOutput, &ciclo_, &QEventLoop::quit);
     QObject::connect(&aula_, &QProcess::finished, &ciclo_, [this] {
@@ -116,6 +124,13 @@ void TCarico::avviaAula() {
         if (e == QProcess::FailedToStart) guasto(opzioni_.programma + ": " + aula_.errorString());
     });
     aula_.start();
+}
+
+bool TCarico::prendePosti() const {
+    QProcess uso;
+    uso.start(opzioni_.programma, {"--help"});
+    uso.waitForFinished(attesaAula);
+    return uso.readAllStandardOutput().contains("--posti");
 }
 
 QString TCarico::uscita() const {
@@ -136,7 +151,8 @@ std::pair<QUrl, QString> TCarico::primaRiga() {
 void TCarico::entrano(const QUrl& url, const QString& codice) {
     for (std::size_t primo = 0; primo < giocatori_.size(); primo += insieme) {
         const std::size_t ultimo = std::min(giocatori_.size(), primo + insieme);
-        for (std::size_t i = primo; i < ultimo; ++i) giocatori_[i]->entra(url, codice);
+        for (std::size_t i = primo; i < ultimo; ++i)
+            giocatori_[i]->entra(url, codice, indirizzoDi(i, opzioni_.provenienza));
         aspetta([this, ultimo] { return entrati_ == ultimo; });
     }
 }

@@ -3,9 +3,11 @@
 #pragma once
 // TCarico: a whole lesson played against simulazione-aula over loopback, on
 // one event loop. It starts the host with the test exercise lengthened to
-// the days wanted, joins the players fifty at a time, starts the lesson,
-// waits for every team's run to end and ends the lesson. It measures the
-// host (CPU time while the teams play, peak memory) and the players' delays.
+// the days wanted and a seat for every player, joins the players fifty at a
+// time, each from an address of its own on 127.0.0.0/8 (the host caps what
+// one address may take), starts the lesson, waits for every team's run to
+// end and ends the lesson. It measures the host (CPU time while the teams
+// play, peak memory) and the players' delays.
 
 #include <QDir>
 #include <QEventLoop>
@@ -13,6 +15,7 @@
 #include <QString>
 #include <QUrl>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,11 +26,18 @@
 
 namespace sim {
 
+/// Where the players connect from.
+enum class ProvenienzaCarico : std::uint8_t {
+    Molti,  ///< each from an address of its own, as a class's devices
+    Uno,    ///< all from 127.0.0.1, as for a host without caps per address
+};
+
 struct TOpzioniCarico {
     QString programma;  ///< simulazione-aula
     int giocatori = 1000;
     int giorni = 200;
     QString dove;  ///< where the scratch folder goes; empty: the system's
+    ProvenienzaCarico provenienza = ProvenienzaCarico::Molti;
 };
 
 struct TRisultatoCarico {
@@ -42,6 +52,9 @@ struct TRisultatoCarico {
 
 class TCarico {
 public:
+    /// The players that have an address each: 127.0.(i / 200 + 1).(i % 200 + 2) for player i.
+    static constexpr int indirizziDiversi = 255 * 200;
+
     /// The lesson goes in `cartella`: the exercise and the host's folder.
     TCarico(const TOpzioniCarico& opzioni, const QDir& cartella);
     ~TCarico();
@@ -68,6 +81,8 @@ private:
     /// Writes the exercise lengthened to the days wanted; its path.
     QString esercizio() const;
     void avviaAula();
+    /// Whether the host takes --posti: one from before the cap on seats does not, and its usage says so.
+    bool prendePosti() const;
     /// How the host ended.
     QString uscita() const;
     /// The URL of the lesson's WebSocket and the lesson's code.

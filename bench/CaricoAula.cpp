@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // carico_aula: load on the lesson host, simulated players in teams of four.
 //
-// Starts simulazione-aula on 127.0.0.1 with a scratch folder and the test
-// exercise lengthened to --giorni days, connects --giocatori players, starts
-// the lesson, and has every player order for its field as soon as its state
-// asks for it (at most two frames in 200 ms, half the host's limit), until
-// every team's run has ended. Reports, per team-day, the
-// time from the team's last order sent to the moment every player of the
-// team holds the next day's state (p50, p95, p99, max), the host's peak
+// Starts simulazione-aula on 127.0.0.1 with a scratch folder, the test
+// exercise lengthened to --giorni days and a seat for every player,
+// connects --giocatori players, each from an address of its own on loopback
+// (--indirizzi uno: all from 127.0.0.1, for a host without caps per
+// address), starts the lesson, and has every player order for its field as
+// soon as its state asks for it (at most two frames in 200 ms, half the
+// host's limit), until every team's run has ended. Reports, per team-day,
+// the time from the team's last order sent to the moment every player of
+// the team holds the next day's state (p50, p95, p99, max), the host's peak
 // memory, its CPU time per team-day and the wall time. The players share
 // one thread and one event loop, so that they take little of the machine
 // that the host runs on.
@@ -38,13 +40,19 @@ using sim::TOpzioniCarico;
 using sim::TRisultatoCarico;
 
 const char* const uso =
-    "Uso: carico_aula --programma SIMULAZIONE-AULA [--giocatori N] [--giorni N] [--dove CARTELLA]\n";
+    "Uso: carico_aula --programma SIMULAZIONE-AULA [--giocatori N] [--giorni N] [--dove CARTELLA]\n"
+    "                 [--indirizzi molti|uno]\n";
 const char* const obiettivi = "obiettivi: p95 < 50 ms, p99 < 100 ms, memoria di picco < 300 MB";
 
 bool intero(const QString& testo, int& valore) {
     bool ok = false;
     valore = testo.toInt(&ok);
     return ok;
+}
+
+bool provenienza(const QString& testo, sim::ProvenienzaCarico& valore) {
+    valore = testo == "uno" ? sim::ProvenienzaCarico::Uno : sim::ProvenienzaCarico::Molti;
+    return testo == "uno" || testo == "molti";
 }
 
 std::variant<TOpzioniCarico, QString> leggiOpzioni(const QStringList& argomenti) {
@@ -57,6 +65,7 @@ std::variant<TOpzioniCarico, QString> leggiOpzioni(const QStringList& argomenti)
                         : a == "--dove"      ? (o.dove = v, true)
                         : a == "--giocatori" ? intero(v, o.giocatori)
                         : a == "--giorni"    ? intero(v, o.giorni)
+                        : a == "--indirizzi" ? provenienza(v, o.provenienza)
                                              : false;
         if (!ok) return "argomento non valido: " + a + " " + v;
     }
@@ -105,8 +114,9 @@ void controllaFile(const QDir& cartella, std::size_t squadre) {
 
 void rapporto(const TOpzioniCarico& o, const QDir& cartella, TRisultatoCarico r) {
     const auto giorniSquadra = r.squadre * static_cast<std::size_t>(o.giorni);
-    std::printf("giocatori %d, squadre %zu, giorni %d, cartella su %s\n", o.giocatori, r.squadre, o.giorni,
-                qPrintable(fileSystem(QFileInfo(cartella.path()).canonicalFilePath())));
+    std::printf("giocatori %d (%s), squadre %zu, giorni %d, cartella su %s\n", o.giocatori,
+                o.provenienza == sim::ProvenienzaCarico::Uno ? "tutti da 127.0.0.1" : "un indirizzo ciascuno",
+                r.squadre, o.giorni, qPrintable(fileSystem(QFileInfo(cartella.path()).canonicalFilePath())));
     if (r.ritardi.size() != giorniSquadra)
         throw std::runtime_error("misurati " + std::to_string(r.ritardi.size()) + " giorni di squadra su " +
                                  std::to_string(giorniSquadra));
@@ -152,6 +162,10 @@ int main(int argc, char** argv) {
     const TOpzioniCarico& o = std::get<TOpzioniCarico>(opzioni);
     if (o.giocatori < 1 || o.giorni < 1) {
         std::cerr << "--giocatori e --giorni: almeno 1\n";
+        return 1;
+    }
+    if (o.provenienza == sim::ProvenienzaCarico::Molti && o.giocatori > sim::TCarico::indirizziDiversi) {
+        std::cerr << "--giocatori: al più " << sim::TCarico::indirizziDiversi << " da indirizzi diversi\n";
         return 1;
     }
     try {

@@ -16,11 +16,10 @@ QString testoOrdine(const QString& campo) { return campo == QLatin1String("ordin
 }  // namespace
 
 TGiocatoreCarico::TGiocatoreCarico(std::size_t numero, TCarico& carico) : numero_(numero), carico_(carico) {
-    QObject::connect(&socket_, &QWebSocket::textMessageReceived, &socket_,
-                     [this](const QString& testo) { riceve(testo); });
-    QObject::connect(&socket_, &QWebSocket::disconnected, &socket_, [this] { chiuso(); });
-    QObject::connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &socket_, [this] {
-        if (!carico_.chiusa()) guasto("connessione persa: " + socket_.errorString());
+    QObject::connect(&socket_, &TClienteWs::testo, &socket_, [this](const QByteArray& testo) { riceve(testo); });
+    QObject::connect(&socket_, &TClienteWs::chiuso, &socket_, [this] { chiuso(); });
+    QObject::connect(&socket_, &TClienteWs::guasto, &socket_, [this](const QString& perche) {
+        if (!carico_.chiusa()) guasto(perche);
     });
     freno_.setSingleShot(true);
     freno_.setTimerType(Qt::PreciseTimer);
@@ -30,17 +29,17 @@ TGiocatoreCarico::TGiocatoreCarico(std::size_t numero, TCarico& carico) : numero
     });
 }
 
-void TGiocatoreCarico::entra(const QUrl& url, const QString& codice) {
+void TGiocatoreCarico::entra(const QUrl& url, const QString& codice, const QHostAddress& locale) {
     const QJsonObject join{{"type", "join"}, {"code", codice}, {"name", QString("Giocatore %1").arg(numero_ + 1)}};
-    QObject::connect(&socket_, &QWebSocket::connected, &socket_, [this, join] { manda(join); });
-    socket_.open(url);
+    QObject::connect(&socket_, &TClienteWs::aperto, &socket_, [this, join] { manda(join); });
+    socket_.apri(url, locale);
 }
 
-void TGiocatoreCarico::riceve(const QString& testo) {
-    const QJsonObject m = QJsonDocument::fromJson(testo.toUtf8()).object();
+void TGiocatoreCarico::riceve(const QByteArray& testo) {
+    const QJsonObject m = QJsonDocument::fromJson(testo).object();
     const QString tipo = m["type"].toString();
     const auto fuoriPosto = [&](const char* atteso) {
-        guasto(QString("%1, arrivato %2").arg(atteso, testo.left(200)));
+        guasto(QString("%1, arrivato %2").arg(atteso, QString::fromUtf8(testo.left(200))));
     };
     if (!squadra_) return tipo == "welcome" ? accolto(m) : fuoriPosto("atteso welcome");
     if (giorno_ < 0) {
@@ -102,7 +101,7 @@ void TGiocatoreCarico::ordina(qsizetype campo) {
 }
 
 void TGiocatoreCarico::manda(const QJsonObject& messaggio, int giorno) {
-    inAttesa_.push_back({QString::fromUtf8(QJsonDocument(messaggio).toJson(QJsonDocument::Compact)), giorno});
+    inAttesa_.push_back({QJsonDocument(messaggio).toJson(QJsonDocument::Compact), giorno});
     svuota();
 }
 
@@ -128,12 +127,11 @@ void TGiocatoreCarico::mandaPrimo() {
     // The order's moment is taken before it goes out, and it goes out now,
     // not at the event loop's next turn.
     if (invio.giorno > 0) squadra_->inviato(invio.giorno, invii_.back());
-    socket_.sendTextMessage(invio.frame);
-    socket_.flush();
+    socket_.manda(invio.frame);
 }
 
 void TGiocatoreCarico::chiuso() {
-    if (!carico_.chiusa()) return guasto(QString("connessione persa (codice %1)").arg(socket_.closeCode()));
+    if (!carico_.chiusa()) return guasto(QString("connessione persa (codice %1)").arg(socket_.codiceChiusura()));
     carico_.chiuso();
 }
 

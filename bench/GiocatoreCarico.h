@@ -2,21 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGiocatoreCarico: a simulated player of the load generator. A WebSocket
-// client that joins the lesson and, while it is played, orders for each of
-// its fields as soon as a state asks for it, until its team's run ends. Its
-// frames go out well below the rate at which the host closes a socket.
+// client that joins the lesson from an address of its own and, while it is
+// played, orders for each of its fields as soon as a state asks for it,
+// until its team's run ends. Its frames go out well below the rate at which
+// the host closes a socket.
 
+#include <QByteArray>
+#include <QHostAddress>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
-#include <QWebSocket>
 #include <chrono>
 #include <cstddef>
 #include <deque>
 #include <vector>
 
+#include "ClienteWs.h"
 #include "SquadraCarico.h"
 
 namespace sim {
@@ -38,16 +41,16 @@ public:
     TGiocatoreCarico(const TGiocatoreCarico&) = delete;
     TGiocatoreCarico& operator=(const TGiocatoreCarico&) = delete;
 
-    /// Connects and joins; the load learns when its first state comes.
-    void entra(const QUrl& url, const QString& codice);
+    /// Connects from `locale` and joins; the load learns when its first state comes.
+    void entra(const QUrl& url, const QString& codice, const QHostAddress& locale);
 
 private:
     struct TInvio {
-        QString frame;
+        QByteArray frame;
         int giorno = 0;  ///< of the order it carries, 0 for none
     };
 
-    void riceve(const QString& testo);
+    void riceve(const QByteArray& testo);
     void accolto(const QJsonObject& welcome);
     void gioca(const QJsonObject& state);
     void finisce(const QJsonObject& end);
@@ -63,7 +66,7 @@ private:
 
     std::size_t numero_;
     TCarico& carico_;
-    QWebSocket socket_;
+    TClienteWs socket_;
     QStringList campi_;
     std::vector<int> ordinatoPer_;  ///< by field: the last day ordered for
     int durata_ = 0;

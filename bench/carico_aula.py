@@ -3,13 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Load on the lesson host: simulated players in teams of four.
 
-Starts simulazione-aula on 127.0.0.1 with a scratch folder and the test
-exercise lengthened to --giorni days, connects --giocatori players, starts
-the lesson, and has every player order for its field as soon as its state
-asks for it, until every team's run has ended. Reports, per team-day, the
-time from the team's last order sent to the moment every player of the team
-holds the next day's state (p50, p95, p99, max), the host's peak memory, its
-CPU time per team-day and the wall time.
+Starts simulazione-aula on 127.0.0.1 with a scratch folder, the test
+exercise lengthened to --giorni days and a seat for every player, connects
+--giocatori players, each from an address of its own on loopback
+(--indirizzi uno: all from 127.0.0.1, for a host without caps per address),
+starts the lesson, and has every player order for its field as soon as its
+state asks for it, until every team's run has ended. Reports, per team-day,
+the time from the team's last order sent to the moment every player of the
+team holds the next day's state (p50, p95, p99, max), the host's peak
+memory, its CPU time per team-day and the wall time.
 
 Exit status 1 on a protocol fault (an error, a lost socket, a day out of
 order, a host that fails), never on timing: the goals are reported only.
@@ -25,6 +27,7 @@ import pathlib
 import resource
 import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -38,6 +41,14 @@ OBIETTIVI = "obiettivi: p95 < 50 ms, p99 < 100 ms, memoria di picco < 300 MB"
 # the host's own delays and without bursts of frames all at once.
 FRAME_PER_FINESTRA, FINESTRA = 2, 0.2
 ORDINE = {"ordine_M": "60", "ordine_N1": "5", "ordine_N2": "5", "ordine_N3": "5"}
+# The host caps what one address may take; the whole of 127.0.0.0/8 is
+# loopback, so each player has an address of its own, 200 to a /24.
+INDIRIZZI_DIVERSI = 255 * 200
+
+
+def indirizzo(numero, indirizzi):
+    """Player `numero`'s source address: from 127.0.1.2 on, never 127.0.0.1 nor .0, .1 or .255."""
+    return "127.0.0.1" if indirizzi == "uno" else f"127.0.{numero // 200 + 1}.{numero % 200 + 2}"
 
 
 class ErroreProtocollo(Exception):
@@ -82,8 +93,9 @@ class Giocatore:
         self.invii = collections.deque()
         self.finito = asyncio.Event()
 
-    async def entra(self, url, codice):
-        self.ws = await websockets.connect(url, ping_interval=None, max_queue=None, compression=None)
+    async def entra(self, url, codice, locale):
+        self.ws = await websockets.connect(url, ping_interval=None, max_queue=None, compression=None,
+                                           local_addr=(locale, 0))
         await self.manda({"type": "join", "code": codice, "name": f"Giocatore {self.numero + 1}"})
         welcome = self.leggi(await self.ws.recv(), "welcome")
         self.campi = welcome["fields"]
@@ -197,14 +209,21 @@ def percentile(valori, p):
     return ordinati[max(0, math.ceil(p / 100 * len(ordinati)) - 1)]
 
 
-async def entrano(giocatori, url, codice, insieme=50):
+async def entrano(giocatori, url, codice, indirizzi, insieme=50):
     for i in range(0, len(giocatori), insieme):
-        await asyncio.gather(*(g.entra(url, codice) for g in giocatori[i : i + insieme]))
+        insieme_ora = giocatori[i : i + insieme]
+        await asyncio.gather(*(g.entra(url, codice, indirizzo(g.numero, indirizzi)) for g in insieme_ora))
+
+
+def prende_posti(programma):
+    """Whether the host takes --posti: one from before the cap on seats does not, and its usage says so."""
+    return "--posti" in subprocess.run([programma, "--help"], capture_output=True, text=True, timeout=60).stdout
 
 
 async def lezione(opzioni, cartella):
+    posti = ["--posti", str(opzioni.giocatori)] if prende_posti(opzioni.programma) else []
     host = await asyncio.create_subprocess_exec(
-        opzioni.programma, "--indirizzo", "127.0.0.1", "--porta", "0", "--squadra", "4",
+        opzioni.programma, "--indirizzo", "127.0.0.1", "--porta", "0", "--squadra", "4", *posti,
         "--cartella", str(cartella / "lezione"), str(esercizio(cartella, opzioni.giorni)),
         stdin=asyncio.subprocess.PIPE, stdout=asyncio.subprocess.PIPE)
     try:
@@ -224,7 +243,7 @@ async def gioca_lezione(opzioni, host):
     carico = Carico(opzioni.giorni)
     giocatori = [Giocatore(i, carico) for i in range(opzioni.giocatori)]
     inizio = time.perf_counter()
-    await entrano(giocatori, f"ws://127.0.0.1:{porta}/aula", parole[3])
+    await entrano(giocatori, f"ws://127.0.0.1:{porta}/aula", parole[3], opzioni.indirizzi)
     entrati = time.perf_counter()
     cpu_prima, _ = stat_processo(host.pid)
     partite = [asyncio.create_task(g.gioca()) for g in giocatori]
@@ -266,7 +285,8 @@ def controlla_file(cartella, squadre):
 def rapporto(opzioni, cartella, r):
     ritardi = [1000 * x for x in r["ritardi"]]
     giorni_squadra = r["squadre"] * opzioni.giorni
-    print(f"giocatori {opzioni.giocatori}, squadre {r['squadre']}, giorni {opzioni.giorni}, "
+    provenienza = "tutti da 127.0.0.1" if opzioni.indirizzi == "uno" else "un indirizzo ciascuno"
+    print(f"giocatori {opzioni.giocatori} ({provenienza}), squadre {r['squadre']}, giorni {opzioni.giorni}, "
           f"cartella su {file_system(str(cartella.resolve()))}")
     if len(ritardi) != giorni_squadra:
         raise ErroreProtocollo(f"misurati {len(ritardi)} giorni di squadra su {giorni_squadra}")
@@ -285,9 +305,13 @@ def main():
     a.add_argument("--giocatori", type=int, default=1000)
     a.add_argument("--giorni", type=int, default=200)
     a.add_argument("--dove", help="where the lesson's scratch folder goes (e.g. /dev/shm to leave the disk out)")
+    a.add_argument("--indirizzi", choices=["molti", "uno"], default="molti",
+                   help="molti: an address for each player; uno: all from 127.0.0.1")
     opzioni = a.parse_args()
     if opzioni.giocatori < 1 or opzioni.giorni < 1:
         sys.exit("--giocatori e --giorni: almeno 1")
+    if opzioni.indirizzi == "molti" and opzioni.giocatori > INDIRIZZI_DIVERSI:
+        sys.exit(f"--giocatori: al più {INDIRIZZI_DIVERSI} da indirizzi diversi")
     # Two sockets a player, one at each end, inherited by the host.
     morbido, duro = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (max(morbido, min(duro, 4 * opzioni.giocatori + 256)), duro))
