@@ -112,18 +112,24 @@ TRispostaHttp strettaDiMano(const TRichiestaHttp& r) {
             DopoRisposta::WebSocket};
 }
 
-}  // namespace
-
-TRispostaHttp rispostaA(const TRichiestaHttp& r) {
+TRispostaHttp rispostaPiena(const TRichiestaHttp& r) {
     if (r.percorso == "/aula") return strettaDiMano(r);
     const DopoRisposta dopo = dopoLaRisposta(r);
     const TFile* f = fileDellaPagina(r.percorso);
     if (!f) return testo(404, "Non trovato.\n", chiusura(dopo), dopo);
     if (r.metodo != "GET" && r.metodo != "HEAD")
         return testo(405, "Metodo non ammesso.\n", "Allow: GET, HEAD\r\n" + chiusura(dopo), dopo);
-    QByteArray t = testata(200, f->tipo, f->contenuto.size(), chiusura(dopo)) + "\r\n";
-    if (r.metodo == "GET") t += f->contenuto;
-    return {t, dopo};
+    return {testata(200, f->tipo, f->contenuto.size(), chiusura(dopo)) + "\r\n" + f->contenuto, dopo};
+}
+
+}  // namespace
+
+TRispostaHttp rispostaA(const TRichiestaHttp& r) {
+    TRispostaHttp risposta = rispostaPiena(r);
+    // The answer to a HEAD is the head alone, errors' too: a client reads no body after it
+    // (RFC 9112 6.3), and would take one for the next answer.
+    if (r.metodo == "HEAD") risposta.testo.truncate(risposta.testo.indexOf("\r\n\r\n") + 4);
+    return risposta;
 }
 
 TRispostaHttp rifiutoHttp(int stato) {

@@ -25,7 +25,7 @@ struct TRispostaHttp {
     DopoRisposta dopo = DopoRisposta::Continua;
 };
 
-/// The answer to a request read whole.
+/// The answer to a request read whole; to a HEAD, the same without its body.
 TRispostaHttp rispostaA(const TRichiestaHttp& richiesta);
 
 /// The answer to a head that could not be read (400 or 431); the connection then closes.

@@ -21,59 +21,10 @@ import urllib.request
 
 import websockets
 
-from ospite import ATTESA, Host
+from ospite import ATTESA, Giocatore, Host
 
 AULA, CONSOLE, ESERCIZIO = sys.argv[1:4]
 CAMPI = ["ordine_M", "ordine_N1", "ordine_N2", "ordine_N3"]
-
-
-class Giocatore:
-    def __init__(self, ws):
-        self.ws = ws
-        self.welcome = None
-        self.stato = None
-
-    @classmethod
-    async def entra(cls, host, nome, codice=None):
-        g = cls(await websockets.connect(host.url))
-        await g.manda(type="join", code=codice or host.codice.lower(), name=nome)
-        g.welcome = await g.atteso("welcome")
-        g.stato = await g.atteso("state")
-        return g
-
-    @classmethod
-    async def rientra(cls, host, token):
-        g = cls(await websockets.connect(host.url))
-        await g.manda(type="rejoin", token=token)
-        g.welcome = await g.atteso("welcome")
-        g.stato = await g.atteso("state")
-        return g
-
-    async def manda(self, **messaggio):
-        await self.ws.send(json.dumps(messaggio))
-
-    async def ricevi(self):
-        m = json.loads(await asyncio.wait_for(self.ws.recv(), ATTESA))
-        if m["type"] == "state":
-            self.stato = m
-        return m
-
-    async def atteso(self, tipo):
-        """The next message of the type; states the team's play sends meanwhile are taken in."""
-        m = await self.ricevi()
-        while m["type"] == "state" and tipo != "state":
-            m = await self.ricevi()
-        assert m["type"] == tipo, m
-        return m
-
-    async def fino_a(self, condizione):
-        """Reads messages until a state meets the condition."""
-        while not (self.stato and condizione(self.stato)):
-            await self.ricevi()
-        return self.stato
-
-    async def ordina(self, campo, testo, giorno=None):
-        await self.manda(type="order", day=self.stato["day"] + 1 if giorno is None else giorno, field=campo, text=testo)
 
 
 class ProvaAula(unittest.IsolatedAsyncioTestCase):
@@ -91,7 +42,7 @@ class ProvaAula(unittest.IsolatedAsyncioTestCase):
         return self.host
 
     async def squadra(self, quanti=4):
-        return [await Giocatore.entra(self.host, f"Studente {i}") for i in range(quanti)]
+        return [await Giocatore.entra(self.host, f"Studente {i}", codice=self.host.codice.lower()) for i in range(quanti)]
 
     async def test_entrano_e_ricevono_ruoli_e_vista(self):
         self.avvia()
