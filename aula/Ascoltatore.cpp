@@ -59,10 +59,10 @@ void TAscoltatore::incomingConnection(qintptr descrittore) {
     }
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const std::string indirizzo = indirizzoDi(*socket);
-    const bool conPosto = (portineria_.connessioni(indirizzo) < portineria_.limiti().connessioni ||
-                           faPosto(&indirizzo)) &&
-                          (sessioni_.size() < capienza_ || faPosto(nullptr));
-    if (!conPosto) {
+    // Past its cap, an address gives up a session holding no player; sessions that hold one do not
+    // count toward it: a class behind one address keeps its players, and a page coming back finds room.
+    if (portineria_.connessioni(indirizzo) >= portineria_.limiti().connessioni) faPosto(&indirizzo);
+    if (sessioni_.size() >= capienza_ && !faPosto(nullptr)) {
         socket->abort();
         delete socket;
         return;

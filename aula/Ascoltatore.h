@@ -3,11 +3,12 @@
 #pragma once
 // TAscoltatore: the host's listening socket and its sessions, one per
 // connection. It admits connections so that no one device exhausts the
-// host: each address has a cap on its open connections, and the host a cap
-// on all of them, below the open files the system allows. A connection past
-// a cap takes the place of the oldest session that holds no player (of the
-// same address, or of any), so that a student coming back always finds
-// room; when every session holds a player, it is refused. Its connections
+// host: each address has a cap on its open connections that hold no player,
+// and the host a cap on all of them, below the open files the system
+// allows. A connection past a cap takes the place of the oldest session
+// that holds no player (of the same address, or of any), so that a student
+// coming back always finds room; past the host's cap with every session
+// holding a player, it is refused. Its connections
 // send each frame at once: by default TCP holds a small segment back while
 // the one before it is not acknowledged, and the client acknowledges late.
 

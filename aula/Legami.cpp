@@ -34,6 +34,11 @@ std::vector<TIdSessione> TLegami::aperte() const {
     return a;
 }
 
+void TLegami::segnaFine(TIdSessione sessione, std::int64_t fine) {
+    tocca(sessione);
+    sessioni_.at(sessione).fine = fine;
+}
+
 void TLegami::segnaChiusa(TIdSessione sessione) {
     tocca(sessione);
     sessioni_.at(sessione).chiusa = true;

@@ -45,7 +45,7 @@ public:
     /// What the end of its player's run last given out to the session said (TMotoreLezione's
     /// own mark of it); none before one.
     std::optional<std::int64_t> fineMandata(TIdSessione sessione) const { return sessioni_.at(sessione).fine; }
-    void segnaFine(TIdSessione sessione, std::int64_t fine) { sessioni_.at(sessione).fine = fine; }
+    void segnaFine(TIdSessione sessione, std::int64_t fine);
 
     /// Players joined: `giocatori` in all, those new without a session since `ora`.
     void adegua(std::size_t giocatori, std::int64_t ora);

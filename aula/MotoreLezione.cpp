@@ -123,13 +123,14 @@ void TMotoreLezione::gestisci(TIdSessione s, const TRichiesta& r, std::int64_t o
 
 void TMotoreLezione::join(TIdSessione s, const TRichiestaJoin& r, std::int64_t ora) {
     if (legami_.giocatore(s)) return errore(s, "Sei già nella lezione.", "join");
+    // Every try counts, a wrong code's too: no one guesses the code at speed.
+    if (!portineria_.ammetteIngresso(legami_.indirizzo(s), ora))
+        return errore(s, "Troppi ingressi da questo computer: riprova tra qualche secondo.", "join");
     if (!lezione_.codiceGiusto(r.codice)) return chiudiCon(s, messaggioError("Codice sbagliato.", "join"));
     const auto nome = nomeDelGiocatore(r.nome);
     if (const auto* rifiuto = std::get_if<TNomeRifiutato>(&nome)) return errore(s, rifiuto->motivo, "join");
     const std::string& pulito = std::get<std::string>(nome);
     if (nomeUsato(pulito)) return errore(s, nomeGiaUsato, "join");
-    if (!portineria_.ammetteIngresso(legami_.indirizzo(s), ora))
-        return errore(s, "Troppi ingressi da questo computer: riprova tra qualche secondo.", "join");
     if (auto rifiuto = esegui({.tipo = Tipo::Unisciti, .testo = tokenCasuale(), .nome = pulito}, ora))
         return errore(s, *rifiuto, "join");
     lega(s, lezione_.giocatori().size() - 1);
@@ -165,7 +166,11 @@ void TMotoreLezione::ordine(TIdSessione s, const TRichiestaOrdine& r, std::int64
                                  .campo = r.campo,
                                  .testo = r.testo},
                                 ora);
-    if (rifiuto) errore(s, *rifiuto, "order", r.campo);
+    if (rifiuto) return errore(s, *rifiuto, "order", r.campo);
+    // The order's own answer: the state as it left it, whatever later frames of the batch do.
+    std::vector<TUscita> risposta;
+    statoDi(s, risposta, ora);
+    uscite_.fissa(s, std::move(risposta));
 }
 
 void TMotoreLezione::leave(TIdSessione s, std::int64_t ora) {

@@ -80,7 +80,10 @@ void TSessione::rispondi(const QByteArray& testo) {
 }
 
 void TSessione::scritto() {
-    if (!inVolo_ || socket_->bytesToWrite() > 0) return;
+    if (!inVolo_) return;
+    // A slow reader is given its time while the answer goes out; one that stops reading is not.
+    scadenza_ = orologio_.elapsed() + tempoRichiesta;
+    if (socket_->bytesToWrite() > 0) return;
     inVolo_ = false;
     leggiHttp();
     leggi();

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host's listening socket on loopback, clients from addresses of their
 // own (127.0.0.N): an address past its cap gives up its oldest session that
-// holds no player, and is refused when all hold one; other addresses are not
-// touched; connections send small frames at once (no Nagle's delay).
+// holds no player, and sessions holding one do not count; other addresses
+// are not touched; connections send small frames at once (no Nagle's delay).
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,7 @@ TEST(Ascoltatore, UnIndirizzoOltreIlLimiteCedeIlPostoPiuVecchioSenzaGiocatore) {
     EXPECT_EQ(a.ascoltatore.sessioni(), 3u);
     a.unite = {2, 4};
     auto quarto = a.cliente("127.0.0.2");
-    EXPECT_TRUE(quarto->waitForDisconnected(10000)) << "every session of the address holds a player";
-    EXPECT_EQ(a.ascoltatore.sessioni(), 3u);
+    EXPECT_EQ(a.ascoltatore.sessioni(), 4u) << "sessions holding a player do not count toward the cap";
     EXPECT_EQ(secondo->state(), QAbstractSocket::ConnectedState);
     EXPECT_EQ(altrove->state(), QAbstractSocket::ConnectedState);
 }

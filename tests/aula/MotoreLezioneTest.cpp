@@ -122,12 +122,13 @@ TEST_P(OrdineDelleRisposte, SeguonoIFrameEDiconoIlCampo) {
     m.conferma();
     const auto risposte = m.nuovi(s);
     std::vector<QString> attese(GetParam().risposte.begin(), GetParam().risposte.end());
-    EXPECT_EQ(Motore::tipi(risposte), attese);
-    for (const QJsonObject& r : risposte) {
-        if (r["type"] == "error") {
-            EXPECT_EQ(r["field"], "ordine_N2");
+    ASSERT_EQ(Motore::tipi(risposte), attese);
+    // Each frame has its own answer: a state shows the order it answers, an error names its field.
+    for (std::size_t i = 0; i < risposte.size(); ++i) {
+        if (risposte[i]["type"] == "error") {
+            EXPECT_EQ(risposte[i]["field"], "ordine_N2");
         } else {
-            EXPECT_EQ(r["sent"].toObject()["ordine_N2"], "7");
+            EXPECT_EQ(risposte[i]["sent"].toObject()["ordine_N2"], GetParam().testi[i]);
         }
     }
 }
@@ -135,7 +136,7 @@ TEST_P(OrdineDelleRisposte, SeguonoIFrameEDiconoIlCampo) {
 INSTANTIATE_TEST_SUITE_P(Motore, OrdineDelleRisposte,
                          testing::Values(CasoOrdine{"ValidoPoiNo", {"7", "x"}, {"state", "error"}},
                                          CasoOrdine{"NoPoiValido", {"x", "7"}, {"error", "state"}},
-                                         CasoOrdine{"DueValidiUnoStato", {"3", "x", "7"}, {"state", "error"}}),
+                                         CasoOrdine{"OgnunoLaSua", {"3", "x", "7"}, {"state", "error", "state"}}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Motore, UnCommitFallitoRispondeAOgniFrameESiRiprendeQuandoIlDiscoTorna) {

@@ -94,15 +94,15 @@ class ProvaAmmissione(ConHost, unittest.IsolatedAsyncioTestCase):
         self.assertEqual(tornato.welcome["fields"], ["ordine_M"])
         self.assertGreaterEqual(ancora(), aperte - 3)  # one taken for each honest connection at most
 
-    async def test_quando_ogni_connessione_ha_un_giocatore(self):
+    async def test_chi_ha_un_giocatore_non_conta_nel_limite(self):
+        # A class behind one address: players past the cap stay, and a page of one of them opened anew
+        # (its old socket not yet seen gone) takes its place back.
         self.avvia("--connessioni", "2")
-        a = await Giocatore.entra(self.host, "Uno", "127.0.0.5")
-        await Giocatore.entra(self.host, "Due", "127.0.0.5")
-        with self.assertRaises((ConnectionError, asyncio.IncompleteReadError)):
-            await Grezzo.apri(self.host.porta, "127.0.0.5")
-        await a.ws.close()
-        tornato = await Giocatore.rientra(self.host, a.welcome["token"], "127.0.0.5")
+        giocatori = [await Giocatore.entra(self.host, n, "127.0.0.5") for n in ("Uno", "Due", "Tre")]
+        tornato = await Giocatore.rientra(self.host, giocatori[0].welcome["token"], "127.0.0.5")
         self.assertEqual(tornato.welcome["team"], 1)
+        self.assertEqual((await giocatori[0].atteso("closed"))["reason"], "Ripreso da un'altra pagina.")
+        await giocatori[2].ws.ping()  # still there
 
     async def test_un_ondata_di_ingressi(self):
         self.avvia()
