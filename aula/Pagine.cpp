@@ -81,12 +81,6 @@ DopoRisposta dopoLaRisposta(const TRichiestaHttp& r) {
 
 QByteArray chiusura(DopoRisposta dopo) { return dopo == DopoRisposta::Chiudi ? "Connection: close\r\n" : ""; }
 
-/// Sec-WebSocket-Accept: the key and the protocol's own text, hashed (RFC 6455 4.2.2).
-QByteArray accettazione(std::string_view chiave) {
-    const QByteArray testo = QByteArray(chiave.data(), static_cast<qsizetype>(chiave.size())) +
-                             "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
-    return QCryptographicHash::hash(testo, QCryptographicHash::Sha1).toBase64();
-}
 
 bool chiaveValida(std::string_view chiave) {
     const QByteArray c(chiave.data(), static_cast<qsizetype>(chiave.size()));
@@ -106,7 +100,8 @@ TRispostaHttp strettaDiMano(const TRichiestaHttp& r) {
     if (r.versione != "HTTP/1.1" || !r.haToken("connection", "upgrade") || !chiave || !chiaveValida(*chiave))
         return rifiutoHttp(400);
     return {testata(101, {}, -1,
-                    "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " + accettazione(*chiave) +
+                    "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
+                        accettazioneWebSocket({chiave->data(), static_cast<qsizetype>(chiave->size())}) +
                         "\r\n") +
                 "\r\n",
             DopoRisposta::WebSocket};
@@ -130,6 +125,11 @@ TRispostaHttp rispostaA(const TRichiestaHttp& r) {
     // (RFC 9112 6.3), and would take one for the next answer.
     if (r.metodo == "HEAD") risposta.testo.truncate(risposta.testo.indexOf("\r\n\r\n") + 4);
     return risposta;
+}
+
+QByteArray accettazioneWebSocket(const QByteArray& chiave) {
+    return QCryptographicHash::hash(chiave + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1)
+        .toBase64();
 }
 
 TRispostaHttp rifiutoHttp(int stato) {

@@ -28,6 +28,9 @@ struct TRispostaHttp {
 /// The answer to a request read whole; to a HEAD, the same without its body.
 TRispostaHttp rispostaA(const TRichiestaHttp& richiesta);
 
+/// Sec-WebSocket-Accept for a handshake's key: the key and the protocol's own text, hashed (RFC 6455 4.2.2).
+QByteArray accettazioneWebSocket(const QByteArray& chiave);
+
 /// The answer to a head that could not be read (400 or 431); the connection then closes.
 TRispostaHttp rifiutoHttp(int stato);
 

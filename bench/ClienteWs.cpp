@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClienteWs.h"
 
-#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <array>
 #include <string_view>
 
+#include "aula/Pagine.h"
 #include "aula/ScritturaFrame.h"
 
 namespace sim {
@@ -37,12 +37,6 @@ QByteArray richiestaDiApertura(const QUrl& url, const QByteArray& chiave) {
     return "GET " + percorso + " HTTP/1.1\r\nHost: " + url.authority(QUrl::FullyEncoded).toUtf8() +
            "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: " + chiave +
            "\r\nSec-WebSocket-Version: 13\r\n\r\n";
-}
-
-/// What the server must answer to the key (RFC 6455 4.2.2).
-QByteArray accettazione(const QByteArray& chiave) {
-    return QCryptographicHash::hash(chiave + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1)
-        .toBase64();
 }
 
 }  // namespace
@@ -108,7 +102,7 @@ QString TClienteWs::rifiutoRisposta(const QByteArray& testata) const {
     for (const QByteArray& riga : righe) {
         const qsizetype duePunti = riga.indexOf(':');
         if (duePunti <= 0 || riga.left(duePunti).trimmed().toLower() != "sec-websocket-accept") continue;
-        return riga.mid(duePunti + 1).trimmed() == accettazione(chiave_) ? QString() : "Sec-WebSocket-Accept sbagliato";
+        return riga.mid(duePunti + 1).trimmed() == accettazioneWebSocket(chiave_) ? QString() : "Sec-WebSocket-Accept sbagliato";
     }
     return "manca Sec-WebSocket-Accept";
 }
