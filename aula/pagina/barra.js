@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bar that stays on top while the team plays: the day and the run's
-// length, the team's profit, whom the team still waits for and the seconds
-// the day may still wait (a player gone for a while said so). A live region
-// reads the new day and the waiting list to a screen reader.
+// The bar that stays on top while the team plays (the team and roles, the
+// day and the run's length, the team's profit, the seconds the day may still
+// wait), with the pause and the team's notice below it, and, out of the bar,
+// whom the team still waits for (a player gone for a while said so). A live
+// region reads the new day, what it changed and the waiting list to a
+// screen reader.
 
-import { nome, riempi, scrivi } from './dom.js';
+import { annuncia, el, nome, riempi, scrivi } from './dom.js';
+import { profittoInEuro } from './soldi.js';
+import { ULTIMI_SECONDI } from './tempo.js';
 import { assente, chiSiAspetta, intercala, nomeDeiRuoli } from './testi.js';
 
 const $ = (id) => document.getElementById(id);
@@ -14,9 +18,7 @@ export class Barra {
   constructor() {
     this.benvenuto = null;
     this.stato = null;
-    this.scadenza = null;
     this.annunciato = '';
-    setInterval(() => this.scriviTempo(), 250);
   }
 
   inizia(benvenuto) {
@@ -24,38 +26,35 @@ export class Barra {
     scrivi($('squadra'), `Squadra ${benvenuto.team} · ${nomeDeiRuoli(benvenuto.roles)}`);
   }
 
-  aggiorna(stato) {
+  /** A state; cambiati: what the day changed on the board, in a few words each. */
+  aggiorna(stato, cambiati = []) {
     const prima = this.stato;
     this.stato = stato;
     const giorno = `Giorno ${stato.day} di ${this.benvenuto.duration}`;
     scrivi($('giorno'), giorno);
-    scrivi($('profitto-valore'), stato.quantities.Profitto ?? '–');
+    scrivi($('profitto-valore'), stato.quantities.Profitto === undefined ? '–'
+      : profittoInEuro(stato.quantities.Profitto));
     riempi($('attesa'), testoDiAttesa(chiSiAspetta(stato.waiting, stato.members)));
     const attesa = $('attesa').textContent;
     $('pausa').hidden = !stato.paused;
     $('avviso').hidden = !stato.notice;
     scrivi($('avviso'), stato.notice || '');
-    this.scadenza = stato.deadline === null ? null : { secondi: stato.deadline, da: performance.now() };
-    this.scriviTempo();
-    const annuncio = !prima || prima.day !== stato.day ? `${giorno}. ${attesa}.` : `${attesa}.`;
+    const nuovo = !prima || prima.day !== stato.day;
+    const parti = nuovo ? [giorno, stato.notice, cambiati.length ? `Cambiati: ${cambiati.join('; ')}` : ''] : [];
+    const annuncio = [...parti, attesa].filter(Boolean).join('. ') + '.';
     if (annuncio !== this.annunciato) {
       this.annunciato = annuncio;
-      scrivi($('annuncio'), annuncio);
+      annuncia(annuncio);
     }
   }
 
-  /** The timer's seconds, counted down here between the host's states; frozen while paused. */
-  scriviTempo() {
+  /** The timer's seconds left (null: none known yet). */
+  scriviTempo(secondi) {
     if (!this.benvenuto) return;
-    let testo = 'Nessun limite';
-    if (this.benvenuto.timer > 0) {
-      testo = 'Tempo: –';
-      if (this.scadenza) {
-        const passati = this.stato.paused ? 0 : (performance.now() - this.scadenza.da) / 1000;
-        testo = `Tempo: ${Math.max(0, Math.ceil(this.scadenza.secondi - passati))} s`;
-      }
-    }
-    scrivi($('tempo'), testo);
+    // On a phone the bar says only the seconds; a screen reader hears what they are.
+    const tempo = [el('span', { class: 'solo-largo', testo: 'Tempo: ' }), secondi === null ? '–' : `${secondi} s`];
+    riempi($('tempo'), this.benvenuto.timer > 0 ? tempo : ['Nessun limite']);
+    $('tempo').classList.toggle('urgente', secondi !== null && secondi <= ULTIMI_SECONDI);
   }
 }
 

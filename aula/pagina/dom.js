@@ -41,9 +41,16 @@ export function nome(testo) {
   return el('bdi', { testo });
 }
 
-/** Sets a text only when it changes: an update touches only what moved. */
+/** Sets a text only when it changes: an update touches only what moved. True when it changed. */
 export function scrivi(e, testo) {
-  if (e.textContent !== testo) e.textContent = testo;
+  if (e.textContent === testo) return false;
+  e.textContent = testo;
+  return true;
+}
+
+/** Says a sentence to a screen reader, once, through the page's live region. */
+export function annuncia(testo) {
+  scrivi(document.getElementById('annuncio'), testo);
 }
 
 /** As scrivi, with texts and elements: the element's children are set only when the text they make changes. */

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One box per order field the player holds, with its "Invia" and the state
-// of its order. The host answers every order either with an error to its
-// sender or with a state to the team, in the order they came: orders still
-// unanswered wait in a queue, and an error goes to the first of them for
-// the field it names (the first of all, from a host that names none). An
-// order typed while the link is down is kept (in the tab, across a reload)
-// and sent when the link returns, if its day is still the one to play.
+// of its order, which always names the day it is for; above them, the time
+// left to send. A sent order empties its box (the state says what was
+// sent); a refused one comes back into it. A text still in a box when the
+// day is played without it is said so, and an "Invia" after that is for the
+// next day, as the box says.
 
-import { el, scrivi } from './dom.js';
+import { CodaOrdini } from './coda.js';
+import { annuncia, el, scrivi } from './dom.js';
+import { testoDelConto, ULTIMI_SECONDI } from './tempo.js';
 import { ruoli, ruoloDelCampo } from './testi.js';
 
 // The host answers an order at once; an order unanswered this long means a link that died without a word.
@@ -17,25 +18,26 @@ const RISPOSTA_MS = 10000;
 export class Ordini {
   /**
    * manda(oggetto): true when the object went out on an open link. muta(): an order had no answer in
-   * time, the link is to be dropped and opened again.
+   * time, the link is to be dropped and opened again. conto: the element for the time left.
    */
-  constructor(contenitore, { manda, muta }, sessione) {
+  constructor(contenitore, conto, { manda, muta }, sessione) {
     this.contenitore = contenitore;
-    this.manda = manda;
-    this.muta = muta;
-    this.sessione = sessione;
+    this.conto = conto;
+    this.coda = new CodaOrdini(
+      (o) => manda({ type: 'order', day: o.giorno, field: o.campo, text: o.testo }),
+      { leggi: () => sessione.coda, scrivi: (coda) => sessione.cambia({ coda }) },
+      { muta, attesaMs: RISPOSTA_MS });
     this.caselle = new Map();
     this.stato = null;
-    this.inVolo = [];
     this.rifiuti = {};
     this.persi = {};
-    this.riempire = true;
+    this.tardivi = {};
+    this.avvisato = null; // the day whose last seconds were announced
   }
 
   costruisci(campi) {
     this.caselle.clear();
     this.contenitore.replaceChildren(...campi.map((campo) => this.casella(campo)));
-    this.riempire = true;
   }
 
   casella(campo) {
@@ -56,85 +58,82 @@ export class Ordini {
       e.preventDefault();
       this.invia(campo, c.input.value);
     });
+    c.input.addEventListener('input', () => {
+      if (this.tardivi[campo] === undefined) return;
+      delete this.tardivi[campo];
+      this.disegna();
+    });
     this.caselle.set(campo, c);
     return c.form;
   }
 
+  /** Sends what the box holds for the day to play, and empties the box; the focus stays where it was. */
   invia(campo, testo) {
     if (!this.stato) return;
     delete this.rifiuti[campo];
     delete this.persi[campo];
-    const ordine = { campo, testo, giorno: this.stato.day + 1 };
-    this.sessione.cambia({ coda: this.sessione.coda.filter((x) => x.campo !== campo) });
-    if (!this.spedisci(ordine)) this.sessione.cambia({ coda: [...this.sessione.coda, ordine] });
+    delete this.tardivi[campo];
+    this.caselle.get(campo).input.value = '';
+    this.coda.invia({ campo, testo, giorno: this.stato.day + 1 });
     this.disegna();
-  }
-
-  /** Sends the order now, if the link is open; false when it is not. */
-  spedisci(ordine) {
-    if (!this.manda({ type: 'order', day: ordine.giorno, field: ordine.campo, text: ordine.testo })) return false;
-    this.inVolo.push(ordine);
-    setTimeout(() => this.inVolo.includes(ordine) && this.muta(), RISPOSTA_MS);
-    return true;
   }
 
   /** A state from the host: acknowledges orders, sends those kept while the link was down. */
   aggiorna(stato) {
-    const nuovoGiorno = this.stato?.day !== stato.day;
+    const nuovoGiorno = this.stato !== null && this.stato.day !== stato.day;
     this.stato = stato;
-    const accolto = (x) => x.giorno <= stato.day || stato.sent[x.campo] === x.testo;
-    while (this.inVolo.length && accolto(this.inVolo[0])) this.inVolo.shift();
-    if (nuovoGiorno) this.rifiuti = {};
-    for (const [campo, c] of this.caselle) {
-      if (nuovoGiorno && document.activeElement !== c.input && c.input.value === stato.last_orders[campo]) {
-        c.input.value = '';
-      }
-      if (this.riempire && stato.sent[campo] !== undefined) c.input.value = stato.sent[campo];
+    if (nuovoGiorno) {
+      this.rifiuti = {};
+      for (const [campo, c] of this.caselle) if (c.input.value.trim() !== '') this.tardivi[campo] = this.stato.day;
     }
-    this.riempire = false;
-    this.svuotaCoda();
+    Object.assign(this.persi, this.coda.accolti(stato));
     this.disegna();
   }
 
-  svuotaCoda() {
-    const resta = [];
-    for (const x of this.sessione.coda) {
-      if (x.giorno !== this.stato.day + 1) {
-        // Its day is played: by this very order when it reached the host before the link went down.
-        const giocato = x.giorno === this.stato.day && this.stato.last_orders[x.campo] === x.testo;
-        if (!giocato) this.persi[x.campo] = x.giorno;
-      } else if (this.stato.sent[x.campo] === x.testo) continue;
-      else if (!this.spedisci({ ...x })) resta.push(x);
-    }
-    this.sessione.cambia({ coda: resta });
-  }
-
-  /** The host refused the field's first order unanswered (the first of all when no field is said); false if none. */
+  /** The host refused an order: its reason by the box, and the text back in the box if it is empty. */
   rifiutato(motivo, campo) {
-    const i = campo === undefined ? 0 : this.inVolo.findIndex((x) => x.campo === campo);
-    if (i < 0 || i >= this.inVolo.length) return false;
-    const [ordine] = this.inVolo.splice(i, 1);
+    const ordine = this.coda.rifiutato(campo);
+    if (!ordine) return false;
     this.rifiuti[ordine.campo] = motivo;
+    const input = this.caselle.get(ordine.campo)?.input;
+    if (input && input.value === '') input.value = ordine.testo;
     this.disegna();
     return true;
   }
 
   /** The link dropped: orders still unanswered are kept, to be sent again unless the host has them. */
   persa() {
-    const coda = this.sessione.coda.filter((x) => !this.inVolo.some((y) => y.campo === x.campo));
-    this.sessione.cambia({ coda: [...coda, ...this.inVolo] });
-    this.inVolo = [];
+    this.coda.persa();
     this.disegna();
   }
 
+  /** The time left to send (null: no limit), and once, as the last seconds begin, to a screen reader. */
+  scriviConto(secondi, ferma) {
+    const giorno = this.stato ? this.stato.day + 1 : 0;
+    const mancano = [...this.caselle.keys()].some((c) => this.stato?.waiting.includes(c));
+    const { testo, urgente } = testoDelConto(this.stato ? secondi : null, giorno, mancano, ferma);
+    scrivi(this.conto, testo);
+    this.conto.hidden = !testo;
+    this.conto.classList.toggle('urgente', urgente);
+    if (urgente && mancano && secondi <= ULTIMI_SECONDI && this.avvisato !== giorno) {
+      this.avvisato = giorno;
+      annuncia(`Ultimi ${ULTIMI_SECONDI} secondi per inviare l'ordine del giorno ${giorno}.`);
+    }
+  }
+
   testoStato(campo) {
-    const inCoda = this.sessione.coda.find((x) => x.campo === campo);
+    const giorno = this.stato ? this.stato.day + 1 : 0;
+    const inCoda = this.coda.inCoda(campo);
     if (inCoda) return ['coda', `Non ancora inviato: «${inCoda.testo}» parte appena torna la connessione.`];
     if (this.persi[campo]) return ['perso', `Non inviato: il giorno ${this.persi[campo]} è già stato giocato.`];
-    if (this.inVolo.some((x) => x.campo === campo)) return ['invio', 'Invio in corso…'];
+    if (this.coda.inViaggio(campo)) return ['invio', 'Invio in corso…'];
     const inviato = this.stato?.sent[campo];
-    if (inviato !== undefined) return ['inviato', `Inviato: «${inviato}»`];
-    return ['da-inviare', 'Da inviare'];
+    if (inviato !== undefined) return ['inviato', `Inviato per il giorno ${giorno}: «${inviato}»`];
+    if (this.tardivi[campo] !== undefined) {
+      return ['tardi', `Il giorno ${this.tardivi[campo]} si è giocato senza questo ordine, che non era stato ` +
+        `inviato. Se premi Invia, vale per il giorno ${giorno}.`];
+    }
+    return ['da-inviare', `Da inviare per il giorno ${giorno}`];
   }
 
   disegna() {

@@ -15,16 +15,19 @@ import { mostraSala } from './sala.js';
 import { raccogli } from './serie.js';
 import { Sessione } from './sessione.js';
 import { Tabellone } from './tabellone.js';
+import { Scadenza } from './tempo.js';
 import { Uscita } from './uscita.js';
 
 const $ = (id) => document.getElementById(id);
 const NON_RAGGIUNGIBILE =
   "Non riesco a raggiungere la lezione: controlla l'indirizzo, o aspetta che il docente la avvii.";
+const POSTO_PERSO = 'Il link non è più valido: chiedi il codice al docente e rientra.';
 
 const sessione = new Sessione();
 let benvenuto = null;
 let richiesta = null; // the join form's code and name, until the link is open
 let uscendo = false; // a leave asked, not answered yet
+let scadenza = null; // the day's time limit, as the last state gave it
 
 const conn = new Connessione(`${location.protocol === 'https:' ? 'wss' : 'ws'}://${location.host}/aula`, {
   aperta,
@@ -33,7 +36,8 @@ const conn = new Connessione(`${location.protocol === 'https:' ? 'wss' : 'ws'}:/
 });
 const barra = new Barra();
 const tabellone = new Tabellone($('tabellone'));
-const ordini = new Ordini($('ordini'), { manda: (m) => conn.manda(m), muta: () => conn.riapri() }, sessione);
+const ordini = new Ordini($('ordini'), $('conto'), { manda: (m) => conn.manda(m), muta: () => conn.riapri() },
+  sessione);
 const ingresso = new Ingresso((codice, nome) => {
   richiesta = { codice, nome };
   conn.apri();
@@ -45,9 +49,15 @@ function aperta() {
   else if (richiesta) conn.manda({ type: 'join', code: richiesta.codice, name: richiesta.nome });
 }
 
+/** Closes the link for good, and with it the banner that says it is tried again. */
+function fermaLinea() {
+  conn.ferma();
+  $('connessione').hidden = true;
+}
+
 function persa(ms) {
   if (!sessione.token) {
-    conn.ferma();
+    fermaLinea();
     mostraSchermo('ingresso');
     ingresso.errore(NON_RAGGIUNGIBILE);
     return;
@@ -71,6 +81,7 @@ const azioni = {
     // After a lost link the same place comes back: what is typed in the boxes stays.
     const stessoPosto = benvenuto && String([benvenuto.roles, benvenuto.view]) === String([m.roles, m.view]);
     benvenuto = m;
+    document.title = m.title || 'Lezione';
     sessione.cambia({ token: m.token });
     $('connessione').hidden = true;
     if (!stessoPosto) {
@@ -88,11 +99,12 @@ const azioni = {
       mostraSala(benvenuto, m);
       mostraSchermo('sala');
     } else {
-      barra.aggiorna(m);
-      tabellone.aggiorna(m);
+      barra.aggiorna(m, tabellone.aggiorna(m));
       ordini.aggiorna(m);
       mostraSchermo('gioco');
     }
+    scadenza = m.deadline === null ? null : new Scadenza(m.deadline, performance.now(), m.paused);
+    batti();
     misura(istante, m.day);
   },
   end(m) {
@@ -103,20 +115,20 @@ const azioni = {
   },
   error(m) {
     if (m.about === 'join') {
-      conn.ferma();
+      fermaLinea();
       ingresso.rifiutato(m.reason);
     } else if (m.about === 'rejoin') {
-      conn.ferma();
+      fermaLinea();
       sessione.dimentica();
       mostraSchermo('ingresso');
-      ingresso.errore(`${m.reason} Il tuo posto non c'è più: entra di nuovo con il codice.`);
+      ingresso.errore(POSTO_PERSO);
     } else if (m.about !== 'order' || !ordini.rifiutato(m.reason, m.field)) {
       if (m.about === 'leave') uscendo = false;
       $('errore-generale').textContent = m.reason;
     }
   },
   closed(m) {
-    conn.ferma();
+    fermaLinea();
     uscita.chiudi();
     // Forgotten once the host has let the player go: a leave it refused keeps the place.
     if (uscendo) {
@@ -127,6 +139,13 @@ const azioni = {
     if (!sessione.fine) mostraChiuso(m.reason);
   },
 };
+
+/** The seconds left, counted down between the host's states. */
+function batti() {
+  const secondi = scadenza ? scadenza.rimasti(performance.now()) : null;
+  barra.scriviTempo(secondi);
+  ordini.scriviConto(secondi, scadenza?.ferma ?? false);
+}
 
 function messaggio(m, istante) {
   if ((m.type === 'state' || m.type === 'end') && !benvenuto) return;
@@ -154,7 +173,7 @@ function esci() {
 }
 
 function daCapo() {
-  conn.ferma();
+  fermaLinea();
   sessione.dimentica();
   benvenuto = null;
   mostraSchermo('ingresso');
@@ -162,11 +181,15 @@ function daCapo() {
   $('codice').focus();
 }
 
-/** The screen to start from, as the browser keeps the lesson: its end, the place to take back, or the join form. */
+/**
+ * The screen to start from, as the browser keeps the lesson: its end (and the link again while its rank may
+ * still change), the place to take back, or the join form.
+ */
 function comincia() {
   if (sessione.fine) {
     mostraFine(sessione.fine, sessione.serie);
     mostraSchermo('fine');
+    if (sessione.token && sessione.fine.messaggio.final === false) conn.apri();
   } else if (sessione.token) {
     mostraSchermo('collegamento');
     conn.apri();
@@ -178,9 +201,11 @@ function comincia() {
 // Another tab may have played on, or left, meanwhile: what it kept is what counts.
 $('rientra').addEventListener('click', () => {
   sessione.rileggi();
-  comincia();
+  setInterval(batti, 250);
+comincia();
 });
 $('altro-nome').addEventListener('click', daCapo);
 $('nuova').addEventListener('click', daCapo);
 
+setInterval(batti, 250);
 comincia();

@@ -1,12 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The waiting room: the team, its members (those gone for a while said so)
-// and their roles, until the teacher starts the lesson.
+// The waiting room: the exercise's title and instructions, the team, its
+// members (those gone for a while said so) and their roles, until the
+// teacher starts the lesson.
 
 import { el, nome } from './dom.js';
 import { assente, elenco, nomeDeiRuoli, ruoli } from './testi.js';
 
+/** The exercise's title and instructions, a paragraph for each of their lines; "Sala d'attesa" without a title. */
+function presentazione(benvenuto) {
+  document.getElementById('titolo-sala').textContent = benvenuto.title || "Sala d'attesa";
+  const righe = (benvenuto.instructions ?? '').split('\n').map((r) => r.trim()).filter(Boolean);
+  document.getElementById('istruzioni').replaceChildren(...righe.map((r) => el('p', { testo: r })));
+}
+
 export function mostraSala(benvenuto, stato) {
+  presentazione(benvenuto);
   const mie = benvenuto.roles;
   document.getElementById('sala-squadra').textContent =
     `Sei nella squadra ${benvenuto.team}. Giochi: ${nomeDeiRuoli(mie)}.`;

@@ -6,20 +6,12 @@
 // the tab, so a reload goes on from where it was; days played while the
 // page was away have no point, and the chart leaves a gap there.
 
+import { leggiIntero } from './intero.js';
 import { negozi, ruoli } from './testi.js';
 
-/** An order's or a quantity's text as a count, read as the main window reads one; null when it is none. */
-export function leggiNumero(testo) {
-  const t = String(testo ?? '').trim();
-  if (/^\$[0-9a-f]+$/i.test(t)) return parseInt(t.slice(1), 16);
-  if (/^0x[0-9a-f]+$/i.test(t)) return parseInt(t.slice(2), 16);
-  if (/^[+-]?\d+$/.test(t)) return parseInt(t, 10);
-  return null;
-}
-
 function domanda(ruolo, stato) {
-  if (ruolo !== 'M') return leggiNumero(stato.quantities[`Ven_${ruolo}`]);
-  const ordini = negozi.map((n) => leggiNumero(stato.last_orders[ruoli[n].campo]));
+  if (ruolo !== 'M') return leggiIntero(stato.quantities[`Ven_${ruolo}`]);
+  const ordini = negozi.map((n) => leggiIntero(stato.last_orders[ruoli[n].campo]));
   return ordini.includes(null) ? null : ordini.reduce((a, b) => a + b, 0);
 }
 
@@ -30,7 +22,7 @@ export function raccogli(serie, stato, tenuti) {
   for (const ruolo of tenuti) {
     const giorni = (serie[ruolo] ??= {});
     if (giorni[stato.day]) continue;
-    giorni[stato.day] = [leggiNumero(stato.last_orders[ruoli[ruolo].campo]), domanda(ruolo, stato)];
+    giorni[stato.day] = [leggiIntero(stato.last_orders[ruoli[ruolo].campo]), domanda(ruolo, stato)];
     nuovo = true;
   }
   return nuovo;

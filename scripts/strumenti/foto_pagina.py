@@ -7,6 +7,7 @@ Usage: foto_pagina.py SIMULAZIONE_AULA EXERCISE_FILE FOLDER"""
 
 import os
 import shutil
+import re
 import statistics
 import sys
 import tempfile
@@ -16,7 +17,7 @@ from ospite import Host  # noqa: E402
 from studente import Studente  # noqa: E402
 
 AULA, ESERCIZIO, CARTELLA = sys.argv[1:4]
-DIMENSIONI = [(360, 740), (1280, 800)]
+DIMENSIONI = [(360, 740), (740, 360), (1280, 800)]
 # Orders that swing, as a student's often do: the chart at the end shows it.
 ORDINI_M = ["40", "0", "90", "10", "0", "120", "30"]
 ORDINI_N1 = ["6", "2", "12", "4", "0", "9", "5"]
@@ -48,10 +49,21 @@ def gioca(giocatori, campi, ordini, giorno):
         s.attendi_testo("#giorno", f"Giorno {giorno} di 30")
 
 
+def con_istruzioni(cartella):
+    """The exercise with instructions for the students, as a teacher gives them."""
+    with open(ESERCIZIO, encoding="utf-8") as f:
+        testo = re.sub(r'istruzioni="[^"]*"', 'istruzioni="Ordinate poco e spesso: ogni pezzo fermo costa."', f.read())
+    percorso = os.path.join(cartella, "esercizio.simesercizio")
+    with open(percorso, "w", encoding="utf-8") as f:
+        f.write(testo)
+    return percorso
+
+
 def propria(dimensioni, stati):
-    """A team of four where Anna (the warehouse) and Bruno (shop 1) play, the advisor the rest."""
+    """A team of four where Anna (the warehouse) and Bruno (shop 1) play, the advisor the rest; at the end
+    a day the timer plays with 0 for both."""
     cartella = tempfile.mkdtemp()
-    host = Host(AULA, ESERCIZIO, cartella, "--timer", "90")
+    host = Host(AULA, con_istruzioni(cartella), os.path.join(cartella, "lezione"), "--timer", "90")
     anna = Studente(host.indirizzo, *dimensioni)
     bruno = Studente(host.indirizzo, 360, 740)
     try:
@@ -68,19 +80,24 @@ def propria(dimensioni, stati):
         for giorno in range(1, len(ORDINI_M)):
             gioca([anna, bruno], ["ordine_M", "ordine_N1"], [ORDINI_M, ORDINI_N1], giorno)
         anna.ordina("ordine_M", "25")
-        anna.attendi_testo("#s-ordine_M", "Inviato: «25»")
+        anna.attendi_testo("#s-ordine_M", "Inviato per il giorno 7: «25»")
         foto(anna, "tabellone-proprio", dimensioni)
         anna.ordina("ordine_M", "1,5")
         anna.attendi(lambda s: (s.testo("#r-ordine_M") or "").startswith("Rifiutato"))
         foto(anna, "ordine-rifiutato", dimensioni)
         aggiungi(stati, misure(anna))
         anna.d.refresh()
-        anna.attendi_testo("#s-ordine_M", "Inviato: «25»")
+        anna.attendi_testo("#s-ordine_M", "Inviato per il giorno 7: «25»")
         dopo = anna.d.execute_script("const m = performance.getEntriesByName('stato-disegnato')[0];"
                                      "return m.startTime + m.duration")
         gioca([anna, bruno], ["ordine_M", "ordine_N1"], [ORDINI_M + ["25"], ORDINI_N1 + ["7"]], len(ORDINI_M))
         m = misure(anna)
         aggiungi(stati, m)
+        host.comando("timer 3")
+        anna.trova("#o-ordine_M").send_keys("6")  # typed, not sent: the day is played with 0
+        anna.attendi(lambda s: (s.testo("#avviso") or "").startswith("Tempo scaduto"))
+        host.comando("timer 0")
+        foto(anna, "tempo-scaduto", dimensioni)
         host.fine()
         anna.attendi(lambda s: s.testo("#posizione") is not None)
         foto(anna, "fine", dimensioni)

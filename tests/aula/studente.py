@@ -89,6 +89,28 @@ class Studente:
         if not con_invio:
             self.trova(f'form[data-campo="{campo}"] button').click()
 
+    def metti(self, campo, testo):
+        """Puts a text in the order box as it is (tabs and characters beyond the keyboard's too) and presses
+        "Invia"."""
+        self.d.execute_script("document.getElementById(arguments[0]).value = arguments[1]", f"o-{campo}", testo)
+        self.trova(f'form[data-campo="{campo}"] button').click()
+
+    def riquadro(self, selettore):
+        """The element's box on the screen, and the screen's size: {top, bottom, left, right, alto, largo}."""
+        return self.d.execute_script("""
+            const r = document.querySelector(arguments[0]).getBoundingClientRect();
+            return { top: r.top, bottom: r.bottom, left: r.left, right: r.right,
+                     alto: innerHeight, largo: innerWidth };""", selettore)
+
+    def in_vista(self, selettore):
+        """The element is whole on the screen as it stands, without scrolling."""
+        r = self.riquadro(selettore)
+        return r["top"] >= 0 and r["left"] >= 0 and r["bottom"] <= r["alto"] and r["right"] <= r["largo"]
+
+    def oltre_il_bordo(self):
+        """How many pixels the page is wider than the screen: 0 when there is nothing to scroll sideways."""
+        return self.d.execute_script("return document.documentElement.scrollWidth - document.documentElement.clientWidth")
+
     def foto(self, percorso):
         """The whole page, beyond the viewport too, as a PNG."""
         self.d.execute_script("window.scrollTo(0, 0)")
