@@ -6,6 +6,7 @@
 
 #include "OggettoJson.h"
 #include "app/lezione/VistaGiocatore.h"
+#include "model/giorno/Numeri.h"
 
 namespace sim {
 
@@ -51,6 +52,19 @@ QByteArray oggettoDiTesti(const std::vector<TTestoCampo>& campi) {
     return o.chiuso();
 }
 
+/// The counts the order texts were read as, as the main window reads them; null for a text it refuses.
+QByteArray oggettoDiOrdini(const std::vector<TTestoCampo>& campi) {
+    TOggettoJson o;
+    for (const TTestoCampo& c : campi) {
+        if (const auto n = interoSeValido(c.testo)) {
+            o.intero(c.campo, *n);
+        } else {
+            o.nullo(c.campo);
+        }
+    }
+    return o.chiuso();
+}
+
 }  // namespace
 
 QByteArray messaggioWelcome(const TLezione& lezione, std::size_t giocatore) {
@@ -82,6 +96,8 @@ QByteArray statoDelGiorno(const TLezione& lezione, std::size_t giocatore) {
     return TOggettoJson()
         .oggetto("quantities", oggettoDiTesti(v.quantita))
         .oggetto("last_orders", oggettoDiTesti(v.ultimiOrdini))
+        // Beyond version 1's keys: what those orders played, so that no client reads their texts itself.
+        .oggetto("played", oggettoDiOrdini(v.ultimiOrdini))
         .soloMembri();
 }
 

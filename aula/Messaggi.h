@@ -22,7 +22,7 @@ QByteArray messaggioState(const TLezione& lezione, std::size_t giocatore, std::o
 // A state in parts, for a host that keeps those that change seldom: each
 // part is JSON members, ready to join the others in one object.
 
-/// What changes only when the team plays a day: "quantities" and "last_orders".
+/// What changes only when the team plays a day: "quantities", "last_orders" and "played".
 QByteArray statoDelGiorno(const TLezione& lezione, std::size_t giocatore);
 /// What changes only when a player of the team joins, leaves, moves, goes
 /// away or comes back: "members".

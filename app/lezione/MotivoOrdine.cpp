@@ -55,6 +55,9 @@ std::optional<char> separatore(std::string_view t) {
 std::string rifiutoDiLettura(std::string_view testo) {
     const std::string_view t = senzaSpazi(testo);
     if (t.empty()) return "Scrivi un numero prima di inviare.";
+    // Blanks are taken before a number, not after it.
+    if (const auto n = interoSeValido(t))
+        return citato(testo) + (*n < 0 ? ": un ordine non può essere negativo." : ": togli gli spazi dopo il numero.");
     if (const auto sep = separatore(t))
         return citato(testo) + ": scrivi un numero intero di pezzi, senza " + (*sep == ',' ? "virgola." : "punto.");
     if (soloCifre(t)) return citato(testo) + ": il numero è troppo grande per un ordine.";

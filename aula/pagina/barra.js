@@ -48,12 +48,13 @@ export class Barra {
     }
   }
 
-  /** The timer's seconds left (null: none known yet). */
+  /** The timer's seconds left (null: no limit now). */
   scriviTempo(secondi) {
     if (!this.benvenuto) return;
-    // On a phone the bar says only the seconds; a screen reader hears what they are.
-    const tempo = [el('span', { class: 'solo-largo', testo: 'Tempo: ' }), secondi === null ? '–' : `${secondi} s`];
-    riempi($('tempo'), this.benvenuto.timer > 0 ? tempo : ['Nessun limite']);
+    // On a phone the bar says only the seconds; a screen reader hears what they are. The limit is the
+    // state's: the teacher may set or lift it after the welcome.
+    const tempo = [el('span', { class: 'solo-largo', testo: 'Tempo: ' }), `${secondi} s`];
+    riempi($('tempo'), secondi !== null ? tempo : ['Nessun limite']);
     $('tempo').classList.toggle('urgente', secondi !== null && secondi <= ULTIMI_SECONDI);
   }
 }

@@ -9,9 +9,14 @@
 import { leggiIntero } from './intero.js';
 import { negozi, ruoli } from './testi.js';
 
+/** The count an order played, as the host read it; a host before `played` leaves none. */
+function giocato(stato, campo) {
+  return stato.played?.[campo] ?? null;
+}
+
 function domanda(ruolo, stato) {
   if (ruolo !== 'M') return leggiIntero(stato.quantities[`Ven_${ruolo}`]);
-  const ordini = negozi.map((n) => leggiIntero(stato.last_orders[ruoli[n].campo]));
+  const ordini = negozi.map((n) => giocato(stato, ruoli[n].campo));
   return ordini.includes(null) ? null : ordini.reduce((a, b) => a + b, 0);
 }
 
@@ -22,7 +27,7 @@ export function raccogli(serie, stato, tenuti) {
   for (const ruolo of tenuti) {
     const giorni = (serie[ruolo] ??= {});
     if (giorni[stato.day]) continue;
-    giorni[stato.day] = [leggiIntero(stato.last_orders[ruoli[ruolo].campo]), domanda(ruolo, stato)];
+    giorni[stato.day] = [giocato(stato, ruoli[ruolo].campo), domanda(ruolo, stato)];
     nuovo = true;
   }
   return nuovo;

@@ -139,6 +139,17 @@ INSTANTIATE_TEST_SUITE_P(Motore, OrdineDelleRisposte,
                                          CasoOrdine{"OgnunoLaSua", {"3", "x", "7"}, {"state", "error", "state"}}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+TEST(Motore, GliOrdiniGiocatiSonoContatiComeLiLeggeLaFinestra) {
+    Motore m(impostazioni(1));
+    const TIdSessione s = m.entra("Anna");
+    ASSERT_EQ(m.comando({.tipo = Tipo::Inizia}), std::nullopt);
+    for (const char* campo : {"ordine_M", "ordine_N1", "ordine_N2", "ordine_N3"}) m.ordina(s, campo, "x10");
+    m.conferma();
+    const QJsonObject stato = m.nuovi(s).back();
+    EXPECT_EQ(stato["last_orders"].toObject()["ordine_M"], QJsonValue("x10"));
+    EXPECT_EQ(stato["played"].toObject()["ordine_M"], 16) << "hexadecimal, as the main window reads it";
+}
+
 TEST(Motore, UnCommitFallitoRispondeAOgniFrameESiRiprendeQuandoIlDiscoTorna) {
     Motore m(impostazioni(4));
     const TIdSessione anna = m.entra("Anna"), bruno = m.entra("Bruno");

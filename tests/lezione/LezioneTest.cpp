@@ -200,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoMotivo{"\xF0\x9F\x98\x80", "«\xF0\x9F\x98\x80» non è un numero intero."},
                     CasoMotivo{"\xEF\xBC\x91", "«\xEF\xBC\x91» non è un numero intero."},
                     CasoMotivo{"\t12", "«\t12» non è un numero intero."},
+                    CasoMotivo{"7 ", "«7 »: togli gli spazi dopo il numero."},
                     CasoMotivo{"12", nullptr}, CasoMotivo{" 6", nullptr}, CasoMotivo{"0", nullptr},
                     CasoMotivo{"$A", nullptr}));
 
