@@ -3,46 +3,74 @@
 #pragma once
 // A class's results: every student's run file checked against its replay,
 // read as a teacher reads it (the exercise it was played on, whether it was
-// played as the windows let a student play, the days taken back or left to
-// the advisor), set beside the advisor's run on the same demands, and
-// ranked among the runs of its exercise and length. The entries that are
-// not good runs say what is wrong with them.
+// played as the windows let a student play, whether its numbers stayed
+// within what the model holds, the days taken back or played on the
+// advisor's orders, what it played and who else played the same), set
+// beside the advisor's run on the same demands, and ranked among the
+// complete runs of its exercise. The entries that are not ranked say why.
+//
+// What the table can show is said in its first rows: "verificata" is a file
+// that is whole, whose every day agrees with its replay, played on the
+// exercise with only what the windows allow. It cannot show that the
+// student did not try the exercise before, nor who played it; in mode
+// "casuali" the demand itself comes from the student's machine. A lesson's
+// runs, played by the teacher's program, are "giocata in aula".
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "model/analisi/Csv.h"
+#include "model/analisi/Esercizio.h"
 
 namespace sim {
 
+/// Where a class's runs come from.
+enum class OrigineCorse {
+    Consegne,  ///< files handed in: only complete runs are ranked, and they are "verificata"
+    Lezione,   ///< a lesson's own runs: "giocata in aula", ranked at the days the lesson reached
+};
+
+/// What the teacher asks of the table.
+struct TSceltaClasse {
+    std::optional<TImpronta> esercizio;          ///< only this exercise's runs are ranked
+    std::optional<std::string> improntaVecchia;  ///< or those whose exercise earlier versions showed so
+    OrigineCorse origine = OrigineCorse::Consegne;
+};
+
 /// One entry's row, as texts ready for the table.
 struct TRisultato {
-    std::string file;
-    std::string esercizio;  ///< the fingerprint of the exercise the run was confirmed with
-    std::string posizione;  ///< the rank among the verified runs of its exercise and length, best profit first
+    std::string file;       ///< as given, what does not show made visible (NomeVisibile.h)
+    std::string esercizio;  ///< the shortened fingerprint of the exercise the run was confirmed with
+    std::string posizione;  ///< the rank among the ranked runs of its exercise
     std::string giorni;     ///< days played after the confirmation, counted
     std::string profitto, livelloServizio, vendutePerse, acquisti, ordini, mantenimento;
     std::string profittoConsigliere, differenza;
-    std::string annullamenti;       ///< days taken back
-    std::string giorniConsigliere;  ///< days played with the advisor's proposal
-    /// "verificata", "altro esercizio", "non ammessa: ... al giorno N", or
-    /// what is wrong with the file: "alterata al giorno 57", "troncata"...
+    std::string annullamenti;       ///< days taken back, as the file records them
+    std::string giorniConsigliere;  ///< days played on the advisor's orders
+    /// "verificata", "giocata in aula", "incompleta: 29 giorni su 30",
+    /// "altro esercizio", "non ammessa: ... al giorno N", or what is wrong
+    /// with the file: "alterata al giorno 57", "troncata"...
     std::string stato;
-    std::string note;  ///< "uguale a FILE", "25 giorni su 30", an old format
+    std::string note;  ///< "stessa partita di FILE", "domanda non verificabile (modo casuali)"...
+};
+
+/// The table: what it shows, in sentences for its first rows, then its rows.
+struct TClasse {
+    std::vector<std::string> intestazione;
+    std::vector<TRisultato> righe;
 };
 
 /// The results of the run files named, folders included (see ElencoCorse.h).
-/// With `esercizio` (a fingerprint), only that exercise's runs are ranked;
-/// the others are "altro esercizio". Verified runs come first, grouped by
-/// exercise and days played, best profit first, equal profits sharing a
-/// rank; then the other exercises', those not admitted, and the entries
-/// that are not good runs, each by name.
-std::vector<TRisultato> risultatiClasse(const std::vector<std::string>& percorsi,
-                                        const std::optional<std::string>& esercizio = std::nullopt);
+/// The ranked runs come first, by exercise: in mode "fisse" by profit, in
+/// mode "casuali" by their profit less the advisor's, equal figures sharing
+/// a rank; then the incomplete runs, the other exercises', those not
+/// admitted, and the entries that are not good runs, each by name.
+TClasse risultatiClasse(const std::vector<std::string>& percorsi, const TSceltaClasse& scelta = {});
 
-/// The results as CSV for a spreadsheet, like the day ledger's: the figures
-/// as numbers.
-std::string risultatiCsv(const std::vector<TRisultato>& risultati, FormatoCsv formato = FormatoCsv::Italiano);
+/// The results as CSV for a spreadsheet, like the day ledger's: the first
+/// rows say what the table shows, one sentence a row, then an empty row,
+/// the columns' headings and a row per entry, the figures as numbers.
+std::string risultatiCsv(const TClasse& classe, FormatoCsv formato = FormatoCsv::Italiano);
 
 }  // namespace sim

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ElencoCorse.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
+#include <utility>
 
 #include "File.h"
 
@@ -20,15 +24,27 @@ void raccogli(const fs::path& cartella, std::vector<TVoceElenco>& elenco) {
     // Stepped with an error code: what was listed before a failure is kept,
     // and the failure is an entry of its own.
     for (fs::directory_iterator i(cartella, e), fine; !e && i != fine; i.increment(e)) voci.push_back(*i);
-    if (e) elenco.push_back({cartella.string(), motivoDiSistema(e.value())});
+    if (e) elenco.push_back({cartella.string(), motivoDiSistema(e.value()), std::nullopt});
     std::sort(voci.begin(), voci.end());
     for (const fs::directory_entry& v : voci) {
         std::error_code tipo;
         if (v.is_directory(tipo) && !v.is_symlink(tipo)) {
             raccogli(v.path(), elenco);
         } else if (nomeDiCorsa(v.path().filename().string())) {
-            elenco.push_back({v.path().string(), {}});
+            elenco.push_back({v.path().string(), {}, std::nullopt});
         }
+    }
+}
+
+/// Entries that are a file listed before, by its device and inode: what
+/// every name of a file shares, whatever the links on the way.
+void segnaStessiFile(std::vector<TVoceElenco>& elenco) {
+    std::map<std::pair<dev_t, ino_t>, std::size_t> visti;
+    for (std::size_t i = 0; i < elenco.size(); ++i) {
+        struct stat info {};
+        if (!elenco[i].errore.empty() || ::stat(elenco[i].percorso.c_str(), &info) != 0) continue;
+        const auto [primo, nuovo] = visti.try_emplace({info.st_dev, info.st_ino}, i);
+        if (!nuovo) elenco[i].stessoFileDi = elenco[primo->second].percorso;
     }
 }
 
@@ -48,9 +64,10 @@ std::vector<TVoceElenco> elencaCorse(const std::vector<std::string>& percorsi) {
         if (fs::is_directory(p, e)) {
             raccogli(p, elenco);
         } else {
-            elenco.push_back({p, {}});
+            elenco.push_back({p, {}, std::nullopt});
         }
     }
+    segnaStessiFile(elenco);
     return elenco;
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileCorsa.h"
 
+#include <optional>
+
 #include "File.h"
 #include "model/analisi/FormatoCorsa.h"
 #include "model/corsa/Ripetizione.h"
@@ -45,14 +47,12 @@ TDifettoCorsa difetto(TDifettoCorsa::Tipo tipo, const std::string& percorso, std
 
 std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& percorso, bool troncaturaAmmessa) {
     using D = TDifettoCorsa::Tipo;
-    TCorsaLetta letta;
+    std::optional<TLetturaCorsa> letta;
     try {
         // The text comes in pieces and goes as it is read: the replay has
         // only the journal.
-        TLetturaCorsa corsa =
-            leggiCorsa([&](const auto& pezzo) { leggiFile(percorso, limiteFileCorsa, pezzo); }, troncaturaAmmessa);
-        letta.giornale = std::move(corsa.giornale);
-        letta.versione = corsa.versione;
+        letta.emplace(
+            leggiCorsa([&](const auto& pezzo) { leggiFile(percorso, limiteFileCorsa, pezzo); }, troncaturaAmmessa));
     } catch (const ErroreFile& e) {
         return difetto(D::Illeggibile, percorso, e.motivo());
     } catch (const ErroreFormato& e) {
@@ -60,17 +60,17 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
     }
     // One replay checks every event and gives the ledger.
     TRegistro registro(true);
-    if (const auto i = registro.aggiorna(letta.giornale)) {
-        const std::string giorno = giornoDellEvento(letta.giornale, *i);
+    if (const auto i = registro.aggiorna(letta->giornale)) {
+        const std::string giorno = giornoDellEvento(letta->giornale, *i);
         const std::string motivo = "ciò che è registrato non è ciò che la simulazione ricalcola" +
                                    (giorno.empty() ? "" : " al giorno " + giorno) + ": il file è stato modificato";
         return difetto(D::Alterato, percorso, inRiga(rigaDellEvento(*i), motivo), giorno);
     }
-    // Both taken from the ledger, which is done with: a long run's rows
-    // are as large as its journal.
-    letta.giorni = std::move(registro).giorni();
-    letta.fine = std::move(registro).fine();
-    return letta;
+    // The run and its ledger taken from the replay, which is done with, and
+    // built by moving them: a text assigned is copied, and a long run's rows
+    // or a long text are as large as the journal.
+    return TCorsaLetta{std::move(letta->giornale), std::move(registro).fine(), std::move(registro).giorni(),
+                       letta->versione};
 }
 
 TCorsaLetta apriFileCorsa(const std::string& percorso, bool troncaturaAmmessa) {

@@ -2,11 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison with the advisor on a 200-day run, a class's results from
 // 30 run files of 200 days, files read included, and from one hostile file
-// as large as a run file may be, made to cost its checker the most.
+// as large as a run file may be, made to cost its checker the most: its time
+// (the goal: under 5 s) and the most memory it holds at once (the goal:
+// about twice the file, under 150 MB for 64 MB).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "Cartella.h"
 #include "Comune.h"
@@ -55,16 +63,54 @@ void Classe30Corse(benchmark::State& stato) {
 }
 BENCHMARK(Classe30Corse)->Unit(benchmark::kMillisecond);
 
-/// A run file of about `megabyte` MB whose bulk is one long text, and a few
-/// thousand events that each make the checker look at it again: a price
-/// read three times a day for 200 days, or an order that travels for days
-/// and is counted in every holding cost, then thousands of views of the
-/// parameters and advisor's proposals.
-void ClasseFileOstile(benchmark::State& stato) {
-    const auto megabyte = static_cast<std::size_t>(stato.range(0));
-    const bool ordine = stato.range(1) != 0;
+/// A line of /proc/self/status, in bytes: "VmRSS", "VmHWM".
+std::size_t statoDelProcesso(const std::string& campo) {
+    std::ifstream stato("/proc/self/status");
+    for (std::string riga; std::getline(stato, riga);) {
+        if (riga.starts_with(campo + ":")) return std::stoul(riga.substr(campo.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+/// The most resident memory while `f` runs, above what was resident before:
+/// what the system lends the program at its peak, as `time -v` tells it. It
+/// runs in a child process, its peak reset first, with the allocator set as
+/// the console sets it (console/main.cpp).
+std::size_t piccoResidente(const std::function<void()>& f) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return 0;
+    if (::fork() == 0) {
+        ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        ::malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const std::size_t prima = statoDelProcesso("VmRSS");
+        f();
+        const std::size_t picco = statoDelProcesso("VmHWM") - prima;
+        (void)!::write(tubo[1], &picco, sizeof picco);
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    std::size_t picco = 0;
+    (void)!::read(tubo[0], &picco, sizeof picco);
+    ::close(tubo[0]);
+    ::wait(nullptr);
+    return picco;
+}
+
+/// The kinds of hostile file: one long text that every day reads, or that
+/// travels for days and is counted in every holding cost, or no long text
+/// but as many days as fit, the day set back at the day limit.
+enum class Ostile { Prezzo, Ordine, Giorni };
+
+/// A run file of about `megabyte` MB made to cost its checker the most.
+/// The long texts are a price read three times a day for 200 days, or an
+/// order that travels; then thousands of views of the parameters and
+/// advisor's proposals. The many days are 100,000.
+TCorsa corsaOstile(std::size_t megabyte, Ostile tipo) {
+    if (tipo == Ostile::Giorni) return corsaDiGiorni(100000, 10);
     TCorsa corsa;
     TNessunaFinestra finestre;
+    const bool ordine = tipo == Ostile::Ordine;
     const std::string lungo = std::string(((megabyte - 1) << 20) / (ordine ? 2 : 1), '0');
     if (!ordine) corsa.sim.parametri.R_pezzo = lungo + "100";
     corsa.conferma();
@@ -77,16 +123,39 @@ void ClasseFileOstile(benchmark::State& stato) {
         corsa.vista();
         corsa.suggerimento();
     }
+    return corsa;
+}
+
+void ClasseFileOstile(benchmark::State& stato) {
+    const auto megabyte = static_cast<std::size_t>(stato.range(0));
+    const auto tipo = static_cast<Ostile>(stato.range(1));
     const TCartellaProvvisoria cartella;
     const std::string file = cartella.file("ostile.simcorsa");
-    salvaFileCorsa(file, corsa.giornale());
-    std::vector<TRisultato> r;
-    for (auto _ : stato) r = risultatiClasse({file});
-    if (r.size() != 1 || r[0].stato != "verificata") stato.SkipWithError(("not verified: " + r[0].stato).c_str());
-    stato.counters["MB"] = static_cast<double>(std::filesystem::file_size(file)) / (1 << 20);
-    stato.counters["eventi"] = static_cast<double>(corsa.giornale().size());
+    std::size_t eventi = 0;
+    {
+        const TCorsa corsa = corsaOstile(megabyte, tipo);
+        salvaFileCorsa(file, corsa.giornale());
+        eventi = corsa.giornale().size();
+    }
+    const std::size_t picco = piccoResidente([&] { benchmark::DoNotOptimize(risultatiClasse({file})); });
+    TClasse classe;
+    for (auto _ : stato) classe = risultatiClasse({file});
+    // The long texts are numbers: verified. The days set back are not admitted.
+    const char* atteso = tipo == Ostile::Giorni ? "non ammessa: giorno impostato al giorno 200" : "verificata";
+    if (classe.righe.size() != 1 || classe.righe[0].stato != atteso)
+        stato.SkipWithError(("not as expected: " + classe.righe[0].stato).c_str());
+    const auto dimensione = static_cast<double>(std::filesystem::file_size(file));
+    stato.counters["MB"] = dimensione / (1 << 20);
+    stato.counters["eventi"] = static_cast<double>(eventi);
+    stato.counters["MB di picco"] = static_cast<double>(picco) / (1 << 20);
+    stato.counters["picco su file"] = static_cast<double>(picco) / dimensione;
 }
-BENCHMARK(ClasseFileOstile)->Args({8, 0})->Args({64, 0})->Args({64, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(ClasseFileOstile)
+    ->Args({8, static_cast<int>(Ostile::Prezzo)})
+    ->Args({64, static_cast<int>(Ostile::Prezzo)})
+    ->Args({64, static_cast<int>(Ostile::Ordine)})
+    ->Args({64, static_cast<int>(Ostile::Giorni)})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sim

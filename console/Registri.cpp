@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Registri.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include "app/Classe.h"
@@ -23,16 +24,32 @@ int scriviRegistro(const std::string& file, FormatoCsv formato, std::ostream& us
     }
 }
 
+namespace {
+
+/// The exercise that --esercizio names: a file's, or a fingerprint as
+/// earlier versions showed it (a name that is no file).
+TSceltaClasse sceltaDi(const std::string& esercizio) {
+    TSceltaClasse scelta;
+    if (sembraImprontaVecchia(esercizio) && !std::filesystem::exists(esercizio)) {
+        scelta.improntaVecchia = esercizio;
+    } else {
+        scelta.esercizio = improntaDi(apriFileEsercizio(esercizio));
+    }
+    return scelta;
+}
+
+}  // namespace
+
 int scriviRisultatiClasse(const std::vector<std::string>& file, FormatoCsv formato,
-                          const std::optional<std::string>& fileEsercizio, std::ostream& uscita, std::ostream& errori) {
-    std::optional<std::string> esercizio;
+                          const std::optional<std::string>& esercizio, std::ostream& uscita, std::ostream& errori) {
+    TSceltaClasse scelta;
     try {
-        if (fileEsercizio) esercizio = impronta(apriFileEsercizio(*fileEsercizio));
+        if (esercizio) scelta = sceltaDi(*esercizio);
     } catch (const ErroreSimulazione& e) {
         errori << "simulazione-console: " << e.messaggio() << ".\n";
         return 1;
     }
-    uscita << risultatiCsv(risultatiClasse(file, esercizio), formato);
+    uscita << risultatiCsv(risultatiClasse(file, scelta), formato);
     uscita.flush();
     return 0;
 }

@@ -18,10 +18,11 @@ namespace sim {
 int scriviRegistro(const std::string& file, FormatoCsv formato, std::ostream& uscita, std::ostream& errori);
 
 /// The results of a class's run files (folders included), as CSV in
-/// `formato` on `uscita`, with only the runs of the exercise in
-/// `fileEsercizio` ranked when it is given; returns 0, or 1 with the error
-/// on `errori` when the exercise cannot be read.
+/// `formato` on `uscita`, with only the runs of `esercizio` ranked when it
+/// is given: an exercise file, or a fingerprint as earlier versions showed
+/// it ("ES-" and 8 hexadecimal digits). Returns 0, or 1 with the error on
+/// `errori` when the exercise cannot be read.
 int scriviRisultatiClasse(const std::vector<std::string>& file, FormatoCsv formato,
-                          const std::optional<std::string>& fileEsercizio, std::ostream& uscita, std::ostream& errori);
+                          const std::optional<std::string>& esercizio, std::ostream& uscita, std::ostream& errori);
 
 }  // namespace sim

@@ -5,6 +5,8 @@
 // run file as CSV on standard output; with --classe FILE..., a class's
 // results. Their options come right after them, before the files.
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -31,12 +33,13 @@ constexpr const char* uso =
     "  --formato it       CSV per fogli di calcolo in italiano: \";\" tra i campi, virgola decimale (predefinito)\n"
     "  --formato en       CSV internazionale: \",\" tra i campi, punto decimale\n"
     "  --esercizio FILE   solo con --classe: in classifica le corse di quell'esercizio, le altre come \"altro "
-    "esercizio\"\n";
+    "esercizio\";\n"
+    "                     al posto del file, un'impronta di formato vecchio (ES- e 8 cifre esadecimali)\n";
 
 /// What the options before the files choose.
 struct TOpzioni {
     sim::FormatoCsv formato = sim::FormatoCsv::Italiano;
-    std::optional<std::string> esercizio;  ///< the exercise file whose runs are ranked
+    std::optional<std::string> esercizio;  ///< the exercise whose runs are ranked: its file, or an old fingerprint
 };
 
 /// An option and its value: `leggi` keeps the value, or returns false when
@@ -52,7 +55,7 @@ const TOpzione formato{"--formato", "it o en", [](std::string_view valore, TOpzi
                            return f.has_value();
                        }};
 
-const TOpzione esercizio{"--esercizio", "un file di esercizio", [](std::string_view valore, TOpzioni& o) {
+const TOpzione esercizio{"--esercizio", "un file di esercizio o un'impronta", [](std::string_view valore, TOpzioni& o) {
                              o.esercizio = std::string(valore);
                              return true;
                          }};
@@ -127,6 +130,11 @@ int sbagliata(const std::string& errore) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Blocks of 128 KiB or more go back to the system as soon as they are
+    // freed: a class's files, of up to 64 MB each, are checked one after
+    // another, and glibc, left to itself, would keep in the heap the large
+    // buffers that the first one freed.
+    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     std::ios::sync_with_stdio(false);
     sim::TUscitaStandard uscita;  // a write that fails is an error: exit status 1
     if (argc == 1) {

@@ -23,8 +23,8 @@ void salvaLezione(const TLezione& lezione, const std::string& cartella) {
         file.push_back(cartella + "/" + fileDellaSquadra(i));
         salvaFileCorsa(file.back(), lezione.squadra(i).corsa().giornale());
     }
-    const auto risultati = risultatiClasse(file, impronta(lezione.impostazioni().esercizio));
-    scriviFileAtomico(cartella + "/risultati.csv", risultatiCsv(risultati));
+    const TSceltaClasse scelta{improntaDi(lezione.impostazioni().esercizio), std::nullopt, OrigineCorse::Lezione};
+    scriviFileAtomico(cartella + "/risultati.csv", risultatiCsv(risultatiClasse(file, scelta)));
 }
 
 }  // namespace sim

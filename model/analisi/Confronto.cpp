@@ -9,6 +9,7 @@
 #include "Corsa.h"
 #include "Errori.h"
 #include "Indicatori.h"
+#include "Operazione.h"
 
 namespace sim {
 
@@ -100,6 +101,42 @@ const TCausa* causaPrincipale(const TImporti& u, const TImporti& c, int verso) {
     return migliore;
 }
 
+/// Plays the advisor's run along the run's events: from the run's start,
+/// every parameter it changed on its day, and on every day it played the
+/// advisor's proposal and the daily step, with that day's draws. `opera`
+/// runs one operation on `sim`, the advisor's run, taking its errors as
+/// the run does.
+template <class Opera>
+void giocaIlConsigliere(const TGiornale& corsa, TSimulazione& sim, Opera&& opera) {
+    std::uint32_t semeDellaCorsa = corsa.inizio().sim.generatore.Seme;
+    for (std::size_t i = 0; i < corsa.size(); ++i) {
+        const TEvento& e = corsa[i];
+        switch (e.tipo) {
+            case TipoEvento::Testo:  // the parameters it changed; its orders are the advisor's own
+                corsa.perOgniModifica(e, [&](const TModifica& m) {
+                    if (voci()[m.voce].tipo == TipoVoce::Parametro) testoDi(sim, voci()[m.voce]) = m.testo;
+                });
+                break;
+            case TipoEvento::Conferma:
+            case TipoEvento::Nuova: opera(e.tipo); break;
+            case TipoEvento::Giorno:
+                if (e.esito == Esito::Terminata) break;
+                opera(TipoEvento::Consiglio);
+                {
+                    // The day's demands: the run's draws, or, when its step stopped before
+                    // them, its generator as it stood.
+                    const std::uint32_t seme = e.estrazioni.avvenute ? e.estrazioni.semePrima : semeDellaCorsa;
+                    sim.generatore.Seme = seme;
+                    sim.generatore.orologio = [seme] { return seme; };
+                    opera(TipoEvento::Giorno);
+                }
+                break;
+            default: break;  // Seme, Vista, Automatica, Consiglio: the advisor's run has its own
+        }
+        seguiSeme(corsa, e, semeDellaCorsa);
+    }
+}
+
 }  // namespace
 
 TCorsa corsaDelConsigliere(const TGiornale& corsa) {
@@ -109,33 +146,14 @@ TCorsa corsaDelConsigliere(const TGiornale& corsa) {
     soloInizio.inizia(inizio.sim, inizio.confermaVisibile);
     consigliere.sostituisci(std::move(soloInizio), std::move(inizio));
     TNessunaFinestra finestre;
-    std::uint32_t semeDellaCorsa = corsa.inizio().sim.generatore.Seme;
-    for (std::size_t i = 0; i < corsa.size(); ++i) {
-        const TEvento& e = corsa[i];
-        switch (e.tipo) {
-            case TipoEvento::Testo:  // the parameters it changed; its orders are the advisor's own
-                corsa.perOgniModifica(e, [&](const TModifica& m) {
-                    if (voci()[m.voce].tipo == TipoVoce::Parametro) testoDi(consigliere.sim, voci()[m.voce]) = m.testo;
-                });
-                break;
-            case TipoEvento::Conferma: prova([&] { consigliere.conferma(); }); break;
+    giocaIlConsigliere(corsa, consigliere.sim, [&](TipoEvento tipo) {
+        switch (tipo) {
             case TipoEvento::Nuova: consigliere.nuova(); break;
-            case TipoEvento::Giorno:
-                if (e.esito == Esito::Terminata) break;
-                prova([&] { consigliere.suggerimento(); });
-                {
-                    // The day's demands: the run's draws, or, when its step stopped before
-                    // them, its generator as it stood.
-                    const std::uint32_t seme = e.estrazioni.avvenute ? e.estrazioni.semePrima : semeDellaCorsa;
-                    consigliere.sim.generatore.Seme = seme;
-                    consigliere.sim.generatore.orologio = [seme] { return seme; };
-                    prova([&] { consigliere.passo(finestre); });
-                }
-                break;
-            default: break;  // Seme, Vista, Automatica, Consiglio: the advisor's run has its own
+            case TipoEvento::Conferma: prova([&] { consigliere.conferma(); }); break;
+            case TipoEvento::Consiglio: prova([&] { consigliere.suggerimento(); }); break;
+            default: prova([&] { consigliere.passo(finestre); }); break;
         }
-        seguiSeme(corsa, e, semeDellaCorsa);
-    }
+    });
     return consigliere;
 }
 
@@ -144,6 +162,18 @@ std::vector<TGiornoRegistro> registroDelConsigliere(const TGiornale& corsa) {
     TRegistro registro;
     registro.aggiorna(consigliere.giornale());
     return std::move(registro).giorni();
+}
+
+std::optional<Currency> profittoDelConsigliere(const TGiornale& corsa) {
+    TIstantanea consigliere = corsa.inizio();
+    TNessunaFinestra finestre;
+    TSommaImporti importi;
+    giocaIlConsigliere(corsa, consigliere.sim, [&](TipoEvento tipo) {
+        const TImportiSiti prima(consigliere.sim.stato);
+        prova([&] { eseguiOperazione(tipo, consigliere.sim, consigliere.confermaVisibile, finestre); });
+        if (tipo == TipoEvento::Giorno) importi.aggiungi(TImportiSiti(consigliere.sim.stato).prenotatiDa(prima));
+    });
+    return profittoDi(importi.totali());
 }
 
 std::vector<TRigaConfronto> confronta(const std::vector<TGiornoRegistro>& utente,

@@ -27,6 +27,11 @@ TCorsa corsaDelConsigliere(const TGiornale& corsa);
 /// The day ledger of the advisor's run on the demands of a run.
 std::vector<TGiornoRegistro> registroDelConsigliere(const TGiornale& corsa);
 
+/// The profit of the same run, what the ledger's days add up to, played
+/// without a journal nor a ledger: a long run costs no more memory than
+/// one day.
+std::optional<Currency> profittoDelConsigliere(const TGiornale& corsa);
+
 /// How the run did against the advisor on one figure, by what is better
 /// for that figure: more profit, revenue or service, less cost, fewer lost
 /// sales, a smaller bullwhip ratio. The purchase cost is judged by neither:

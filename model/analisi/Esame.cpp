@@ -3,8 +3,11 @@
 #include "Esame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Collegamenti.h"
+#include "Numeri.h"
+#include "Passo.h"
 
 namespace sim {
 
@@ -26,21 +29,6 @@ bool comeAllAvvio(const TIstantanea& s) {
     return s.sim.transito == TTransito{} && s.confermaVisibile;
 }
 
-/// FNV-1a, 64 bits.
-class TImpronta {
-public:
-    void aggiungi(std::string_view byte) {
-        for (const char c : byte) h_ = (h_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    void aggiungi(std::uint32_t n) {
-        for (int b = 0; b < 4; ++b, n >>= 8) h_ = (h_ ^ (n & 0xFF)) * 1099511628211ull;
-    }
-    std::uint64_t valore() const { return h_; }
-
-private:
-    std::uint64_t h_ = 14695981039346656037ull;
-};
-
 class TEsaminatore {
 public:
     explicit TEsaminatore(const TGiornale& g) : g_(g), valori_(g.inizio().sim) {}
@@ -56,8 +44,8 @@ public:
                 primaDellaConferma(e, i);
             }
         }
+        if (passateAttese_) segnaAlterata("una corsa automatica senza i suoi giorni");
         if (!esame_.esercizio) esame_.fallo = TFallo{"i dati non sono mai stati confermati", std::nullopt};
-        esame_.impronta = impronta_.valore();
         return std::move(esame_);
     }
 
@@ -79,7 +67,6 @@ private:
             case TipoEvento::Conferma:
                 if (e.esito != Esito::Riuscito) return;
                 esame_.esercizio = TEsercizio{std::move(valori_.parametri), valori_.generatore.Seme, {}};
-                impronta(e);
                 return;
             default: segna("operazioni prima della conferma dei dati"); return;
         }
@@ -87,57 +74,57 @@ private:
 
     /// Only what a student does in the windows once the run has begun.
     void dopoLaConferma(const TEvento& e) {
-        impronta(e);
-        const bool giocato = e.tipo == TipoEvento::Giorno && e.esito != Esito::Terminata;
+        // An automatic run that plays days starts them at once, with the advisor.
+        if (std::exchange(passateAttese_, false) && e.tipo != TipoEvento::Consiglio)
+            segnaAlterata("una corsa automatica senza i suoi giorni");
         switch (e.tipo) {
             case TipoEvento::Testo: testoDopoLaConferma(e); break;
             case TipoEvento::Seme: segna("Seme impostato"); break;
             case TipoEvento::Conferma: segna("una seconda conferma dei dati"); break;
             case TipoEvento::Nuova: segna("«Nuova» nel mezzo della corsa"); break;
-            case TipoEvento::Consiglio: consigliato_ = true; break;
-            case TipoEvento::Annulla: ++esame_.annullamenti; break;
-            case TipoEvento::Giorno:
-                if (giocato) ++esame_.giorni;
-                if (giocato && consigliato_) ++esame_.giorniConsigliere;
-                consigliato_ = false;  // the order fields are emptied
+            case TipoEvento::Annulla:
+                // A day is taken back where it was played: never at the day limit.
+                if (esame_.giorni >= ultimoGiorno) segnaAlterata("un giorno annullato dove non se ne giocano");
+                ++esame_.annullamenti;
                 break;
-            case TipoEvento::Vista:
-            case TipoEvento::Automatica: break;
+            case TipoEvento::Giorno:
+                if (e.esito != Esito::Terminata) ++esame_.giorni;
+                break;
+            case TipoEvento::Automatica: passateAttese_ = e.esito == Esito::Riuscito && passate() > 0; break;
+            case TipoEvento::Consiglio:
+            case TipoEvento::Vista: break;
         }
+    }
+
+    /// The passes an automatic run started now plays: up to the exercise's
+    /// length, as passateAutomatiche counts them.
+    std::int32_t passate() const {
+        const auto durata = interoSeValido(esame_.esercizio->parametri.durata);
+        return durata && *durata >= esame_.giorni + 1 ? *durata - esame_.giorni : 0;
     }
 
     void testoDopoLaConferma(const TEvento& e) {
         const TModifica m = g_.modifiche(e).front();
         const TVoce& v = voci()[m.voce];
-        if (ordine(v)) {
-            consigliato_ = false;  // the student's own order
-        } else if (v.tipo != TipoVoce::Parametro) {
+        if (ordine(v)) return;
+        if (v.tipo != TipoVoce::Parametro) {
             segna(std::string(v.nome) + " impostato");
-        } else if (!(esame_.esercizio->parametri.*v.parametro == m.testo)) {
+        } else if (letturaParametro(v.parametro, m.testo) !=
+                   letturaParametro(v.parametro, esame_.esercizio->parametri.*v.parametro)) {
             segna(std::string(v.nome) + " cambiato dopo la conferma");
         }
     }
 
-    void impronta(const TEvento& e) {
-        impronta_.aggiungi(static_cast<std::uint32_t>(e.tipo) | static_cast<std::uint32_t>(e.esito) << 8);
-        const TEstrazioni& x = e.estrazioni;
-        impronta_.aggiungi(static_cast<std::uint32_t>(x.avvenute) | static_cast<std::uint32_t>(x.quante) << 8);
-        impronta_.aggiungi(x.semePrima);
-        for (const std::int32_t d : x.domande) impronta_.aggiungi(static_cast<std::uint32_t>(d));
-        impronta_.aggiungi(static_cast<std::uint32_t>(g_.byte(e).size()));
-        impronta_.aggiungi(g_.byte(e));
-    }
-
     /// The first thing a student cannot do, on the day the run stands at.
-    void segna(std::string cosa) {
-        if (!esame_.fallo) esame_.fallo = TFallo{std::move(cosa), esame_.giorni};
+    void segna(std::string cosa, TFallo::Tipo tipo = TFallo::Tipo::NonAmmessa) {
+        if (!esame_.fallo) esame_.fallo = TFallo{std::move(cosa), esame_.giorni, tipo};
     }
+    void segnaAlterata(std::string cosa) { segna(std::move(cosa), TFallo::Tipo::Alterata); }
 
     const TGiornale& g_;
     TSimulazione valori_;  ///< the run as the journal records it, up to the confirmation
     TEsame esame_;
-    TImpronta impronta_;
-    bool consigliato_ = false;  ///< the order fields hold the advisor's proposal
+    bool passateAttese_ = false;  ///< an automatic run just started: its first pass comes next
 };
 
 }  // namespace

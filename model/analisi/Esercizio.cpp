@@ -2,9 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Esercizio.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <iterator>
+#include <optional>
 #include <vector>
+
+#include "Numeri.h"
 
 namespace sim {
 
@@ -51,7 +56,7 @@ TPresentazione leggiPresentazione(std::string_view riga, std::size_t numero) {
         bool& visto = diTitolo ? titolo : istruzioni;
         if (visto) r.errore(std::string(e->chiave) + " compare due volte");
         visto = true;
-        (diTitolo ? p.titolo : p.istruzioni) = std::move(e->valore);
+        (diTitolo ? p.titolo : p.istruzioni) = std::move(*e).prendiValore();
     }
     return p;
 }
@@ -87,7 +92,105 @@ TEsercizio leggiEsercizio(std::string_view testo) {
     return e;
 }
 
-std::string impronta(const TEsercizio& esercizio) {
+namespace {
+
+/// How the run reads a parameter's text; a parameter may be read in
+/// several ways, in several places.
+enum Lettura : unsigned {
+    ComeIntero = 1,   ///< LeggiIntero
+    ComeImporto = 2,  ///< LeggiImporto
+    ComeModo = 4,     ///< compared with "casuali"
+};
+
+struct TLetture {
+    CampoParametro campo;
+    unsigned letture;
+};
+
+/// Where the model reads each parameter. The transport times and initial
+/// stocks are copied into the run, whose copies are read both ways.
+constexpr TLetture lettureParametri[] = {
+    {&TParametri::durata, ComeIntero | ComeImporto},  // the automatic run; the advisor's time checks
+    {&TParametri::R_pezzo, ComeImporto},
+    {&TParametri::anno, ComeIntero | ComeImporto},        // the holding costs; the order quantities
+    {&TParametri::venditemax, ComeIntero | ComeImporto},  // the draws; the order quantities
+    {&TParametri::TipoVendite, ComeModo},
+    {&TParametri::C_ordine_M, ComeImporto},
+    {&TParametri::C_pezzo_M, ComeImporto},
+    {&TParametri::C_scorte_M, ComeImporto},
+    {&TParametri::C_ordine_N, ComeImporto},
+    {&TParametri::C_pezzo_N, ComeImporto},
+    {&TParametri::C_scorte_N, ComeImporto},
+    {&TParametri::Viaggio_M, ComeIntero | ComeImporto},
+    {&TParametri::viaggio_N, ComeIntero | ComeImporto},
+    {&TParametri::Pos_M, ComeIntero | ComeImporto},
+    {&TParametri::Pos_N1, ComeIntero | ComeImporto},
+    {&TParametri::Pos_N2, ComeIntero | ComeImporto},
+    {&TParametri::Pos_N3, ComeIntero | ComeImporto},
+    {&TParametri::ScortaSicurezza, ComeImporto},
+    {&TParametri::riduzione, ComeImporto},
+    {&TParametri::moltiplicatore, ComeIntero},
+};
+static_assert(std::size(lettureParametri) == campiParametri.size());
+
+unsigned lettureDi(CampoParametro campo) {
+    for (const TLetture& l : lettureParametri) {
+        if (l.campo == campo) return l.letture;
+    }
+    return ComeIntero | ComeImporto;  // not reached: every parameter is listed
+}
+
+/// " nome=valore", or the text quoted when it is no such value.
+template <class Valore>
+void scriviLettura(std::string& out, std::string_view nome, const std::optional<Valore>& valore,
+                   std::string_view testo) {
+    out.append(" ").append(nome).append("=");
+    if (valore) {
+        out += std::to_string(*valore);
+    } else {
+        scriviTesto(out, testo);
+    }
+}
+
+constexpr std::string_view crockford = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+
+}  // namespace
+
+std::string letturaParametro(CampoParametro campo, std::string_view testo) {
+    const unsigned letture = lettureDi(campo);
+    std::string out;
+    if (letture & ComeIntero) scriviLettura(out, "intero", interoSeValido(testo), testo);
+    if (letture & ComeImporto) {
+        const auto importo = importoSeValido(testo);
+        scriviLettura(out, "importo", importo ? std::optional(importo->conteggio) : std::nullopt, testo);
+    }
+    if (letture & ComeModo) out += testo == "casuali" ? " modo=casuali" : " modo=fisse";
+    return out;
+}
+
+std::string formaCanonica(const TParametri& parametri, std::uint32_t seme) {
+    std::string out = "esercizio 1\n";
+    for (const TCampoParametro& c : campiParametri) {
+        out.append(c.nome).append(letturaParametro(c.testo, parametri.*c.testo)).append("\n");
+    }
+    return out + "Seme=" + std::to_string(seme) + "\n";
+}
+
+TImpronta improntaDi(const TEsercizio& esercizio) {
+    return {sha256(formaCanonica(esercizio.parametri, esercizio.seme))};
+}
+
+std::string testoImpronta(const TImpronta& impronta) {
+    std::uint64_t alti = 0;  // the first 64 bits, of which the 60 highest are shown
+    for (std::size_t i = 0; i < 8; ++i) alti = alti << 8 | impronta.digest[i];
+    std::string t = "ES-";
+    for (int cifra = 11; cifra >= 0; --cifra) t += crockford[(alti >> (4 + 5 * cifra)) & 0x1F];
+    return t;
+}
+
+std::string impronta(const TEsercizio& esercizio) { return testoImpronta(improntaDi(esercizio)); }
+
+std::string improntaDiFormatoVecchio(const TEsercizio& esercizio) {
     std::uint64_t h = 14695981039346656037ull;  // FNV-1a
     const auto byte = [&h](unsigned char c) { h = (h ^ c) * 1099511628211ull; };
     const auto mescola = [&](std::string_view t) {
@@ -99,6 +202,11 @@ std::string impronta(const TEsercizio& esercizio) {
     char cifre[12];
     std::snprintf(cifre, sizeof cifre, "ES-%08X", static_cast<unsigned>(h >> 32));
     return cifre;
+}
+
+bool sembraImprontaVecchia(std::string_view testo) {
+    const auto esadecimale = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); };
+    return testo.size() == 11 && testo.starts_with("ES-") && std::all_of(testo.begin() + 3, testo.end(), esadecimale);
 }
 
 }  // namespace sim

@@ -61,8 +61,8 @@ TIstantanea leggiInizio(TLettoreRiga& r) {
     while (auto e = r.prossimo()) {
         if (e->chiave == "conferma" && e->conValore && !e->virgolettato) {
             if (visto.back()) r.errore("conferma compare due volte");
-            if (e->valore != "0" && e->valore != "1") r.errore("conferma vale 0 o 1");
-            inizio.confermaVisibile = e->valore == "1";
+            if (e->valore() != "0" && e->valore() != "1") r.errore("conferma vale 0 o 1");
+            inizio.confermaVisibile = e->valore() == "1";
             visto.back() = true;
             continue;
         }
@@ -92,11 +92,11 @@ void leggiEstrazioni(const TLettoreRiga& r, const TElemento& e, TEstrazioni& x) 
         x.semePrima = leggiIntero<std::uint32_t>(r, e);
         return;
     }
-    std::string_view lista = e.valore;
+    std::string_view lista = e.valore();
     while (true) {
         if (x.quante == 3) r.errore("più di tre domande");
         const std::size_t virgola = std::min(lista.find(','), lista.size());
-        const TElemento uno{e.chiave, true, false, std::string(lista.substr(0, virgola))};
+        const TElemento uno(e.chiave, lista.substr(0, virgola));
         x.domande[x.quante++] = leggiIntero<std::int32_t>(r, uno);
         if (virgola == lista.size()) return;
         lista.remove_prefix(virgola + 1);
@@ -139,7 +139,7 @@ void leggiEvento(TLettoreRiga& r, std::string_view v, TGiornale& g) {
             scritture = true;
         } else if (el->chiave == "errore" && el->virgolettato && e.esito == Esito::Riuscito) {
             e.esito = Esito::Errore;
-            messaggio = std::move(el->valore);
+            messaggio = std::move(*el).prendiValore();
         } else if (el->chiave == "terminata" && !el->conValore && e.tipo == TipoEvento::Giorno &&
                    e.esito == Esito::Riuscito) {
             e.esito = Esito::Terminata;

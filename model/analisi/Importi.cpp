@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Importi.h"
 
+#include <iterator>
+
 #include "Collegamenti.h"
 #include "Errori.h"
 
@@ -57,6 +59,22 @@ std::optional<Currency> profittoDi(const TImporti& i) {
 std::optional<Currency> profittoEsatto(const TStatoSimulazione& s) {
     return profittoDi(
         {importoSeValido(s.Ric_TN), importoSeValido(s.Acq_TN), importoSeValido(s.Ord_TN), importoSeValido(s.Mant_TN)});
+}
+
+void TSommaImporti::aggiungi(const TImporti& giorno) {
+    for (std::size_t k = 0; k < std::size(tipiImporto); ++k) {
+        const std::optional<Currency>& importo = giorno.*tipiImporto[k].importo;
+        if (importo) somme_[k] = somme_[k] + *importo;
+        noti_[k] = noti_[k] && importo.has_value();
+    }
+}
+
+TImporti TSommaImporti::totali() const {
+    TImporti t;
+    for (std::size_t k = 0; k < std::size(tipiImporto); ++k) {
+        if (noti_[k]) t.*tipiImporto[k].importo = importoSeMemorizzabile(somme_[k]);
+    }
+    return t;
 }
 
 TImportiSiti::TImportiSiti(const TStatoSimulazione& s) {

@@ -37,6 +37,18 @@ std::optional<Currency> profittoDi(const TImporti& i);
 /// amount.
 std::optional<Currency> profittoEsatto(const TStatoSimulazione& s);
 
+/// The amounts of day after day summed exactly, each unknown from a day on
+/// which it is: what a run booked over its days, without keeping them.
+class TSommaImporti {
+public:
+    void aggiungi(const TImporti& giorno);
+    TImporti totali() const;
+
+private:
+    std::array<ImportoEsatto, 4> somme_{};
+    std::array<bool, 4> noti_{true, true, true, true};
+};
+
 /// Every site's amounts as their texts read at one moment.
 class TImportiSiti {
 public:

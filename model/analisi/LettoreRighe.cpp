@@ -10,6 +10,20 @@ namespace {
 
 constexpr std::string_view bom = "\xEF\xBB\xBF";
 
+/// The first line's start may still be the format's name and a blank: a
+/// byte-order mark, or part of one, then part of them, or all of them.
+bool puoEssereDelFormato(std::string_view inizio, const TFormatoFile& formato) {
+    if (inizio.size() < bom.size() && bom.starts_with(inizio)) return true;
+    if (inizio.starts_with(bom)) inizio.remove_prefix(bom.size());
+    const std::string prefisso = std::string(formato.nome) + " ";
+    const std::size_t n = std::min(inizio.size(), prefisso.size());
+    return inizio.substr(0, n) == std::string_view(prefisso).substr(0, n);
+}
+
+/// A line as long as this is given back to the system once read: a file
+/// seldom has two.
+constexpr std::size_t rigaLunga = 1 << 20;
+
 /// The first line: the format's name, a blank and a version this program
 /// reads, which it returns.
 int leggiIntestazione(std::string_view riga, const TFormatoFile& formato) {
@@ -41,10 +55,19 @@ void TLettoreRighe::aggiungi(std::string_view pezzo) {
         } else {
             resto_.append(pezzo.substr(0, a));
             completa(resto_);
+            if (resto_.capacity() > rigaLunga) std::string().swap(resto_);
             resto_.clear();
         }
+        if (erroreIntestazione_) return;
     }
     resto_.append(pezzo);
+    // A first line that cannot be the format's is told at once, however long
+    // it would go on (a file of another kind may have no line feed at all).
+    if (lette_ == 0 && !puoEssereDelFormato(resto_, formato_)) {
+        erroreIntestazione_ =
+            ErroreFormato(1, "non è " + std::string(formato_.descrizione), ErroreFormato::Tipo::Estraneo);
+        std::string().swap(resto_);
+    }
 }
 
 void TLettoreRighe::completa(std::string_view riga) {

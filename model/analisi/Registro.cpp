@@ -111,24 +111,9 @@ std::vector<TColonnaRegistro> elencaColonne() {
 }  // namespace
 
 TImporti importiDelRegistro(const std::vector<TGiornoRegistro>& giorni) {
-    using Campo = std::optional<Currency> TGiornoRegistro::*;
-    constexpr std::pair<Campo, std::optional<Currency> TImporti::*> importi[] = {
-        {&TGiornoRegistro::ricavi, &TImporti::ricavi},
-        {&TGiornoRegistro::acquisti, &TImporti::acquisti},
-        {&TGiornoRegistro::ordini, &TImporti::ordini},
-        {&TGiornoRegistro::mantenimento, &TImporti::mantenimento},
-    };
-    TImporti totali;
-    for (const auto& [delGiorno, totale] : importi) {
-        ImportoEsatto somma;
-        bool noto = true;
-        for (const TGiornoRegistro& g : giorni) {
-            if (g.*delGiorno) somma = somma + *(g.*delGiorno);
-            noto = noto && (g.*delGiorno).has_value();
-        }
-        if (noto) totali.*totale = importoSeMemorizzabile(somma);
-    }
-    return totali;
+    TSommaImporti somma;
+    for (const TGiornoRegistro& g : giorni) somma.aggiungi({g.ricavi, g.acquisti, g.ordini, g.mantenimento});
+    return somma.totali();
 }
 
 namespace {

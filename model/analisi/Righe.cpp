@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Righe.h"
 
+#include <utility>
+
 #include "LettoreRighe.h"
 #include "Utf8.h"
 
@@ -99,40 +101,47 @@ std::optional<TElemento> TLettoreRiga::prossimo() {
     e.conValore = true;
     if (pos_ < r_.size() && r_[pos_] == '"') {
         e.virgolettato = true;
-        e.valore = leggiVirgolettato();
+        leggiVirgolettato(e);
     } else {
         const std::size_t v = pos_;
         while (pos_ < r_.size() && r_[pos_] != ' ') ++pos_;
-        e.valore = r_.substr(v, pos_ - v);
+        e.vista_ = r_.substr(v, pos_ - v);
     }
     return e;
 }
 
-std::string TLettoreRiga::leggiVirgolettato() {
-    std::string t;
+void TLettoreRiga::leggiVirgolettato(TElemento& e) {
     ++pos_;
+    const std::size_t inizio = pos_;
+    std::string t;  // the text so far, once an escape was met
+    bool escapes = false;
     while (true) {
         if (pos_ == r_.size()) errore("un testo tra virgolette non è chiuso");
         const auto c = static_cast<unsigned char>(r_[pos_]);
         if (c == '"') break;
         if (c == '\\') {
+            if (!std::exchange(escapes, true)) t.assign(r_.substr(inizio, pos_ - inizio));
             t += escape();
         } else if (c < 0x20 || c == 0x7F) {
             errore("un carattere di controllo non scritto come sequenza di escape");
         } else if (c < 0x80) {
             // A run of plain characters, taken at once: a text may be long.
-            const std::size_t inizio = pos_;
+            const std::size_t da = pos_;
             while (pos_ < r_.size() && semplice(static_cast<unsigned char>(r_[pos_]))) ++pos_;
-            t.append(r_.substr(inizio, pos_ - inizio));
+            if (escapes) t.append(r_.substr(da, pos_ - da));
         } else {
             const std::size_t n = sequenzaUtf8(r_.substr(pos_));
             if (n == 0) errore("byte che non sono testo UTF-8");
-            t.append(r_.substr(pos_, n));
+            if (escapes) t.append(r_.substr(pos_, n));
             pos_ += n;
         }
     }
+    if (escapes) {
+        e.proprio_ = std::move(t);
+    } else {
+        e.vista_ = r_.substr(inizio, pos_ - inizio);
+    }
     ++pos_;
-    return t;
 }
 
 char TLettoreRiga::escape() {
@@ -169,8 +178,12 @@ TModifica leggiVoce(const TLettoreRiga& r, TElemento&& e, std::deque<std::string
     TModifica m{*indice, {}, 0};
     if (v.testuale()) {
         if (!e.virgolettato) r.errore("il valore di " + std::string(v.nome) + " non sta tra virgolette");
-        testi.push_back(std::move(e.valore));
-        m.testo = testi.back();
+        if (e.nellaRiga()) {
+            m.testo = e.valore();
+        } else {
+            testi.push_back(std::move(e).prendiValore());
+            m.testo = testi.back();
+        }
     } else if (v.tipo == TipoVoce::Seme) {
         m.numero = leggiIntero<std::uint32_t>(r, e);
     } else {

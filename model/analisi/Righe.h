@@ -89,11 +89,27 @@ void scriviVoce(std::string& out, const TVoce& v, std::string_view testo, std::u
 std::string citato(std::string_view t);
 
 /// One `key=value`, `key="text"` or bare word of a line.
-struct TElemento {
+class TElemento {
+public:
+    TElemento() = default;
+    /// A bare value, `valore` a view into the line.
+    TElemento(std::string_view chiave, std::string_view valore) : chiave(chiave), conValore(true), vista_(valore) {}
+
     std::string_view chiave;
     bool conValore = false;
     bool virgolettato = false;
-    std::string valore;  ///< the text, escapes undone, or the bare value
+
+    /// The text, escapes undone, or the bare value.
+    std::string_view valore() const { return proprio_ ? std::string_view(*proprio_) : vista_; }
+    /// The value is a view into the line: it lives as long as the line.
+    bool nellaRiga() const { return !proprio_; }
+    /// The value, taken out of an element that is done with.
+    std::string prendiValore() && { return proprio_ ? std::move(*proprio_) : std::string(vista_); }
+
+private:
+    friend class TLettoreRiga;
+    std::string_view vista_;              ///< the value as it stands in the line
+    std::optional<std::string> proprio_;  ///< the value with its escapes undone, when it had any
 };
 
 /// Reads one line: a first word, then elements separated by one blank.
@@ -107,7 +123,9 @@ public:
     std::optional<TElemento> prossimo();
 
 private:
-    std::string leggiVirgolettato();
+    /// The quoted text at the current place, into `e`: a view into the line
+    /// when it holds no escape, as nearly every text, however long.
+    void leggiVirgolettato(TElemento& e);
     char escape();
 
     std::string_view r_;
@@ -118,16 +136,18 @@ private:
 template <class Intero>
 Intero leggiIntero(const TLettoreRiga& r, const TElemento& e) {
     Intero n{};
-    const char* fine = e.valore.data() + e.valore.size();
-    const auto [p, err] = std::from_chars(e.valore.data(), fine, n);
-    if (e.virgolettato || e.valore.empty() || err != std::errc() || p != fine) {
-        r.errore("il valore di " + std::string(e.chiave) + " non è un numero valido: " + citato(e.valore));
+    const std::string_view v = e.valore();
+    const char* fine = v.data() + v.size();
+    const auto [p, err] = std::from_chars(v.data(), fine, n);
+    if (e.virgolettato || v.empty() || err != std::errc() || p != fine) {
+        r.errore("il valore di " + std::string(e.chiave) + " non è un numero valido: " + citato(v));
     }
     return n;
 }
 
-/// Reads a named value of the run: a text for a text, a number otherwise;
-/// a text's bytes are moved to `testi`, which the result points into.
+/// Reads a named value of the run: a text for a text, a number otherwise.
+/// The result points into the line, or, for a text whose escapes were
+/// undone, into `testi`, where its bytes are moved.
 TModifica leggiVoce(const TLettoreRiga& r, TElemento&& e, std::deque<std::string>& testi);
 
 }  // namespace sim

@@ -13,6 +13,7 @@
 #include "Cartella.h"
 #include "Figlio.h"
 #include "FinestreFinte.h"
+#include "StudentiDiProva.h"
 #include "app/Classe.h"
 #include "app/FileCorsa.h"
 #include "app/FileEsercizio.h"
@@ -24,22 +25,6 @@
 
 namespace sim {
 namespace {
-
-/// A student who starts from the exercise and plays `giorni` days, ordering
-/// `ordine` for shop 1 every `ogni` days.
-TCorsa studente(const TEsercizio& esercizio, int giorni, const char* ordine, int ogni) {
-    TCorsa corsa;
-    FinestreFinte finestre;
-    corsa.sim.parametri = esercizio.parametri;
-    corsa.sim.generatore.Seme = esercizio.seme;
-    corsa.nuova();
-    corsa.conferma();
-    for (int g = 0; g < giorni; ++g) {
-        if (g % ogni == 0) corsa.sim.stato.ordine_N1 = ordine;
-        corsa.passo(finestre);
-    }
-    return corsa;
-}
 
 std::vector<std::string> domande(const TGiornale& g) {
     std::vector<std::string> d;
@@ -106,7 +91,7 @@ TEST(Classe, TrentaCorseDueAlterateUnaTroncata) {
     }
     TEsercizio altro;  // another exercise: ranked apart
     altro.seme = 7;
-    salvaFileCorsa(cartella.file("altro.simcorsa"), studente(altro, 50, "14", 5).giornale());
+    salvaFileCorsa(cartella.file("altro.simcorsa"), studente(altro, 200, "14", 5).giornale());
     // Two edited by hand: a figure of day 57, a sale of day 120; one cut short.
     const auto altera = [&](const std::string& nome, const std::string& giorno, const std::string& campo) {
         const std::string file = cartella.file(nome);
@@ -122,7 +107,8 @@ TEST(Classe, TrentaCorseDueAlterateUnaTroncata) {
     const std::string intero = contenutoDi(troncato);
     scriviContenuto(troncato, intero.substr(0, intero.size() / 2));
 
-    const std::vector<TRisultato> r = risultatiClasse({cartella.percorso()});
+    const TClasse classe = risultatiClasse({cartella.percorso()});
+    const std::vector<TRisultato>& r = classe.righe;
     ASSERT_EQ(r.size(), 31u);
     std::map<std::string, std::string> stati;
     for (const TRisultato& x : r) stati[std::filesystem::path(x.file).filename()] = x.stato;
@@ -148,161 +134,150 @@ TEST(Classe, TrentaCorseDueAlterateUnaTroncata) {
         consigliere[r[i].esercizio] = r[i].profittoConsigliere;
     }
     EXPECT_EQ(consigliere.size(), 2u);
-    const std::string csv = risultatiCsv(r);
-    EXPECT_EQ(csv.substr(0, 22), "File;Esercizio;Posizio");
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 32);
+    const std::string csv = risultatiCsv(classe);
+    const std::size_t titoli = csv.find("\r\n\r\nFile;Esercizio;Posizione;");
+    ASSERT_NE(titoli, std::string::npos);
+    EXPECT_EQ(std::count(csv.begin(), csv.begin() + titoli, '\n'), std::ssize(classe.intestazione) - 1);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), std::ssize(classe.intestazione) + 1 + 32);
 }
-
-// --- forgeries ----------------------------------------------------------------
-
-/// An honest student of the exercise, 30 days, then `trucco` as a console
-/// or the windows would do it; the run's file text.
-std::string corsaCon(const std::function<void(TCorsa&, FinestreFinte&)>& trucco) {
-    TEsercizio esercizio;
-    esercizio.seme = 4242;
-    esercizio.parametri.durata = "30";
-    TCorsa corsa = studente(esercizio, 30, "9", 4);
-    FinestreFinte finestre;
-    if (trucco) trucco(corsa, finestre);
-    corsa.registraImpostazioni();
-    return scriviCorsa(corsa.giornale());
-}
-
-/// A line put in before the closing one, which is counted again.
-std::string conRiga(std::string testo, const std::string& riga) {
-    const std::size_t fine = testo.rfind("fine eventi=");
-    const int eventi = std::stoi(testo.substr(fine + 12));
-    return testo.replace(fine, std::string::npos, riga + "\nfine eventi=" + std::to_string(eventi + 1) + "\n");
-}
-
-struct CasoTrucco {
-    const char* nome;
-    std::function<std::string()> file;
-    const char* stato;
-};
-
-class Trucco : public testing::TestWithParam<CasoTrucco> {};
-
-TEST_P(Trucco, NonEVerificato) {
-    TCartellaProvvisoria cartella;
-    scriviContenuto(cartella.file("furbo.simcorsa"), GetParam().file());
-    const std::vector<TRisultato> r = risultatiClasse({cartella.percorso()});
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].stato, GetParam().stato);
-    EXPECT_EQ(r[0].posizione, "");
-}
-
-const auto impostaDopo = [](CampoStato campo, const char* testo) {
-    return [campo, testo] { return corsaCon([=](TCorsa& c, FinestreFinte&) { c.sim.stato.*campo = testo; }); };
-};
-
-INSTANTIATE_TEST_SUITE_P(
-    Classe, Trucco,
-    testing::Values(CasoTrucco{"RicaviScrittiAMano", [] { return conRiga(corsaCon({}), "testo Ric_TN=\"9999999\""); },
-                               "non ammessa: Ric_TN impostato al giorno 30"},
-                    CasoTrucco{"MantenimentoScrittoAMano",
-                               [] { return conRiga(corsaCon({}), "testo Mant_TN=\"-500000\""); },
-                               "non ammessa: Mant_TN impostato al giorno 30"},
-                    CasoTrucco{"GiorniScrittiAMano", [] { return conRiga(corsaCon({}), "testo giorno=\"200\""); },
-                               "non ammessa: giorno impostato al giorno 30"},
-                    CasoTrucco{"RigaAggiuntaInFondo", [] { return corsaCon({}) + "testo Ric_TN=\"9999999\"\n"; },
-                               "malformata: riga 44: righe dopo la riga di fine"},
-                    CasoTrucco{"RigaAggiuntaAUnaCorsaDellaPrimaVersione",
-                               [] {
-                                   std::string t = corsaCon({});
-                                   t.replace(0, 20, "simulazione-corsa 1\n");
-                                   return t.erase(t.rfind("fine ")) + "testo Ric_TN=\"9999999\"\n";
-                               },
-                               "non ammessa: Ric_TN impostato al giorno 30"},
-                    CasoTrucco{"RicavoDiUnNegozioDallaConsole", impostaDopo(&TStatoSimulazione::Ric_N1, "50000"),
-                               "non ammessa: Ric_N1 impostato al giorno 30"},
-                    CasoTrucco{"ScortaDallaConsole", impostaDopo(&TStatoSimulazione::Pos_N1, "40"),
-                               "non ammessa: MenuGEN.Pos_N1 impostato al giorno 30"},
-                    CasoTrucco{"MantenimentoDallaConsole", impostaDopo(&TStatoSimulazione::Mant_M, "0"),
-                               "non ammessa: Mant_M impostato al giorno 30"},
-                    CasoTrucco{"DomandaSceltaOgniGiorno",
-                               [] {
-                                   return corsaCon([](TCorsa& c, FinestreFinte& f) {
-                                       c.sim.generatore.Seme = 0;
-                                       c.passo(f);
-                                   });
-                               },
-                               "non ammessa: Seme impostato al giorno 30"},
-                    CasoTrucco{"ScorteRiempiteDaUnaSecondaConferma",
-                               [] {
-                                   return corsaCon([](TCorsa& c, FinestreFinte& f) {
-                                       c.conferma();
-                                       c.passo(f);
-                                   });
-                               },
-                               "non ammessa: una seconda conferma dei dati al giorno 30"},
-                    CasoTrucco{"PrezzoCambiatoInVediDati",
-                               [] {
-                                   return corsaCon([](TCorsa& c, FinestreFinte& f) {
-                                       c.vista();
-                                       c.sim.parametri.R_pezzo = "10000";
-                                       c.passo(f);
-                                   });
-                               },
-                               "non ammessa: Dati.R_pezzo cambiato dopo la conferma al giorno 30"},
-                    CasoTrucco{"TroncataAFineRiga",
-                               [] {
-                                   const std::string t = corsaCon({});
-                                   return t.substr(0, t.rfind("giorno "));
-                               },
-                               "troncata"},
-                    CasoTrucco{"UnaCifraCambiata",
-                               [] {
-                                   std::string t = corsaCon({});
-                                   const std::size_t p = t.find("Ric_TN=\"", t.find(" => giorno=\"12\"")) + 8;
-                                   return t.insert(p, "1");
-                               },
-                               "alterata al giorno 12"}),
-    [](const auto& i) { return std::string(i.param.nome); });
 
 // --- the table ----------------------------------------------------------------
 
-TEST(Classe, OgniEsercizioEOgniDurataHannoLaLoroClassifica) {
+/// A row as the tests read it: the file's name, the rank, the days, the state and the notes.
+std::string riga(const TRisultato& x, const TCartellaProvvisoria& cartella) {
+    std::string nota = x.note;
+    for (std::size_t p; (p = nota.find(cartella.percorso() + "/")) != std::string::npos;)
+        nota.erase(p, cartella.percorso().size() + 1);
+    return std::filesystem::path(x.file).filename().string() + " " + x.posizione + " " + x.giorni + " " + x.stato +
+           " [" + nota + "]";
+}
+
+std::vector<std::string> righe(const TClasse& c, const TCartellaProvvisoria& cartella) {
+    std::vector<std::string> t;
+    for (const TRisultato& x : c.righe) t.push_back(riga(x, cartella));
+    return t;
+}
+
+TEST(Classe, InClassificaSoloLeCorseCompleteDellEsercizio) {
     TCartellaProvvisoria cartella;
-    TEsercizio esercizio;
-    esercizio.seme = 4242;
-    esercizio.parametri.durata = "30";
+    const TEsercizio esercizio = esercizioDiProva();
     const auto salva = [&](const std::string& nome, const TCorsa& c) {
         salvaFileCorsa(cartella.file(nome), c.giornale());
     };
     salva("a.simcorsa", studente(esercizio, 30, "9", 4));
     salva("b.simcorsa", studente(esercizio, 30, "9", 4));  // the same play as a's
     salva("c.simcorsa", studente(esercizio, 30, "20", 2));
-    salva("d.simcorsa", studente(esercizio, 25, "9", 4));  // stopped early: ranked apart
+    salva("d.simcorsa", studente(esercizio, 29, "4", 4));  // stopped early: not ranked
+    salva("e.simcorsa", studente(esercizio, 31, "4", 4));  // played past the length: neither
     TEsercizio altro = esercizio;
     altro.seme = 777;
-    salva("e.simcorsa", studente(altro, 30, "9", 4));
+    salva("f.simcorsa", studente(altro, 30, "9", 4));
 
-    const std::vector<TRisultato> r = risultatiClasse({cartella.percorso()});
-    std::vector<std::string> righe;
-    for (const TRisultato& x : r) {
-        righe.push_back(std::filesystem::path(x.file).filename().string() + " " + x.posizione + " " + x.giorni + " " +
-                        x.stato + " [" + x.note + "]");
-    }
-    const bool primoEsercizio = impronta(esercizio) < impronta(altro);
+    const TClasse classe = risultatiClasse({cartella.percorso()});
+    const bool primoEsercizio = improntaDi(esercizio) < improntaDi(altro);
     std::vector<std::string> attese = {
-        "a.simcorsa 1 30 verificata [uguale a " + cartella.file("b.simcorsa") + "]",
-        "b.simcorsa 1 30 verificata [uguale a " + cartella.file("a.simcorsa") + "]",
+        "a.simcorsa 1 30 verificata [stessa partita di b.simcorsa]",
+        "b.simcorsa 1 30 verificata [stessa partita di a.simcorsa]",
         "c.simcorsa 3 30 verificata []",
-        "d.simcorsa 1 25 verificata [25 giorni su 30]",
+        "e.simcorsa  31 oltre la durata: 31 giorni su 30 []",
+        "d.simcorsa  29 incompleta: 29 giorni su 30 []",
     };
-    attese.insert(primoEsercizio ? attese.end() : attese.begin(), "e.simcorsa 1 30 verificata []");
-    EXPECT_EQ(righe, attese);
-    EXPECT_GT(LeggiImporto(r[primoEsercizio ? 0 : 1].profitto), LeggiImporto(r[primoEsercizio ? 2 : 3].profitto));
+    attese.insert(primoEsercizio ? attese.begin() + 3 : attese.begin(), "f.simcorsa 1 30 verificata []");
+    EXPECT_EQ(righe(classe, cartella), attese);
 
-    // The teacher names the exercise: the other is listed apart.
-    const std::vector<TRisultato> scelti = risultatiClasse({cartella.percorso()}, impronta(altro));
-    EXPECT_EQ(std::filesystem::path(scelti[0].file).filename(), "e.simcorsa");
-    EXPECT_EQ(scelti[0].posizione, "1");
-    for (std::size_t i = 1; i < scelti.size(); ++i) {
-        EXPECT_EQ(scelti[i].stato, "altro esercizio");
-        EXPECT_EQ(scelti[i].posizione, "");
+    // The teacher names the exercise: the other is listed apart, after the incomplete ones.
+    const TClasse scelti = risultatiClasse({cartella.percorso()}, {improntaDi(altro), std::nullopt, {}});
+    EXPECT_EQ(righe(scelti, cartella), (std::vector<std::string>{
+                                           "f.simcorsa 1 30 verificata []",
+                                           "a.simcorsa  30 altro esercizio [stessa partita di b.simcorsa]",
+                                           "b.simcorsa  30 altro esercizio [stessa partita di a.simcorsa]",
+                                           "c.simcorsa  30 altro esercizio []",
+                                           "d.simcorsa  29 altro esercizio []",
+                                           "e.simcorsa  31 altro esercizio []",
+                                       }));
+    EXPECT_TRUE(std::any_of(scelti.intestazione.begin(), scelti.intestazione.end(),
+                            [&](const std::string& t) { return t.find(impronta(altro)) != std::string::npos; }));
+}
+
+// Files that played the same orders on the same days are the same game,
+// whatever else their lines hold.
+TEST(Classe, LeCopieSonoTrovateDaCioCheHannoGiocato) {
+    TCartellaProvvisoria cartella;
+    const std::string buona = corsaCon({});
+    scriviContenuto(cartella.file("a.simcorsa"), buona);
+    scriviContenuto(cartella.file("b.simcorsa"), corsaCon([](TCorsa& c, FinestreFinte&) { c.vista(); }));
+    // Typed with zeros: the same orders.
+    salvaFileCorsa(cartella.file("c.simcorsa"), studente(esercizioDiProva(), 30, "009", 4).giornale());
+    TCorsa quasi = studente(esercizioDiProva(), 27, "9", 4);
+    FinestreFinte f;
+    for (int g = 27; g < 30; ++g) {
+        quasi.sim.stato.ordine_N2 = "3";
+        quasi.passo(f);
     }
+    salvaFileCorsa(cartella.file("d.simcorsa"), quasi.giornale());
+    EXPECT_EQ(righe(risultatiClasse({cartella.percorso()}), cartella),
+              (std::vector<std::string>{
+                  "a.simcorsa 1 30 verificata [stessa partita di b.simcorsa]",
+                  "b.simcorsa 1 30 verificata [stessa partita di a.simcorsa]",
+                  "c.simcorsa 1 30 verificata [stessa partita di a.simcorsa]",
+                  "d.simcorsa 4 30 verificata [quasi uguale a a.simcorsa (3 giorni diversi)]",
+              }));
+}
+
+TEST(Classe, InModoCasualiUnaClassificaAParte) {
+    TCartellaProvvisoria cartella;
+    TEsercizio casuali = esercizioDiProva();
+    casuali.parametri.TipoVendite = "casuali";
+    salvaFileCorsa(cartella.file("a.simcorsa"), studente(casuali, 30, "9", 4).giornale());
+    salvaFileCorsa(cartella.file("b.simcorsa"), studente(casuali, 30, "20", 3).giornale());
+    const TClasse classe = risultatiClasse({cartella.percorso()});
+    ASSERT_EQ(classe.righe.size(), 2u);
+    for (const TRisultato& r : classe.righe) {
+        EXPECT_EQ(r.stato, "verificata");
+        EXPECT_EQ(r.note, "domanda non verificabile (modo casuali)");
+    }
+    // Ranked by the profit less the advisor's on the same demand.
+    EXPECT_EQ(classe.righe[0].posizione, "1");
+    EXPECT_EQ(classe.righe[1].posizione, "2");
+    EXPECT_GT(LeggiImporto(classe.righe[0].differenza), LeggiImporto(classe.righe[1].differenza));
+    EXPECT_TRUE(std::any_of(classe.intestazione.begin(), classe.intestazione.end(),
+                            [](const std::string& t) { return t.find("«casuali»") != std::string::npos; }));
+}
+
+// A lesson's own table: the teacher's program played every run, and ended
+// the lesson before the exercise's length.
+TEST(Classe, LaLezioneClassificaAiGiorniRaggiunti) {
+    TCartellaProvvisoria cartella;
+    const TEsercizio esercizio = esercizioDiProva();
+    salvaFileCorsa(cartella.file("squadra-001.simcorsa"), studente(esercizio, 10, "9", 4).giornale());
+    salvaFileCorsa(cartella.file("squadra-002.simcorsa"), studente(esercizio, 10, "30", 2).giornale());
+    const TClasse classe =
+        risultatiClasse({cartella.percorso()}, {improntaDi(esercizio), std::nullopt, OrigineCorse::Lezione});
+    const std::vector<std::string> r = righe(classe, cartella);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].substr(r[0].find(' ')), " 1 10 giocata in aula [10 giorni su 30: la lezione è finita prima]");
+    EXPECT_EQ(r[1].substr(r[1].find(' ')), " 2 10 giocata in aula [10 giorni su 30: la lezione è finita prima]");
+    EXPECT_NE(classe.intestazione.front().find("«giocata in aula»"), std::string::npos);
+    // Handed in, the same files are incomplete.
+    for (const TRisultato& x : risultatiClasse({cartella.percorso()}).righe)
+        EXPECT_EQ(x.stato, "incompleta: 10 giorni su 30");
+}
+
+// An exercise known only by a fingerprint of an earlier version: its runs
+// are found by it, and marked, since a forged exercise can share it.
+TEST(Classe, UnImprontaDiFormatoVecchio) {
+    TCartellaProvvisoria cartella;
+    const TEsercizio esercizio = esercizioDiProva();
+    salvaFileCorsa(cartella.file("a.simcorsa"), studente(esercizio, 30, "9", 4).giornale());
+    TEsercizio altro = esercizio;
+    altro.seme = 1;
+    salvaFileCorsa(cartella.file("b.simcorsa"), studente(altro, 30, "9", 4).giornale());
+    const TClasse classe =
+        risultatiClasse({cartella.percorso()}, {std::nullopt, improntaDiFormatoVecchio(esercizio), {}});
+    EXPECT_EQ(righe(classe, cartella), (std::vector<std::string>{
+                                           "a.simcorsa 1 30 verificata [impronta di formato vecchio]",
+                                           "b.simcorsa  30 altro esercizio []",
+                                       }));
 }
 
 TEST(Classe, ContaIGiorniAnnullatiEQuelliDelConsigliere) {
@@ -315,7 +290,7 @@ TEST(Classe, ContaIGiorniAnnullatiEQuelliDelConsigliere) {
     corsa.annullaUltimoGiorno();
     corsa.automatica(finestre);
     salvaFileCorsa(cartella.file("c.simcorsa"), corsa.giornale());
-    const std::vector<TRisultato> r = risultatiClasse({cartella.file("c.simcorsa")});
+    const std::vector<TRisultato> r = risultatiClasse({cartella.file("c.simcorsa")}).righe;
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].stato, "verificata");
     EXPECT_EQ(r[0].annullamenti, "1");
@@ -325,7 +300,9 @@ TEST(Classe, ContaIGiorniAnnullatiEQuelliDelConsigliere) {
 
 TEST(Classe, ICostiEIlProfittoSonoQuelliCheIGiorniHannoPrenotato) {
     TCartellaProvvisoria cartella;
-    TCorsa corsa = studente(TEsercizio{}, 10, "14", 4);
+    TEsercizio esercizio;
+    esercizio.parametri.durata = "11";
+    TCorsa corsa = studente(esercizio, 10, "14", 4);
     // The last day ships shop 1's order, then stops at shop 2's: the
     // shipment is charged, but Ord_TN and Profitto do not hold it yet.
     corsa.sim.stato.ordine_N1 = "5";
@@ -333,7 +310,7 @@ TEST(Classe, ICostiEIlProfittoSonoQuelliCheIGiorniHannoPrenotato) {
     FinestreFinte finestre;
     EXPECT_THROW(corsa.passo(finestre), ErroreConversione);
     salvaFileCorsa(cartella.file("c.simcorsa"), corsa.giornale());
-    const std::vector<TRisultato> r = risultatiClasse({cartella.file("c.simcorsa")});
+    const std::vector<TRisultato> r = risultatiClasse({cartella.file("c.simcorsa")}).righe;
     ASSERT_EQ(r.size(), 1u);
     ASSERT_EQ(r[0].stato, "verificata");
     const TStatoSimulazione& s = corsa.sim.stato;
@@ -360,7 +337,7 @@ TEST(Classe, OgniVoceDellaCartellaEUnaRigaAncheQuandoNonSiLegge) {
     const std::string righe = nelFiglio(
         [&] {
             std::string t;
-            for (const TRisultato& r : risultatiClasse({cartella.percorso()})) {
+            for (const TRisultato& r : risultatiClasse({cartella.percorso()}).righe) {
                 t += r.file.substr(cartella.percorso().size() + 1) + " | " + r.stato + "\n";
             }
             return t;
@@ -376,12 +353,39 @@ TEST(Classe, OgniVoceDellaCartellaEUnaRigaAncheQuandoNonSiLegge) {
     fs::permissions(cartella.file("chiusa"), fs::perms::owner_all);
 }
 
+// The same file reached twice is one row; a name that passes for another's
+// shows what it holds.
+TEST(Classe, OgniFileUnaVoltaOgniNomeComE) {
+    TCartellaProvvisoria cartella;
+    namespace fs = std::filesystem;
+    fs::create_directories(cartella.file("consegne"));
+    scriviContenuto(cartella.file("consegne/Rossi.simcorsa"), corsaCon({}));
+    fs::create_symlink("Rossi.simcorsa", cartella.file("consegne/Verdi.simcorsa"));
+    fs::create_hard_link(cartella.file("consegne/Rossi.simcorsa"), cartella.file("consegne/Bianchi.simcorsa"));
+    scriviContenuto(cartella.file("consegne/R\xD0\xBEssi.simcorsa"), corsaCon({}));
+    const std::string consegne = cartella.file("consegne");
+    EXPECT_EQ(righe(risultatiClasse({consegne, consegne}), cartella),
+              (std::vector<std::string>{
+                  "Bianchi.simcorsa 1 30 verificata [stessa partita di consegne/R<U+043E>ssi.simcorsa]",
+                  "R<U+043E>ssi.simcorsa 1 30 verificata [stessa partita di consegne/Bianchi.simcorsa; nome con "
+                  "caratteri ambigui]",
+                  "Bianchi.simcorsa   stesso file di " + consegne + "/Bianchi.simcorsa []",
+                  "Rossi.simcorsa   stesso file di " + consegne + "/Bianchi.simcorsa []",
+                  "Rossi.simcorsa   stesso file di " + consegne + "/Bianchi.simcorsa []",
+                  "R<U+043E>ssi.simcorsa   stesso file di " + consegne +
+                      "/R<U+043E>ssi.simcorsa [nome con caratteri ambigui]",
+                  "Verdi.simcorsa   stesso file di " + consegne + "/Bianchi.simcorsa []",
+                  "Verdi.simcorsa   stesso file di " + consegne + "/Bianchi.simcorsa []",
+              }));
+}
+
 // A row as a spreadsheet must read it: the figures numbers in either format,
-// a file's name a text that can be no formula.
+// a file's name a text that can be no formula; the table's first rows say
+// what it shows.
 TEST(Classe, CsvConTestiENumeri) {
     TRisultato r;
     r.file = "=1+1.simcorsa";
-    r.esercizio = "ES-0A1B2C3D";
+    r.esercizio = "ES-0A1B2C3D4E5F";
     r.posizione = "1";
     r.giorni = "200";
     r.profitto = "-919,48";
@@ -389,9 +393,13 @@ TEST(Classe, CsvConTestiENumeri) {
     r.vendutePerse = "12";
     r.acquisti = "7,5179";
     r.stato = "verificata";
-    const std::string it = risultatiCsv({r}), en = risultatiCsv({r}, FormatoCsv::Internazionale);
-    EXPECT_EQ(it.substr(it.find("\r\n") + 2, 33), "'=1+1.simcorsa;ES-0A1B2C3D;1;200;");
-    EXPECT_EQ(en.substr(en.find("\r\n") + 2, 33), "'=1+1.simcorsa,ES-0A1B2C3D,1,200,");
+    const TClasse classe{{"Una frase; con un punto e virgola, e una virgola."}, {r}};
+    const std::string it = risultatiCsv(classe), en = risultatiCsv(classe, FormatoCsv::Internazionale);
+    EXPECT_EQ(it.substr(0, 60), "\"Una frase; con un punto e virgola, e una virgola.\"\r\n\r\nFile;");
+    const std::size_t dati = it.find("\r\n", it.find("\r\nFile;") + 2) + 2,
+                      datiEn = en.find("\r\n", en.find("\r\nFile,") + 2) + 2;
+    EXPECT_EQ(it.substr(dati, 37), "'=1+1.simcorsa;ES-0A1B2C3D4E5F;1;200;");
+    EXPECT_EQ(en.substr(datiEn, 37), "'=1+1.simcorsa,ES-0A1B2C3D4E5F,1,200,");
     for (const char* campo : {";\"-919,48\";", ";\"93,5\";", ";12;", ";\"7,5179\";", ";verificata;\r\n"}) {
         EXPECT_NE(it.find(campo), std::string::npos) << campo;
     }

@@ -10,7 +10,7 @@ name is not UTF-8, one whose name holds ";", "," and a quote, another good
 run and a file of garbage; the ledger is of a run whose first day failed
 with a message that holds ";" and a quote. In every sheet each figure must be
 one numeric cell with the value written, every row as wide as the header,
-and no cell a formula."""
+the class's first rows one text cell each, and no cell a formula."""
 
 import csv
 import io
@@ -114,11 +114,17 @@ def foglio(ods):
 
 def confronta(ods, testo_csv, lingua):
     """Checks the sheet against the CSV as written; returns the sheet's rows
-    by column heading, each cell's value (a number or a text)."""
+    by column heading, each cell's value (a number or a text). A class's
+    table starts with sentences, one cell a row, then an empty row: each
+    must be one text cell, no formula."""
     attese = list(csv.reader(io.StringIO(testo_csv, newline=""), delimiter=SEPARATORE[lingua]))
     righe = foglio(ods)
-    intestazione = attese[0]
     assert len(righe) == len(attese), (ods, len(righe), len(attese))
+    inizio = attese.index([]) + 1 if [] in attese else 0
+    for riga, attesa in zip(righe[:inizio], attese[:inizio]):
+        assert [(c[0], c[2], c[3]) for c in riga] == [("string", t, None) for t in attesa], (ods, riga, attesa)
+    righe, attese = righe[inizio:], attese[inizio:]
+    intestazione = attese[0]
     assert [c[2] for c in righe[0]] == intestazione, (ods, righe[0])
     valori = []
     for riga, attesa in zip(righe[1:], attese[1:]):
@@ -153,7 +159,7 @@ def controlla_registro(giorni):
 
 def controlla_classe(corse, corsa):
     file = [c["File"] for c in corse]
-    for nome in ("'=1+1.simcorsa", 'a;b,"c".simcorsa', "studente-\ufffd\ufffd.simcorsa", "rotto.simcorsa"):
+    for nome in ("'=1+1.simcorsa", 'a;b,"c".simcorsa', "studente-<FF><FE>.simcorsa", "rotto.simcorsa"):
         assert nome in file, (nome, file)
     lette = [c for c in corse if c["Profitto"] is not None]
     assert len(lette) == 5 and corse[-1]["Stato"] == "non è un file di corsa", corse

@@ -25,6 +25,15 @@ def righe_csv(uscita, separatore=";"):
     return list(csv.reader(io.StringIO(uscita.stdout.decode("utf-8"), newline=""), delimiter=separatore))
 
 
+def tabella(uscita, separatore=";"):
+    """A class's table: its rows from the headings on, after the sentences
+    of one cell each that say what it shows and an empty row."""
+    righe = righe_csv(uscita, separatore)
+    vuota = righe.index([])
+    assert vuota > 0 and all(len(r) == 1 and r[0] for r in righe[:vuota]), righe[:vuota]
+    return righe[vuota + 1:]
+
+
 def sbagliata(*argomenti, errore):
     """A bad command line: exit status 2, the error and the usage on standard error."""
     uscita = esegui(*argomenti)
@@ -87,28 +96,29 @@ with tempfile.TemporaryDirectory() as cartella:
     # The class: the good run, then the file that is not one.
     uscita = esegui("--classe", cartella)
     assert uscita.returncode == 0, uscita.stderr
-    righe = righe_csv(uscita)
+    assert "«verificata»" in righe_csv(uscita)[0][0], righe_csv(uscita)[0]
+    righe = tabella(uscita)
     assert righe[0][:3] == ["File", "Esercizio", "Posizione"] and "Stato" in righe[0], righe[0]
     stato = righe[0].index("Stato")
-    assert [(r[0], r[stato]) for r in righe[1:]] == [(corsa, "verificata")], righe
-    assert righe[1][2] == "1" and righe[1][3] == "3", righe[1]
+    assert [(r[0], r[stato]) for r in righe[1:]] == [(corsa, "incompleta: 3 giorni su 200")], righe
+    assert righe[1][2] == "" and righe[1][3] == "3", righe[1]
     uscita = esegui("--classe", corsa, diario)
-    stati = [r[stato] for r in righe_csv(uscita)]
-    assert stati == ["Stato", "verificata", "non è un file di corsa"], stati
-    internazionali = righe_csv(esegui("--classe", "--formato", "en", corsa, diario), ",")
+    stati = [r[stato] for r in tabella(uscita)]
+    assert stati == ["Stato", "incompleta: 3 giorni su 200", "non è un file di corsa"], stati
+    internazionali = tabella(esegui("--classe", "--formato", "en", corsa, diario), ",")
     assert [r[stato] for r in internazionali] == stati, internazionali
-    profitto = righe_csv(uscita)[1][4]
+    profitto = tabella(uscita)[1][4]
     assert "," in profitto and internazionali[1][4] == profitto.replace(",", "."), internazionali
 
     # The exercise named: the run of another exercise is listed apart.
     parametri = [r for r in esegui(ingresso=b"close\ndump\n").stdout.decode().splitlines() if r.startswith("Dati.")]
-    for seme, atteso in ((0, "verificata"), (1, "altro esercizio")):
+    for seme, atteso in ((0, "incompleta: 3 giorni su 200"), (1, "altro esercizio")):
         esercizio = os.path.join(cartella, f"seme{seme}.simesercizio")
         valori = " ".join(f'{r.split("=", 1)[0]}="{r.split("=", 1)[1]}"' for r in parametri)
         with open(esercizio, "w") as f:
             f.write(f"simulazione-esercizio 1\nesercizio {valori} Seme={seme}\n")
-        riga = righe_csv(esegui("--classe", "--esercizio", esercizio, corsa))[1]
-        assert riga[stato] == atteso and riga[1].startswith("ES-"), riga
+        riga = tabella(esegui("--classe", "--esercizio", esercizio, corsa))[1]
+        assert riga[stato] == atteso and riga[1].startswith("ES-") and len(riga[1]) == 15, riga
     uscita = esegui("--classe", "--esercizio", diario, corsa)
     assert uscita.returncode == 1 and uscita.stdout == b"", uscita
     assert b"diario.txt\": riga 1: non \xc3\xa8 un file di esercizio" in uscita.stderr, uscita.stderr

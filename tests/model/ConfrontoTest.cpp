@@ -48,6 +48,21 @@ TEST(Confronto, IlConsigliereGiocaComeLaCorsaAutomaticaDalGiornoZero) {
     EXPECT_EQ(studente.sim.stato.giorno, "200");  // the student's run as it was
 }
 
+// The advisor's profit played without a journal is its ledger's, on a plain
+// run and on one with every kind of event.
+TEST(Confronto, IlProfittoDelConsigliereSenzaGiornaleEQuelloDelSuoRegistro) {
+    FinestreFinte finestre;
+    TCorsa semplice, diProva;
+    semplice.sim.generatore.Seme = 777;
+    giocaDuecentoGiorni(semplice, finestre);
+    giocaCorsaDiProva(diProva, finestre);
+    for (const TCorsa* c : {&semplice, &diProva}) {
+        const auto profitto = profittoDelConsigliere(c->giornale());
+        ASSERT_TRUE(profitto);
+        EXPECT_EQ(profitto, profittoDi(importiDelRegistro(registroDelConsigliere(c->giornale()))));
+    }
+}
+
 TEST(Confronto, StesseDomandeAncheNelModoCasualeEConIParametriCambiati) {
     FinestreFinte finestre;
     TCorsa studente;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A run read as a teacher reads it: the exercise it was played on, what a
-// student cannot do in the windows, the days taken back or left to the
-// advisor, and runs played alike.
+// student cannot do in the windows, what no program writes, and the days
+// taken back.
 
 #include <gtest/gtest.h>
 
@@ -148,6 +148,36 @@ INSTANTIATE_TEST_SUITE_P(Corse, Fallo,
                                                    },
                                                    "un inizio diverso da quello del programma",
                                                    0},
+                                         CasoFallo{"ParametroRiscrittoConLoStessoValore",
+                                                   {},
+                                                   [](Studente& s) {
+                                                       s.gioca(2);
+                                                       s.corsa.vista();
+                                                       s.corsa.sim.parametri.riduzione = "0000,875";
+                                                       s.gioca(1);
+                                                   },
+                                                   "",
+                                                   0},
+                                         CasoFallo{"PrimoGiornoAnnullato",  // "annulla" right after the
+                                                   {},                      // confirmation, as the windows write it
+                                                   [](Studente& s) {
+                                                       s.gioca(1);
+                                                       ASSERT_TRUE(s.corsa.annullaUltimoGiorno());
+                                                       s.gioca(2);
+                                                   },
+                                                   "",
+                                                   0},
+                                         CasoFallo{"CorsaAutomatica",
+                                                   [](Studente& s) {
+                                                       s.corsa.sim.parametri.durata = "6";
+                                                       return true;
+                                                   },
+                                                   [](Studente& s) {
+                                                       s.gioca(2);
+                                                       s.corsa.automatica(s.finestre);
+                                                       s.corsa.automatica(s.finestre);  // none left to play
+                                                   },
+                                                   "", 0},
                                          CasoFallo{"DopoNuovaLoStatoDiPrimaNonConta",
                                                    {},
                                                    [](Studente& s) {
@@ -164,15 +194,47 @@ INSTANTIATE_TEST_SUITE_P(Corse, Fallo,
                                                    0}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
-TEST(Esame, ContaIGiorniAnnullatiEQuelliDelConsigliere) {
+/// A run as it would be if a line were put in its file: events that no
+/// program writes there.
+struct CasoAlterato {
+    const char* nome;
+    std::function<void(Studente&)> gioca;
+    std::vector<TipoEvento> aggiunti;  ///< at the journal's end
+    std::optional<std::int32_t> giorno;
+};
+
+class Alterato : public testing::TestWithParam<CasoAlterato> {};
+
+TEST_P(Alterato, DaUnEventoCheNessunProgrammaScrive) {
+    Studente s;
+    GetParam().gioca(s);
+    TGiornale g = s.corsa.giornale();
+    for (const TipoEvento t : GetParam().aggiunti) g.aggiungi(TEvento{t, Esito::Riuscito, {}, 0, 0}, {}, {});
+    const TEsame e = esamina(g);
+    ASSERT_TRUE(e.fallo);
+    EXPECT_EQ(e.fallo->tipo, TFallo::Tipo::Alterata) << e.fallo->cosa;
+    EXPECT_EQ(e.fallo->giorno, GetParam().giorno);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corse, Alterato,
+    testing::Values(CasoAlterato{"AnnullatoDopoLUltimoGiorno",
+                                 [](Studente& s) { s.corsa.automatica(s.finestre); },
+                                 {TipoEvento::Annulla},
+                                 200},
+                    CasoAlterato{"AutomaticaSenzaIlConsigliere",
+                                 [](Studente& s) { s.gioca(3); },
+                                 {TipoEvento::Automatica, TipoEvento::Giorno},
+                                 3},
+                    CasoAlterato{"AutomaticaInFondo", [](Studente& s) { s.gioca(3); }, {TipoEvento::Automatica}, 3}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST(Esame, ContaIGiorniEQuelliAnnullati) {
     Studente s(7, [](Studente& x) {
         x.corsa.sim.parametri.durata = "8";
         return true;
     });
-    s.corsa.suggerimento();
-    s.corsa.passo(s.finestre);  // day 1: the advisor's orders
-    s.corsa.suggerimento();
-    s.gioca(3, "9");  // days 2 to 4: the advisor's proposal typed over
+    s.gioca(4, "9");
     ASSERT_TRUE(s.corsa.annullaUltimoGiorno());
     ASSERT_TRUE(s.corsa.annullaUltimoGiorno());
     s.gioca(1);
@@ -183,7 +245,6 @@ TEST(Esame, ContaIGiorniAnnullatiEQuelliDelConsigliere) {
     EXPECT_FALSE(e.fallo);
     EXPECT_EQ(e.giorni, 8);
     EXPECT_EQ(e.annullamenti, 3);
-    EXPECT_EQ(e.giorniConsigliere, 7);
 }
 
 TEST(Esame, LEsercizioEQuelloConfermato) {
@@ -208,24 +269,6 @@ TEST(Esame, LEsercizioEQuelloConfermato) {
     EXPECT_NE(impronta(777), esercizio);
     EXPECT_NE(impronta(12345, [](TCorsa& c) { c.sim.parametri.durata = "30"; }), esercizio);
     EXPECT_NE(impronta(12345, [](TCorsa& c) { c.sim.parametri.C_pezzo_N = "1"; }), esercizio);
-}
-
-TEST(Esame, DueCorseGiocateUgualiHannoLaStessaImpronta) {
-    Studente a, b;
-    TCorsa c;  // the same exercise from "Nuova", played alike
-    FinestreFinte f;
-    c.sim.generatore.Seme = 12345;
-    c.nuova();
-    c.conferma();
-    for (int g = 0; g < 10; ++g) {
-        c.sim.stato.ordine_N2 = "6";
-        c.passo(f);
-    }
-    a.gioca(10);
-    b.gioca(9);
-    b.gioca(1, "7");
-    EXPECT_EQ(a.esame().impronta, esamina(c.giornale()).impronta);
-    EXPECT_NE(a.esame().impronta, b.esame().impronta);
 }
 
 }  // namespace

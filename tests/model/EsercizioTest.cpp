@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Aiuti.h"
 #include "model/analisi/Esercizio.h"
+#include "model/analisi/Registro.h"
+#include "model/corsa/Corsa.h"
 
 namespace sim {
 namespace {
@@ -48,14 +51,95 @@ TEST(Esercizio, UnFileDellaPrimaVersioneSiLeggeAncora) {
 TEST(Esercizio, LImprontaDistingueGliEsercizi) {
     const TEsercizio a = diProva();
     TEsercizio b = a;
-    EXPECT_EQ(impronta(a), impronta(b));
-    EXPECT_EQ(impronta(a).size(), 11u);
-    EXPECT_EQ(impronta(a).substr(0, 3), "ES-");
+    EXPECT_EQ(improntaDi(a), improntaDi(b));
+    const std::string t = impronta(a);
+    ASSERT_EQ(t.size(), 15u);
+    EXPECT_EQ(t.substr(0, 3), "ES-");
+    EXPECT_EQ(t.find_first_not_of("0123456789ABCDEFGHJKMNPQRSTVWXYZ", 3), std::string::npos) << t;
     b.seme = 1;
-    EXPECT_NE(impronta(a), impronta(b));
+    EXPECT_NE(improntaDi(a), improntaDi(b));
     b = a;
     b.parametri.durata = "151";
+    EXPECT_NE(improntaDi(a), improntaDi(b));
     EXPECT_NE(impronta(a), impronta(b));
+    // What students and teachers see does not change from version to version.
+    TEsercizio predefinito;
+    predefinito.seme = 12345;
+    EXPECT_EQ(impronta(predefinito), "ES-TYJJQ27BANSB");
+}
+
+TEST(Esercizio, LImprontaDiFormatoVecchio) {
+    // Earlier versions' 32 bits, which padding with zeros could match: the
+    // forgery of a class's exercise with half the purchase cost.
+    TEsercizio classe;
+    classe.parametri.durata = "30";
+    classe.seme = 4242;
+    TEsercizio falso = classe;
+    falso.parametri.C_pezzo_N = "35";
+    falso.parametri.riduzione = std::string(21490, '0') + "0,875";
+    falso.parametri.moltiplicatore = std::string(104365, '0') + "3";
+    EXPECT_EQ(improntaDiFormatoVecchio(classe), "ES-8729703F");
+    EXPECT_EQ(improntaDiFormatoVecchio(falso), "ES-8729703F");
+    EXPECT_NE(improntaDi(falso), improntaDi(classe));
+    EXPECT_TRUE(sembraImprontaVecchia("ES-8729703F"));
+    for (const char* t : {"ES-8729703f", "ES-8729703", "ES-8729703F0", "ES-0123456789AB", "XS-8729703F"})
+        EXPECT_FALSE(sembraImprontaVecchia(t)) << t;
+}
+
+/// What a run played on the exercise does, every figure and message: its
+/// confirmation, then an automatic run to its length, with the advisor.
+std::string corsaSu(const TEsercizio& e) {
+    TCorsa corsa;
+    TNessunaFinestra finestre;
+    corsa.sim.parametri = e.parametri;
+    corsa.sim.generatore.Seme = e.seme;
+    std::string esito =
+        messaggioDi([&] { corsa.conferma(); }) + "|" + corsa.sim.stato.Qm_M + "|" + corsa.sim.stato.Qm_N + "|";
+    esito += messaggioDi([&] { corsa.automatica(finestre); }) + "|";
+    return esito + registroCsv(giorniDi(corsa.giornale()));
+}
+
+// The fingerprint reads each parameter as the run does: two texts with one
+// fingerprint play alike, and a text read as the same value everywhere the
+// run reads it is the same exercise.
+TEST(Esercizio, UnaStessaImprontaGiocaUgualmente) {
+    struct Caso {
+        CampoParametro campo;
+        std::string testo;
+        bool stesso;  ///< the same exercise as the defaults
+    };
+    std::vector<Caso> casi;
+    for (const TCampoParametro& c : campiParametri) {
+        const std::string predefinito(TParametri{}.*c.testo);
+        casi.push_back({c.testo, "0" + predefinito, true});  // a leading zero, a blank
+        casi.push_back({c.testo, " " + predefinito, true});
+    }
+    // Read as amounts alone, an integer's decimals change nothing; read as
+    // counts too, they make every read fail.
+    for (const CampoParametro c : {&TParametri::R_pezzo, &TParametri::C_ordine_M, &TParametri::C_pezzo_M,
+                                   &TParametri::C_pezzo_N, &TParametri::ScortaSicurezza})
+        casi.push_back({c, TParametri{}.*c + ",0", true});
+    for (const CampoParametro c : {&TParametri::durata, &TParametri::anno, &TParametri::venditemax,
+                                   &TParametri::Viaggio_M, &TParametri::Pos_M, &TParametri::moltiplicatore})
+        casi.push_back({c, TParametri{}.*c + ",0", false});
+    casi.push_back({&TParametri::riduzione, "0000,875", true});
+    casi.push_back({&TParametri::riduzione, "0,8750", true});
+    casi.push_back({&TParametri::C_pezzo_N, "35", false});
+    casi.push_back({&TParametri::TipoVendite, "Fisse", true});  // only "casuali" is read otherwise
+    casi.push_back({&TParametri::TipoVendite, "casuali", false});
+
+    TEsercizio base;
+    base.seme = 2026;
+    const std::string giocata = corsaSu(base);
+    for (const Caso& c : casi) {
+        TEsercizio e = base;
+        e.parametri.*c.campo = c.testo;
+        SCOPED_TRACE(std::string(formaCanonica(e.parametri, e.seme)) + " [" + c.testo + "]");
+        EXPECT_EQ(improntaDi(e) == improntaDi(base), c.stesso);
+        if (c.stesso) {
+            EXPECT_EQ(corsaSu(e), giocata);
+        }
+    }
 }
 
 struct CasoEsercizio {
