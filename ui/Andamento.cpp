@@ -145,21 +145,62 @@ void TAndamento::senzaEsportazioni() {
         findChild<QAction*>(QLatin1String(nome))->setVisible(false);
 }
 
+void TAndamento::impostaIntestazione(std::function<TIntestazione()> intestazione) {
+    intestazione_ = std::move(intestazione);
+}
+
+TIntestazione TAndamento::intestazione() const {
+    return intestazione_ ? intestazione_() : TIntestazione{windowTitle(), {}};
+}
+
+std::vector<TGrafico*> TAndamento::grafici() const {
+    std::vector<TGrafico*> tutti;
+    for (int i = 0; i < schede_->count(); ++i) {
+        if (auto* g = qobject_cast<TGrafico*>(schede_->widget(i))) tutti.push_back(g);
+    }
+    return tutti;
+}
+
 void TAndamento::stampaSchedaMostrata() {
     if (TGrafico* g = graficoMostrato()) {
         const QString indicatori = htmlDiTabella(*indicatori_->model(), QStringLiteral("Indicatori"));
-        anteprimaDiStampa(
-            this, g->titolo(),
-            {[g](QPainter& p, const QRectF& pagina) { g->disegna(p, pagina); }, paginaDiDocumento(indicatori)});
+        anteprimaDiStampa(this, g->titolo(), intestazione(),
+                          pagineFisse({[g](QPainter& p, const QRectF& pagina) { g->disegna(p, pagina); },
+                                       paginaDiDocumento(indicatori)}));
     } else if (schede_->currentWidget() == schedaConfronto_) {
         const QString titolo = QStringLiteral("Confronto con il consigliere");
-        anteprimaDiStampa(this, titolo,
-                          {paginaDiDocumento(htmlDiTabella(*confronto_->model(), titolo, frase_->text()))});
+        anteprimaDiStampa(
+            this, titolo, intestazione(),
+            pagineFisse({paginaDiDocumento(htmlDiTabella(*confronto_->model(), titolo, frase_->text()))}));
     } else {
         // The ledger, on as many pages as its days take.
-        const QString html = htmlDiTabella(*registro_->model(), QStringLiteral("Registro"));
-        anteprimaDiStampa(this, QStringLiteral("Registro"), [&html](QPrinter& s) { stampaDocumento(s, html); });
+        const QString titolo = QStringLiteral("Registro");
+        anteprimaDiStampa(this, titolo, intestazione(), documento(htmlDiTabella(*registro_->model(), titolo)));
     }
+}
+
+void TAndamento::stampaCorsa(QWidget* sopra, const TGiornale& giornale, const std::vector<TGiornoRegistro>& giorni,
+                             const std::vector<TRigaIndicatore>& indicatori, const TConfronto* confronto) {
+    mostra(giornale, giorni, indicatori, confronto);
+    std::vector<TPagina> fisse;
+    for (TGrafico* g : grafici()) {
+        g->mostra(giornale, giorni);
+        g->confronta(giornale, confronto ? &confronto->consigliere : nullptr);
+        fisse.push_back([g](QPainter& p, const QRectF& pagina) { g->disegnaSuPagina(p, pagina); });
+    }
+    fisse.push_back(paginaDiDocumento(htmlDiTabella(*indicatori_->model(), QStringLiteral("Indicatori"))));
+    if (confronto) {
+        fisse.push_back(paginaDiDocumento(
+            htmlDiTabella(*confronto_->model(), QStringLiteral("Confronto con il consigliere"), frase_->text())));
+    }
+    const QString registro = htmlDiTabella(*registro_->model(), QStringLiteral("Registro"));
+    anteprimaDiStampa(sopra, QStringLiteral("Corsa"), intestazione(),
+                      [fisse, registro](QPaintDevice& dispositivo, const QSizeF& pagina) {
+                          std::vector<TPagina> pagine = fisse;
+                          for (TPagina& p : pagineDiDocumento(registro, dispositivo, pagina))
+                              pagine.push_back(std::move(p));
+                          return pagine;
+                      });
 }
 
 QWidget* TAndamento::creaIndicatori() {

@@ -10,9 +10,11 @@
 // by its signals, what the user asked for.
 
 #include <QMainWindow>
+#include <functional>
 #include <vector>
 
 #include "Grafico.h"
+#include "Stampa.h"
 #include "app/Gestori.h"
 #include "model/analisi/Indicatori.h"
 #include "model/analisi/Registro.h"
@@ -54,6 +56,15 @@ public:
     /// is exported whole elsewhere. Printing stays.
     void senzaEsportazioni();
 
+    /// What the header of its printed pages says; until it is given, the
+    /// window's title.
+    void impostaIntestazione(std::function<TIntestazione()> intestazione);
+    /// The whole run printed, from a preview over `sopra`: each chart on a
+    /// page, the indicators, the comparison when there is one, and the
+    /// ledger on as many pages as it takes. The window shows the run so.
+    void stampaCorsa(QWidget* sopra, const TGiornale& giornale, const std::vector<TGiornoRegistro>& giorni,
+                     const std::vector<TRigaIndicatore>& indicatori, const TConfronto* confronto);
+
     /// The size it opens with, on a screen large enough.
     QSize sizeHint() const override;
 
@@ -76,6 +87,10 @@ private:
     /// "Stampa...": the chart shown with the indicators, the comparison, or
     /// the ledger, as the tab shown is.
     void stampaSchedaMostrata();
+    /// The header of the pages printed now.
+    TIntestazione intestazione() const;
+    /// The charts, tab by tab.
+    std::vector<TGrafico*> grafici() const;
     QWidget* creaConfronto();
     void mostraIndicatori(const std::vector<TRigaIndicatore>& righe);
     /// The comparison's tab, there only while there is a comparison.
@@ -88,6 +103,7 @@ private:
     QLabel* frase_ = nullptr;
     QTableWidget* confronto_ = nullptr;
     std::vector<QAction*> azioniGrafico_;
+    std::function<TIntestazione()> intestazione_;
 };
 
 }  // namespace sim

@@ -24,8 +24,13 @@ void mostraScatola(QMessageBox::Icon icona, const QString& titolo, std::string_v
 
 }  // namespace
 
-TFinestreQt::TFinestreQt(TMenuGEN& menu, TDati& dati, QString titolo, std::function<void()> aggiorna)
-    : menu_(menu), dati_(dati), titolo_(std::move(titolo)), aggiorna_(std::move(aggiorna)) {}
+TFinestreQt::TFinestreQt(TMenuGEN& menu, TDati& dati, QString titolo, std::function<void()> aggiorna,
+                         std::function<void()> primaDeiDati)
+    : menu_(menu),
+      dati_(dati),
+      titolo_(std::move(titolo)),
+      aggiorna_(std::move(aggiorna)),
+      primaDeiDati_(std::move(primaDeiDati)) {}
 
 // Each box first shows the windows as the model left them, since they stay
 // visible behind it.
@@ -46,6 +51,7 @@ void TFinestreQt::mostraErrore(std::string_view testo) {
 
 void TFinestreQt::apriDati(ModoDati modo) {
     aggiorna_();
+    if (primaDeiDati_) primaDeiDati_();
     dati_.mostraModale(modo == ModoDati::Conferma);
 }
 

@@ -17,8 +17,11 @@ class TMenuGEN;
 class TFinestreQt final : public TLatoFinestre {
 public:
     /// `titolo` is the program's title, the caption of its message boxes;
-    /// `aggiorna` shows the model's texts in both windows.
-    TFinestreQt(TMenuGEN& menu, TDati& dati, QString titolo, std::function<void()> aggiorna);
+    /// `aggiorna` shows the model's texts in both windows; `primaDeiDati`
+    /// runs before the parameters window opens (what the user is to read
+    /// before confirming).
+    TFinestreQt(TMenuGEN& menu, TDati& dati, QString titolo, std::function<void()> aggiorna,
+                std::function<void()> primaDeiDati = {});
 
     void mostraMessaggio(std::string_view testo) override;
     void mostraErrore(std::string_view testo) override;
@@ -37,6 +40,7 @@ private:
     TDati& dati_;
     QString titolo_;
     std::function<void()> aggiorna_;
+    std::function<void()> primaDeiDati_;
     bool chiusura_ = false;
 };
 

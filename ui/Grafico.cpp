@@ -166,11 +166,16 @@ void TGrafico::conDimensioni(QSize dimensioni, const std::function<void()>& fai)
         // The charts lay themselves out, and align, before they are drawn.
         for (int volte = 0; volte < 3; ++volte) QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     };
+    // Each plot its share of the height, as the chart's layout gives it.
+    const auto* strati = static_cast<const QBoxLayout*>(layout());
+    int quote = 0;
+    for (std::size_t i = 0; i < piani_.size(); ++i) quote += strati->stretch(static_cast<int>(i));
     std::vector<int> altezze, altezzePrima;
     int resto = dimensioni.height();
     for (std::size_t i = 0; i < piani_.size(); ++i) {
         altezzePrima.push_back(piani_[i]->height());
-        const int h = i + 1 == piani_.size() ? resto : dimensioni.height() * piani_[i]->height() / prima.height();
+        const int quota = strati->stretch(static_cast<int>(i));
+        const int h = i + 1 == piani_.size() ? resto : dimensioni.height() * quota / quote;
         altezze.push_back(h);
         resto -= h;
     }
@@ -205,6 +210,12 @@ QByteArray TGrafico::immagine(FormatoImmagine formato, QSize dimensioni) {
     disegna(pittore, QRectF(QPointF(), sulloSchermo));
     pittore.end();
     return conFamigliaGenerica(dati);
+}
+
+void TGrafico::disegnaSuPagina(QPainter& pittore, const QRectF& dove) {
+    constexpr int larghezza = 1000;  ///< a window's width, so that texts keep their size beside the plots
+    const QSize dimensioni(larghezza, static_cast<int>(std::lround(larghezza * dove.height() / dove.width())));
+    conDimensioni(dimensioni, [&] { disegna(pittore, dove); });
 }
 
 void TGrafico::disegna(QPainter& pittore, const QRectF& dove) const {

@@ -64,6 +64,10 @@ public:
     /// The plots, as they are on the screen, drawn within `dove`, their
     /// proportions kept: as lines, shapes and texts on a printer or in a drawing.
     void disegna(QPainter& pittore, const QRectF& dove) const;
+    /// The plots laid out for a page, as wide as a window shows them and as
+    /// tall as the page's proportions make them, then drawn within `dove`:
+    /// the same on paper whether the chart was ever on the screen or not.
+    void disegnaSuPagina(QPainter& pittore, const QRectF& dove);
 
     /// The plots' size, stacked, as on the screen.
     QSize dimensioniPiani() const;

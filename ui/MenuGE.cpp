@@ -287,6 +287,7 @@ void TMenuGEN::creaMenu() {
     voce(file, QStringLiteral("Informazioni sull'eserci&zio..."), {}, &TMenuGEN::richiestaEsercizio);
     file->addSeparator();
     voce(file, QStringLiteral("Es&porta registro..."), {}, &TMenuGEN::richiestaEsportaRegistro);
+    QAction* stampa = voce(file, QStringLiteral("Sta&mpa..."), QKeySequence::Print, &TMenuGEN::richiestaStampa);
     file->addSeparator();
     file->addAction(QStringLiteral("&Esci"), this, [this] { close(); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -310,6 +311,8 @@ void TMenuGEN::creaMenu() {
     // The keys work from every window of the program, unless a modal one
     // is open over this one.
     for (QAction* a : menuBar()->findChildren<QAction*>()) a->setShortcutContext(Qt::ApplicationShortcut);
+    // Ctrl+P prints what the window it is pressed in shows: here, the whole run.
+    stampa->setShortcutContext(Qt::WindowShortcut);
 }
 
 void TMenuGEN::mostraStatoCorsa(const TStatoCorsa& stato) {

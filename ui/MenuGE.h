@@ -94,6 +94,8 @@ signals:
     void richiestaSalvaEsercizio();
     void richiestaEsercizio();
     void richiestaEsportaRegistro();
+    /// "Stampa...": the whole run on paper.
+    void richiestaStampa();
     void richiestaAnnulla();
     void richiestaRipeti();
     void richiestaConfronto();

@@ -57,7 +57,8 @@ TProgramma::TProgramma(TCorsa& corsa, const QString& titolo, const QString& cart
       lezioni(&menu, [this] { return gestori_.esercizioAttuale(); }),
       corsa_(corsa),
       titolo_(titolo),
-      finestre_(menu, dati, titolo, [this] { aggiorna(); }),
+      finestre_(
+          menu, dati, titolo, [this] { aggiorna(); }, [this] { mostraPresentazione(); }),
       gestori_(corsa_, finestre_),
       regiaAndamento_(
           andamento, menu, gestori_, corsa_, [this](const std::function<void()>& g) { gestisci(g); },
@@ -153,9 +154,9 @@ void TProgramma::collegaMenu() {
         return [this, gestore] { gioca([&] { (gestori_.*gestore)(); }); };
     };
     QObject::connect(&menu, &TMenuGEN::mostrata, &menu, [this] {
-        gestisci([&] { gestori_.attivazione(locale(fileDaAprire_), [this] { return offriRecupero(true); }); });
-        mostraPresentazione();
+        // A lesson that the students are waiting to resume comes before the run's parameters.
         lezioni.offriAllAvvio();
+        gestisci([&] { gestori_.attivazione(locale(fileDaAprire_), [this] { return offriRecupero(true); }); });
     });
     QObject::connect(&menu, &TMenuGEN::premutoVediDati, &menu, clic(&TGestori::VediDatiClick));
     QObject::connect(&menu, &TMenuGEN::premutoNuova, &menu, [this, nuova = clic(&TGestori::NuovaClick)] {
@@ -245,10 +246,8 @@ bool TProgramma::recuperaCorsa(const QString& percorso) {
 }
 
 bool TProgramma::apriEsercizio(const QString& percorso) {
-    const bool aperto =
-        suFile(percorso, cartellaEsercizi, [this](const std::string& p) { return gestori_.apriEsercizio(p); });
-    mostraPresentazione();
-    return aperto;
+    // Its title and instructions show before the parameters window opens.
+    return suFile(percorso, cartellaEsercizi, [this](const std::string& p) { return gestori_.apriEsercizio(p); });
 }
 
 bool TProgramma::salvaEsercizio(const QString& percorso, const TPresentazione& presentazione) {

@@ -116,7 +116,8 @@ private:
     void mostraEsercizio();
     /// An information box over the main window, its text shown as it is.
     void mostraTesto(const QString& titolo, const std::string& testo, const QPixmap& icona = {});
-    /// The title and instructions of an exercise just opened, if it has any.
+    /// The title and instructions of an exercise just opened, if it has
+    /// any: before the parameters window opens for them to be confirmed.
     void mostraPresentazione();
 
     TCorsa& corsa_;

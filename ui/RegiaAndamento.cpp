@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RegiaAndamento.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
 #include <optional>
@@ -57,6 +58,8 @@ void TRegiaAndamento::collega() {
                      [this](FormatoImmagine formato) { scegliEEsportaGrafico(formato); });
     QObject::connect(&andamento_, &TAndamento::nascosta, &andamento_, [this] { ricorda(); });
     QObject::connect(&andamento_, &TAndamento::schedaCambiata, &andamento_, [this] { aggiorna(); });
+    QObject::connect(&menu_, &TMenuGEN::richiestaStampa, &menu_, [this] { stampa(); });
+    andamento_.impostaIntestazione([this] { return intestazione(); });
 }
 
 void TRegiaAndamento::apri() {
@@ -78,6 +81,19 @@ void TRegiaAndamento::mostra() {
     const TRegistro& registro = gestori_.registro();
     andamento_.mostra(corsa_.giornale(), registro.giorni(), righeIndicatori(calcolaIndicatori(registro.giorni())),
                       gestori_.confronto());
+}
+
+TIntestazione TRegiaAndamento::intestazione() const {
+    const QString file = QFileInfo(daLocale(gestori_.fileCorsa())).fileName();
+    const std::optional<TEsercizio> esercizio = gestori_.esercizioDellaCorsa();
+    return {QStringLiteral("Corsa %1").arg(file.isEmpty() ? QStringLiteral("senza nome") : file),
+            esercizio ? esercizioInIntestazione(*esercizio) : QString()};
+}
+
+void TRegiaAndamento::stampa() {
+    const TRegistro& registro = gestori_.registro();
+    andamento_.stampaCorsa(&menu_, corsa_.giornale(), registro.giorni(),
+                           righeIndicatori(calcolaIndicatori(registro.giorni())), gestori_.confronto());
 }
 
 void TRegiaAndamento::confronta() {

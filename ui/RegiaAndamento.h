@@ -3,8 +3,9 @@
 #pragma once
 // The window of the run's progress in the windowed program: opened where it
 // was last, on the tab last shown, and kept up to date with the run; the
-// comparison with the advisor shown in it; and its exports, the day ledger
-// as CSV and the chart shown as a picture.
+// comparison with the advisor shown in it; its exports, the day ledger as
+// CSV and the chart shown as a picture; and its printed pages, headed by the
+// run's file and exercise, the whole run's from the main window's menu.
 
 #include <QSize>
 #include <QString>
@@ -39,6 +40,8 @@ public:
     void aggiorna();
     /// "Confronta con il consigliere": the comparison, shown in the window.
     void confronta();
+    /// "Stampa..." of the main window: the whole run.
+    void stampa();
     bool esportaRegistro(const QString& percorso, FormatoCsv formato);
     /// The chart shown, a picture of `dimensioni` (none: as on the screen);
     /// false when there is none.
@@ -46,6 +49,8 @@ public:
 
 private:
     void mostra();
+    /// What the printed pages' header says: the run's file and its exercise.
+    TIntestazione intestazione() const;
     /// Remembers the window's place, size and tab.
     void ricorda();
     void scegliEEsportaRegistro(QWidget* sopra);

@@ -5,8 +5,8 @@
 #include <QAbstractItemModel>
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QPrinter>
 #include <QTextDocument>
+#include <memory>
 
 namespace sim {
 
@@ -46,22 +46,43 @@ QString htmlDiTabella(const QAbstractItemModel& modello, const QString& titolo, 
     return html + QStringLiteral("</table>");
 }
 
-TPagina paginaDiDocumento(const QString& html) {
-    return [html](QPainter& pittore, const QRectF& pagina) {
-        QTextDocument documento;
-        preparaDocumento(documento, html, pittore.device());
-        documento.setTextWidth(pagina.width());
-        pittore.save();
-        pittore.translate(pagina.topLeft());
-        documento.drawContents(&pittore, QRectF(QPointF(), pagina.size()));
-        pittore.restore();
-    };
+void disegnaDocumento(QPainter& pittore, const QRectF& dove, const QString& html) {
+    QTextDocument documento;
+    preparaDocumento(documento, html, pittore.device());
+    documento.setTextWidth(dove.width());
+    pittore.save();
+    pittore.translate(dove.topLeft());
+    documento.drawContents(&pittore, QRectF(QPointF(), dove.size()));
+    pittore.restore();
 }
 
-void stampaDocumento(QPrinter& stampante, const QString& html) {
-    QTextDocument documento;
-    preparaDocumento(documento, html, &stampante);
-    documento.print(&stampante);
+TPagina paginaDiDocumento(const QString& html) {
+    return [html](QPainter& pittore, const QRectF& pagina) { disegnaDocumento(pittore, pagina, html); };
+}
+
+std::vector<TPagina> pagineDiDocumento(const QString& html, QPaintDevice& dispositivo, const QSizeF& pagina) {
+    auto documento = std::make_shared<QTextDocument>();
+    preparaDocumento(*documento, html, &dispositivo);
+    documento->setPageSize(pagina);
+    std::vector<TPagina> pagine;
+    for (int i = 0; i < documento->pageCount(); ++i) {
+        // Each page shows its stretch of the document laid out once.
+        pagine.push_back([documento, i](QPainter& pittore, const QRectF& spazio) {
+            const QRectF tratto(QPointF(0, i * documento->pageSize().height()), documento->pageSize());
+            pittore.translate(spazio.topLeft() - tratto.topLeft());
+            pittore.setClipRect(tratto);
+            QAbstractTextDocumentLayout::PaintContext contesto;
+            contesto.clip = tratto;
+            documento->documentLayout()->draw(&pittore, contesto);
+        });
+    }
+    return pagine;
+}
+
+TComposizione documento(const QString& html) {
+    return [html](QPaintDevice& dispositivo, const QSizeF& pagina) {
+        return pagineDiDocumento(html, dispositivo, pagina);
+    };
 }
 
 }  // namespace sim

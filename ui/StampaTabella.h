@@ -10,17 +10,22 @@
 #include "Stampa.h"
 
 class QAbstractItemModel;
-class QPrinter;
 
 namespace sim {
 
 /// The table as HTML, under the title and the text before it (both plain).
 QString htmlDiTabella(const QAbstractItemModel& modello, const QString& titolo, const QString& premessa = {});
 
+/// The document drawn within `dove`, laid out for the painter's device.
+void disegnaDocumento(QPainter& pittore, const QRectF& dove, const QString& html);
+
 /// One page that holds the document.
 TPagina paginaDiDocumento(const QString& html);
 
-/// The document on as many pages as it takes.
-void stampaDocumento(QPrinter& stampante, const QString& html);
+/// The document on as many pages of `pagina` as it takes, laid out for `dispositivo`.
+std::vector<TPagina> pagineDiDocumento(const QString& html, QPaintDevice& dispositivo, const QSizeF& pagina);
+
+/// A printing of the document on as many pages as it takes.
+TComposizione documento(const QString& html);
 
 }  // namespace sim

@@ -15,11 +15,11 @@ namespace {
 
 /// The words of the waiting column, when no player is waited for.
 namespace attesa {
-constexpr std::string_view inizio = "inizio";          ///< the lesson has not started
-constexpr std::string_view pausa = "pausa";            ///< the lesson is paused
-constexpr std::string_view finita = "finita";          ///< the team's run, or the lesson, ended
-constexpr std::string_view insegnante = "insegnante";  ///< in pace together, every order is in
-constexpr std::string_view giocatori = "giocatori";    ///< no one holds a role: the team waits for players
+constexpr std::string_view inizio = "inizio";        ///< the lesson has not started
+constexpr std::string_view pausa = "pausa";          ///< the lesson is paused
+constexpr std::string_view finita = "finita";        ///< the team's run, or the lesson, ended
+constexpr std::string_view docente = "docente";      ///< in pace together, every order is in
+constexpr std::string_view giocatori = "giocatori";  ///< no one holds a role: the team waits for players
 }  // namespace attesa
 
 /// The names of the players holding the team's places, written over the
@@ -65,7 +65,7 @@ void scriviAttesa(const TLezione& l, std::size_t squadra, std::string& t) {
     } else if (const InsiemeRuoli attesi = l.attesi(squadra)) {
         scriviAttesi(l, squadra, attesi, t);
     } else {
-        t = l.impostazioni().ritmo == RitmoLezione::Insieme ? attesa::insegnante : attesa::giocatori;
+        t = l.impostazioni().ritmo == RitmoLezione::Insieme ? attesa::docente : attesa::giocatori;
     }
 }
 
@@ -75,6 +75,7 @@ void scriviTesti(const TLezione& l, std::size_t squadra, TRigaSquadra& r) {
     r.giorno = l.squadra(squadra).giorno();
     scriviGiocatori(l, squadra, r.giocatori);
     scriviAttesa(l, squadra, r.attesa);
+    r.attendeGiocatori = l.fase() == FaseLezione::InCorso && !l.squadra(squadra).finita() && l.attesi(squadra) != 0;
 }
 
 }  // namespace
@@ -141,12 +142,16 @@ void TQuadroLezione::ordina() {
 }
 
 std::vector<TRigaConfronto> TQuadroLezione::controConsigliere(std::size_t squadra) const {
-    return confronta(giorni(squadra), registroDelConsigliere(giornale(squadra)));
+    return confronta(giorni(squadra), registroDelConsigliere(squadra));
+}
+
+std::vector<TGiornoRegistro> TQuadroLezione::registroDelConsigliere(std::size_t squadra) const {
+    return sim::registroDelConsigliere(giornale(squadra));
 }
 
 TSintesiConfronto TQuadroLezione::sintesiControConsigliere(std::size_t squadra) const {
     const TImporti dellaSquadra = importiDelRegistro(giorni(squadra));
-    const TImporti consigliere = importiDelRegistro(registroDelConsigliere(giornale(squadra)));
+    const TImporti consigliere = importiDelRegistro(registroDelConsigliere(squadra));
     TSintesiConfronto s;
     s.profitto = profittoDi(dellaSquadra);
     s.consigliere = profittoDi(consigliere);

@@ -32,6 +32,7 @@ struct TRigaSquadra {
     std::optional<double> effettoFrusta;    ///< the warehouse's
     std::size_t posizione = 1;              ///< its rank, as TLezione::posizione
     std::string attesa;                     ///< whom its day waits for, in words
+    bool attendeGiocatori = false;          ///< its day waits for orders of its players
     friend bool operator==(const TRigaSquadra&, const TRigaSquadra&) = default;
 };
 
@@ -66,6 +67,8 @@ public:
     // the last aggiorna left it.
     std::vector<TRigaConfronto> controConsigliere(std::size_t squadra) const;
     TSintesiConfronto sintesiControConsigliere(std::size_t squadra) const;
+    /// The advisor's ledger on the team's demands.
+    std::vector<TGiornoRegistro> registroDelConsigliere(std::size_t squadra) const;
 
 private:
     struct TSquadraSeguita {

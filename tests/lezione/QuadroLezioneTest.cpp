@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,13 @@ TEST_P(Attese, LAttesaDiceChiODoveAspettaLaSquadra) {
     LezioneSeguita l(c.impostazioni);
     c.gioca(l);
     std::vector<std::string> attese;
-    for (const TRigaSquadra& r : l.quadro.righe()) attese.push_back(r.attesa);
+    for (const TRigaSquadra& r : l.quadro.righe()) {
+        attese.push_back(r.attesa);
+        // A team waits for its players exactly when the words name some.
+        const bool nomi =
+            !std::set<std::string>{"inizio", "pausa", "finita", "docente", "giocatori"}.contains(r.attesa);
+        EXPECT_EQ(r.attendeGiocatori, nomi) << r.attesa;
+    }
     EXPECT_EQ(attese, c.attese);
 }
 
@@ -134,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    ASSERT_EQ(l.ordina(0, "ordine_M", "5"), std::nullopt);
                                },
                                {"Luca (N1)"}},
-                    CasoAttesa{"InsiemeConTuttiGliOrdiniAspettaLInsegnante",
+                    CasoAttesa{"InsiemeConTuttiGliOrdiniAspettaIlDocente",
                                insieme(),
                                [](Lezione& l) {
                                    unisciti(l, {"Anna", "Bruno"});
@@ -142,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    for (const TRuolo& r : ruoli)
                                        ASSERT_EQ(l.ordina(0, std::string(r.campo), "1"), std::nullopt);
                                },
-                               {"insegnante", "Bruno (M, N1, N2, N3)"}},
+                               {"docente", "Bruno (M, N1, N2, N3)"}},
                     CasoAttesa{"InPausa",
                                insieme(),
                                [](Lezione& l) {

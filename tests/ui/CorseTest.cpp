@@ -340,18 +340,19 @@ private slots:
         Banco studente;
         studente.avviaEConferma();
         studente.giocaGiorni(2);
-        QString vMax;
+        QString vMax, presentazione, lettaPrima;
         quandoSiChiedeDiSalvare(QStringLiteral("Non salvare"));
         quandoCEUnDialogo(file);
         quandoAperta(&studente.dati(), [&](QWidget*) {
             vMax = studente.neiDati<QLineEdit>("venditemax")->text();
+            lettaPrima = presentazione;
             QTest::mouseClick(studente.neiDati<QPushButton>("conferma"), Qt::LeftButton);
         });
-        QString presentazione;
         quandoCEUnMessaggio(&presentazione);
         azione(&studente.menu(), QStringLiteral("Apri esercizio..."))->trigger();
-        QTRY_COMPARE(vMax, QStringLiteral("9"));                                 // shown to confirm
-        QTRY_COMPARE(presentazione, QStringLiteral("Lunedì\n\nOrdinate poco"));  // what the teacher wrote
+        QTRY_COMPARE(vMax, QStringLiteral("9"));  // shown to confirm
+        // What the teacher wrote, read before the parameters are.
+        QCOMPARE(lettaPrima, QStringLiteral("Lunedì\n\nOrdinate poco"));
         QTRY_VERIFY(!studente.dati().isVisible());
         QCOMPARE(studente.testo("giorno"), QStringLiteral("0"));  // a new run
         studente.giocaGiorni(3);

@@ -4,8 +4,8 @@
 // A student played by a test: a WebSocket client of a lesson hosted on
 // loopback, on the test's own event loop. It keeps every message it gets
 // and, while it plays, answers the first `state` of each day with its orders
-// for the next day, up to a day given; its frames go out no faster than the
-// host allows (20 a second).
+// for the next day (one text in every field), up to a day given; its frames
+// go out no faster than the host allows (20 a second).
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,9 +45,10 @@ public:
         inAttesa_.push_back({{"type", "order"}, {"day", giorno}, {"field", campo}, {"text", testo}});
         if (!passo_.isActive()) passo_.start();
     }
-    /// Answers every state with its orders until the team reaches `giorno`.
-    void giocaFinoAl(int giorno) {
+    /// Answers every state with its orders, `quanto` for each field, until the team reaches `giorno`.
+    void giocaFinoAl(int giorno, const QString& quanto = QStringLiteral("6")) {
         finoAl_ = giorno;
+        quanto_ = quanto;
         if (const QJsonObject* s = ultimo("state")) rispondi(*s);
     }
 
@@ -87,7 +88,7 @@ private:
         ordinato_ = giorno + 1;
         const QJsonObject inviati = stato["sent"].toObject();
         for (const QJsonValue campo : benvenuto_["fields"].toArray()) {
-            if (!inviati.contains(campo.toString())) ordina(giorno + 1, campo.toString(), QStringLiteral("6"));
+            if (!inviati.contains(campo.toString())) ordina(giorno + 1, campo.toString(), quanto_);
         }
     }
 
@@ -95,6 +96,7 @@ private:
     std::vector<QJsonObject> messaggi_;
     QJsonObject benvenuto_;
     int finoAl_ = 0;
+    QString quanto_;
     int ordinato_ = 0;  ///< the last day it ordered for
     std::deque<QJsonObject> inAttesa_;
     QTimer passo_;

@@ -337,7 +337,8 @@ private slots:
         QPrinter stampante(QPrinter::HighResolution);
         stampante.setOutputFormat(QPrinter::PdfFormat);
         stampante.setOutputFileName(file);
-        QVERIFY(stampa(stampante, {[&](QPainter& pittore, const QRectF& pagina) { p.g->disegna(pittore, pagina); }}));
+        QVERIFY(stampa(stampante, {QStringLiteral("Corsa"), {}},
+                       pagineFisse({[&](QPainter& pittore, const QRectF& pagina) { p.g->disegna(pittore, pagina); }})));
         QFile pdf(file);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray dati = pdf.readAll();

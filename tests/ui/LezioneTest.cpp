@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's lesson window with the host on loopback and students played
 // by WebSocket clients of the test: a whole lesson played, ended and
-// exported; players moved and removed; the day given by the teacher; and the
-// program killed in the middle of a lesson, started again, the lesson
-// offered, resumed, and the players back at their places.
+// exported; players moved (only where there is room) and removed; the day
+// given by the teacher; who is waited for, who is away and the log of it;
+// keys that do what their letter says; and the program killed in the middle
+// of a lesson, started again, the lesson offered before anything else,
+// resumed, and the players back at their places.
 
 #include <QComboBox>
 #include <QDir>
@@ -16,81 +18,31 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <iostream>
 
-#include "GiocatoreFinto.h"
-#include "ui/lezione/AvvisoSalvataggio.h"
-#include "Modale.h"
-#include "app/FileEsercizio.h"
-#include "aula/Aula.h"
+#include "Banco.h"
+#include "BancoLezione.h"
+#include "Mnemonici.h"
 #include "ui/Dialoghi.h"
-#include "ui/Grafico.h"
+#include "ui/lezione/AvvisoSalvataggio.h"
 #include "ui/lezione/Debriefing.h"
 #include "ui/lezione/DialogoSposta.h"
-#include "ui/lezione/FinestraLezione.h"
-#include "ui/lezione/RegiaLezione.h"
+#include "ui/lezione/DiarioLezione.h"
+#include "ui/lezione/GraficoClasse.h"
+#include "ui/lezione/ModelloGiocatori.h"
+#include "ui/lezione/ModelloSquadre.h"
+#include "ui/lezione/PannelloGiocatori.h"
 
 namespace sim {
 
 namespace {
 
-using prova::TGiocatoreFinto;
-
-/// The exercise of the tests' lessons: 30 days.
-TImpostazioniLezione impostazioniDiProva(int dimensione, RitmoLezione ritmo = RitmoLezione::Libero) {
-    TImpostazioniLezione i;
-    i.esercizio = apriFileEsercizio(SIM_ESERCIZIO);
-    i.dimensioneSquadra = dimensione;
-    i.ritmo = ritmo;
-    return i;
-}
-
-QPushButton* pulsante(QWidget* finestra, const QString& testo) {
-    for (QPushButton* p : finestra->findChildren<QPushButton*>()) {
-        if (p->text().remove(QLatin1Char('&')) == testo) return p;
-    }
-    return nullptr;
-}
-
-/// Queues a click on a button of the next message box so titled: a standard
-/// one, or one with that text.
-void rispondi(const QString& titolo, QMessageBox::StandardButton standard, const QString& testo = {}) {
-    prova::quandoAperta([titolo](QWidget* w) { return w->windowTitle() == titolo; },
-                        [standard, testo](QWidget* w) {
-                            auto* box = static_cast<QMessageBox*>(w);
-                            QAbstractButton* b = box->button(standard);
-                            for (QAbstractButton* altro : box->buttons()) {
-                                if (!testo.isEmpty() && altro->text() == testo) b = altro;
-                            }
-                            QTest::mouseClick(b, Qt::LeftButton);
-                        });
-}
-
-/// The port in the address that the window shows.
-quint16 portaMostrata(TFinestraLezione& finestra) {
-    const QString indirizzo = finestra.findChild<QLabel*>(QStringLiteral("indirizzo"))->text();
-    return static_cast<quint16>(QUrl(QStringLiteral("http://") + indirizzo).port());
-}
-
-QString codice(TFinestraLezione& finestra) {
-    return QString::fromStdString(finestra.aula().lezione().impostazioni().codice);
-}
-
-/// A main window and the program's lessons over it.
-struct BancoLezione {
-    QWidget principale;
-    TRegiaLezione regia{&principale, [] { return apriFileEsercizio(SIM_ESERCIZIO); }};
-    prova::TGuardia guardia;  ///< last, so that it goes first
-
-    TFinestraLezione& apri(const QString& cartella, const TImpostazioniLezione& impostazioni) {
-        if (!regia.apri(cartella, impostazioni, QHostAddress(QHostAddress::LocalHost), 0)) qFatal("lesson not opened");
-        return *regia.finestra();
-    }
-};
+using namespace prova;
 
 /// The child's side of the crash: a lesson hosted, started, its port and
 /// code told on standard output, until it is killed.
@@ -116,8 +68,8 @@ private slots:
     }
 
     void cleanup() {
-        prova::annullaSonde();
-        prova::chiudiModali();
+        annullaSonde();
+        chiudiModali();
         impostazioni().clear();
     }
 
@@ -127,21 +79,19 @@ private slots:
         QTemporaryDir cartella, esportazione;
         BancoLezione banco;
         TFinestraLezione& finestra = banco.apri(cartella.path(), impostazioniDiProva(2));
-        std::vector<std::unique_ptr<TGiocatoreFinto>> giocatori;
-        for (int i = 0; i < 8; ++i) {
-            giocatori.push_back(std::make_unique<TGiocatoreFinto>());
-            giocatori.back()->entra(portaMostrata(finestra), codice(finestra),
-                                    QStringLiteral("Studente %1").arg(i + 1));
-        }
+        QStringList nomi;
+        for (int i = 0; i < 8; ++i) nomi << QStringLiteral("Studente %1").arg(i + 1);
+        const auto giocatori = entrano(finestra, nomi);
         auto* squadre = finestra.findChild<QTableView*>(QStringLiteral("squadre"));
         QTRY_COMPARE_WITH_TIMEOUT(squadre->model()->rowCount(), 4, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(squadre->model()->index(3, 1).data().toString(),
+        QTRY_COMPARE_WITH_TIMEOUT(squadre->model()->index(3, TModelloSquadre::Giocatori).data().toString(),
                                   QStringLiteral("Studente 7, Studente 8"), 20000);
 
         for (auto& g : giocatori) g->giocaFinoAl(30);
         QTest::mouseClick(pulsante(&finestra, QStringLiteral("Inizia")), Qt::LeftButton);
         for (auto& g : giocatori) QTRY_VERIFY_WITH_TIMEOUT(g->ultimo("end") != nullptr, 120000);
-        QTRY_COMPARE_WITH_TIMEOUT(squadre->model()->index(0, 2).data().toString(), QStringLiteral("30"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(squadre->model()->index(0, TModelloSquadre::Giorno).data().toString(),
+                                  QStringLiteral("30"), 20000);
 
         rispondi(QStringLiteral("Termina la lezione"), QMessageBox::Yes);
         QTest::mouseClick(pulsante(&finestra, QStringLiteral("Termina")), Qt::LeftButton);
@@ -151,16 +101,17 @@ private slots:
         QCOMPARE(classifica->rowCount(), 4);
         QCOMPARE(classifica->item(0, 0)->text(), QStringLiteral("1"));
         auto* debriefing = finestra.findChild<TDebriefing*>();
-        QVERIFY(debriefing->frusta().punti(QStringLiteral("Ordine del magazzino")).value_or(QList<QPointF>{}).size() >=
-                30);
+        const std::vector<TLinea>* linee = debriefing->frusta().linee(*debriefing->scelta());
+        QVERIFY(linee && linee->back().nome == QStringLiteral("Ordine del magazzino"));
+        QCOMPARE(linee->back().punti.size(), 30);
         QVERIFY(finestra.findChild<QTableWidget*>(QStringLiteral("controConsigliere"))->rowCount() > 0);
 
-        prova::quandoAperta([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
-                            [&](QWidget* w) {
-                                auto* nome = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                                nome->setText(esportazione.path());
-                                QTest::keyClick(nome, Qt::Key_Return);
-                            });
+        quandoAperta([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+                     [&](QWidget* w) {
+                         auto* nome = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                         nome->setText(esportazione.path());
+                         QTest::keyClick(nome, Qt::Key_Return);
+                     });
         rispondi(QStringLiteral("Esporta lezione"), QMessageBox::Ok);
         QTest::mouseClick(pulsante(&finestra, QStringLiteral("Esporta lezione...")), Qt::LeftButton);
         QTRY_VERIFY(QFileInfo::exists(QDir(esportazione.path()).filePath(QStringLiteral("risultati.csv"))));
@@ -168,7 +119,8 @@ private slots:
         QProcess classe;
         classe.start(QStringLiteral(SIM_CONSOLE), {QStringLiteral("--classe"), esportazione.path()});
         QVERIFY(classe.waitForFinished(60000));
-        const QStringList righe = QString::fromUtf8(classe.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        QStringList righe = QString::fromUtf8(classe.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        righe = righe.mid(righe.indexOf(QStringLiteral("\r")) + 1);  // after the rows that say what the table shows
         QCOMPARE(righe.size(), 5);
         const QStringList titoli = righe[0].split(QLatin1Char(';'));
         QSet<QString> esercizi;
@@ -186,24 +138,16 @@ private slots:
         QTemporaryDir cartella;
         BancoLezione banco;
         TFinestraLezione& finestra = banco.apri(cartella.path(), impostazioniDiProva(2));
-        TGiocatoreFinto anna, bruno, carla;
-        anna.entra(portaMostrata(finestra), codice(finestra), QStringLiteral("Anna"));
-        QTRY_VERIFY(anna.ultimo("state"));
-        bruno.entra(portaMostrata(finestra), codice(finestra), QStringLiteral("Bruno"));
-        QTRY_VERIFY(bruno.ultimo("state"));
-        carla.entra(portaMostrata(finestra), codice(finestra), QStringLiteral("<b>Carla</b>"));
+        const auto giocatori =
+            entrano(finestra, {QStringLiteral("Anna"), QStringLiteral("Bruno"), QStringLiteral("<b>Carla</b>")});
+        TGiocatoreFinto &anna = *giocatori[0], &bruno = *giocatori[1], &carla = *giocatori[2];
         QTRY_COMPARE(carla.squadra(), 2);
 
-        auto* giocatori = finestra.findChild<QTableWidget*>(QStringLiteral("giocatori"));
-        QTRY_COMPARE(giocatori->rowCount(), 3);
-        const auto scegli = [&](const QString& nome) {
-            for (int r = 0; r < giocatori->rowCount(); ++r) {
-                if (giocatori->item(r, 0)->text() == nome) giocatori->selectRow(r);
-            }
-        };
-        scegli(QStringLiteral("Bruno"));
-        prova::quandoAperta([](QWidget* w) { return qobject_cast<TDialogoSposta*>(w) != nullptr; },
-                            [](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+        auto* pannello = finestra.findChild<TPannelloGiocatori*>();
+        QTRY_COMPARE(pannello->tabella().model()->rowCount(), 3);
+        pannello->scegli(1);  // Bruno
+        quandoAperta([](QWidget* w) { return qobject_cast<TDialogoSposta*>(w) != nullptr; },
+                     [](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
         QTest::mouseClick(pulsante(&finestra, QStringLiteral("Sposta...")), Qt::LeftButton);
         // Team 2's free place: the shops'.
         QTRY_COMPARE(bruno.squadra(), 2);
@@ -211,29 +155,49 @@ private slots:
         QTRY_VERIFY(!finestra.aula().lezione().titolari(0)[1]);
 
         // Another role in its own team: the shops' place that Bruno left.
-        scegli(QStringLiteral("Anna"));
-        prova::quandoAperta([](QWidget* w) { return qobject_cast<TDialogoSposta*>(w) != nullptr; },
-                            [](QWidget* w) {
-                                w->findChild<QComboBox*>()->setCurrentIndex(0);  // "Squadra 1 (la sua)"
-                                static_cast<QDialog*>(w)->accept();
-                            });
+        pannello->scegli(0);  // Anna
+        quandoAperta([](QWidget* w) { return qobject_cast<TDialogoSposta*>(w) != nullptr; },
+                     [](QWidget* w) {
+                         w->findChild<QComboBox*>()->setCurrentIndex(0);  // "Squadra 1 (la sua)"
+                         static_cast<QDialog*>(w)->accept();
+                     });
         QTest::mouseClick(pulsante(&finestra, QStringLiteral("Sposta...")), Qt::LeftButton);
         QTRY_COMPARE(anna.ultimo("welcome")->value("roles").toArray().size(), 3);
         QCOMPARE(anna.squadra(), 1);
 
-        scegli(QStringLiteral("<b>Carla</b>"));
+        pannello->scegli(2);  // <b>Carla</b>
         QString domanda;
-        prova::quandoAperta([](QWidget* w) { return w->windowTitle() == QStringLiteral("Rimuovi giocatore"); },
-                            [&domanda](QWidget* w) {
-                                auto* box = static_cast<QMessageBox*>(w);
-                                if (box->textFormat() == Qt::PlainText) domanda = box->text();
-                                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-                            });
+        quandoAperta([](QWidget* w) { return w->windowTitle() == QStringLiteral("Rimuovi giocatore"); },
+                     [&domanda](QWidget* w) {
+                         auto* box = static_cast<QMessageBox*>(w);
+                         if (box->textFormat() == Qt::PlainText) domanda = box->text();
+                         QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                     });
         QTest::mouseClick(pulsante(&finestra, QStringLiteral("Rimuovi")), Qt::LeftButton);
         QTRY_VERIFY(carla.ultimo("closed"));
         QCOMPARE(domanda, QStringLiteral("Togliere <b>Carla</b> dalla lezione? I suoi ruoli passano al consigliere."));
-        QTRY_COMPARE(giocatori->rowCount(), 2);
+        QTRY_COMPARE(pannello->tabella().model()->rowCount(), 2);
         QCOMPARE(finestra.aula().lezione().vacanti(1), InsiemeRuoli{0b0001});
+        QTRY_VERIFY(pannello->diario().toPlainText().contains(QStringLiteral("<b>Carla</b> lascia la lezione")));
+    }
+
+    // "Sposta" offers only the teams with a free place, and a new one.
+    void spostaSoloDoveCePosto() {
+        QTemporaryDir cartella;
+        BancoLezione banco;
+        TFinestraLezione& finestra = banco.apri(cartella.path(), impostazioniDiProva(2));
+        const auto giocatori =
+            entrano(finestra, {QStringLiteral("Anna"), QStringLiteral("Bruno"), QStringLiteral("Carla"),
+                               QStringLiteral("Dario"), QStringLiteral("Elena")});
+        QTRY_COMPARE(finestra.aula().lezione().squadre(), std::size_t{3});
+        TDialogoSposta dialogo(finestra.aula().lezione(), 0);  // Anna, of the full team 1
+        auto* squadra = dialogo.findChild<QComboBox*>();
+        QStringList offerte;
+        for (int i = 0; i < squadra->count(); ++i) offerte << squadra->itemText(i);
+        QCOMPARE(offerte, (QStringList{QStringLiteral("Squadra 3"), QStringLiteral("Nuova squadra (4)")}));
+        QCOMPARE(squadra->currentIndex(), 0);
+        QCOMPARE(dialogo.destinazione(), (std::pair<std::size_t, std::size_t>{2, 1}));  // team 3's shops
+        QVERIFY(doppioniDellaFinestra(&dialogo).isEmpty());
     }
 
     // The band over the lesson: red while saving fails, green once it works
@@ -261,8 +225,8 @@ private slots:
         QPushButton* giorno = pulsante(&finestra, QStringLiteral("Gioca il giorno"));
         QVERIFY(!giorno->isHidden());
         QVERIFY(!giorno->isEnabled());
-        TGiocatoreFinto anna;
-        anna.entra(portaMostrata(finestra), codice(finestra), QStringLiteral("Anna"));
+        const auto giocatori = entrano(finestra, {QStringLiteral("Anna")});
+        TGiocatoreFinto& anna = *giocatori[0];
         QTRY_VERIFY(anna.ultimo("state"));
         QTest::mouseClick(pulsante(&finestra, QStringLiteral("Inizia")), Qt::LeftButton);
         QTRY_VERIFY(giorno->isEnabled());
@@ -271,6 +235,124 @@ private slots:
         QTest::mouseClick(giorno, Qt::LeftButton);
         QTRY_COMPARE(anna.giorno(), 1);
         QCOMPARE(finestra.aula().lezione().squadra(0).ultimoOrdine(ruoli[0]), std::string("40"));
+    }
+
+    // At a glance: how long each day has waited and for whom, each player's
+    // page and last order, and a line in the log when a page goes, its
+    // player is absent, and comes back.
+    void chiAspettaEChiManca() {
+        QTemporaryDir cartella;
+        BancoLezione banco;
+        TFinestraLezione& finestra = banco.apri(cartella.path(), impostazioniDiProva(1));
+        const auto giocatori = entrano(finestra, {QStringLiteral("Anna"), QStringLiteral("Bruno")});
+        TGiocatoreFinto &anna = *giocatori[0], &bruno = *giocatori[1];
+        QTest::mouseClick(pulsante(&finestra, QStringLiteral("Inizia")), Qt::LeftButton);
+        anna.ordina(1, QStringLiteral("ordine_M"), QStringLiteral("12"));
+
+        auto* squadre = finestra.findChild<QTableView*>(QStringLiteral("squadre"));
+        const auto cella = [&](int riga, int colonna) {
+            return squadre->model()->index(riga, colonna).data().toString();
+        };
+        QTRY_COMPARE(cella(0, TModelloSquadre::InAttesaDi), QStringLiteral("Anna (N1, N2, N3)"));
+        QTRY_VERIFY(cella(0, TModelloSquadre::Attesa).startsWith(QStringLiteral("0:0")));
+        const QString prima = cella(1, TModelloSquadre::Attesa);
+        QTRY_VERIFY_WITH_TIMEOUT(cella(1, TModelloSquadre::Attesa) != prima, 5000);  // the clock goes on
+
+        auto* pannello = finestra.findChild<TPannelloGiocatori*>();
+        const auto pagina = [&](int riga) {
+            return pannello->tabella().model()->index(riga, TModelloGiocatori::Collegamento).data().toString();
+        };
+        QTRY_COMPARE(pannello->tabella().model()->index(0, TModelloGiocatori::UltimoOrdine).data().toString(),
+                     QStringLiteral("M: 12 per il giorno 1"));
+        QCOMPARE(pagina(1), QStringLiteral("collegato"));
+        const QString diario = QStringLiteral("Bruno ha chiuso la pagina");
+        bruno.chiudi();
+        QTRY_VERIFY(pannello->diario().toPlainText().contains(diario));
+        QVERIFY(pagina(1).startsWith(QStringLiteral("senza pagina da ")));
+        QTRY_VERIFY_WITH_TIMEOUT(pagina(1).startsWith(QStringLiteral("assente da ")), 40000);
+        QTRY_VERIFY(pannello->diario().toPlainText().contains(
+            QStringLiteral("Bruno è assente: i suoi ruoli li gioca il consigliere")));
+        TGiocatoreFinto brunoDiNuovo;
+        brunoDiNuovo.riprende(portaMostrata(finestra), bruno.token());
+        QTRY_COMPARE(pagina(1), QStringLiteral("collegato"));
+        QTRY_VERIFY(pannello->diario().toPlainText().contains(QStringLiteral("Bruno torna nella lezione")));
+    }
+
+    // Each key does what its letter says: one control a letter on every
+    // tab; Alt+S moves the player chosen, Alt+R resumes a paused lesson
+    // beside "Rimuovi"; Tab leaves a table in one press.
+    void iTastiDellaLezione() {
+        QTemporaryDir cartella;
+        BancoLezione banco;
+        TFinestraLezione& finestra = banco.apri(cartella.path(), impostazioniDiProva(2));
+        const auto giocatori = entrano(finestra, {QStringLiteral("Anna"), QStringLiteral("Bruno")});
+        auto* schede = finestra.findChild<QTabWidget*>(QStringLiteral("schedeLezione"));
+        QTRY_VERIFY(QApplication::activeWindow() == &finestra);
+        for (int i = 0; i < schede->count(); ++i) {
+            schede->setCurrentIndex(i);
+            QVERIFY2(doppioniDellaFinestra(&finestra).isEmpty(),
+                     qPrintable(doppioniDellaFinestra(&finestra).join(QStringLiteral("; "))));
+        }
+        for (const char* nome : {"squadre", "giocatori", "classifica", "controConsigliere"}) {
+            auto* tabella = finestra.findChild<QTableView*>(QLatin1String(nome));
+            for (int i = 0; i < schede->count(); ++i) {
+                if (schede->widget(i)->isAncestorOf(tabella)) schede->setCurrentIndex(i);
+            }
+            tabella->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), tabella);
+            QTest::keyClick(tabella, Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() != tabella, nome);
+        }
+
+        auto* pannello = finestra.findChild<TPannelloGiocatori*>();
+        schede->setCurrentWidget(pannello);
+        QTRY_COMPARE(pannello->tabella().model()->rowCount(), 2);
+        pannello->scegli(1);
+        bool sposta = false;
+        quandoAperta([](QWidget* w) { return qobject_cast<TDialogoSposta*>(w) != nullptr; },
+                     [&](QWidget* w) {
+                         sposta = true;
+                         static_cast<QDialog*>(w)->reject();
+                     });
+        QTest::keyClick(&finestra, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(sposta);
+        QCOMPARE(schede->currentWidget(), pannello);
+
+        finestra.aula().comando({.tipo = TipoOperazioneLezione::Inizia});
+        finestra.aula().comando({.tipo = TipoOperazioneLezione::Pausa});
+        QTRY_VERIFY(pulsante(&finestra, QStringLiteral("Riprendi"))->isEnabled());
+        QVERIFY(pulsante(&finestra, QStringLiteral("Rimuovi"))->isEnabled());
+        finestra.activateWindow();  // the offscreen platform gives it back to no window after the dialog
+        QTRY_COMPARE(QApplication::activeWindow(), &finestra);
+        QTest::keyClick(&finestra, Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(finestra.aula().lezione().fase(), FaseLezione::InCorso);
+    }
+
+    // After a crash, the lesson left open is offered before the run's
+    // parameters: the students wait for it, the parameters do not.
+    void laLezioneRimastaApertaPrimaDeiDati() {
+        QTemporaryDir cartella;
+        {
+            BancoLezione ospite;  // gone without closing its window: as a crash leaves it
+            ospite.apri(cartella.path(), impostazioniDiProva(2))
+                .aula()
+                .comando({.tipo = TipoOperazioneLezione::Inizia});
+        }
+        Banco b;
+        QStringList ordine;
+        quandoAperta([](QWidget* w) { return w->windowTitle() == QStringLiteral("Lezione rimasta aperta"); },
+                     [&](QWidget* w) {
+                         ordine << w->windowTitle();
+                         for (QAbstractButton* p : static_cast<QMessageBox*>(w)->buttons()) {
+                             if (p->text() == QStringLiteral("Più tardi")) QTest::mouseClick(p, Qt::LeftButton);
+                         }
+                     });
+        quandoAperta(&b.dati(), [&](QWidget* d) {
+            ordine << d->windowTitle();
+            QTest::mouseClick(b.neiDati<QPushButton>("conferma"), Qt::LeftButton);
+        });
+        b.programma->avvia();
+        QTRY_COMPARE(ordine, (QStringList{QStringLiteral("Lezione rimasta aperta"), b.dati().windowTitle()}));
     }
 
     // The program killed in the middle of a day; started again, it offers
@@ -310,7 +392,7 @@ private slots:
         QCOMPARE(annaDiNuovo.giorno(), 3);
         QCOMPARE(annaDiNuovo.ultimo("state")->value("sent").toObject().value("ordine_M").toString(),
                  QStringLiteral("9"));
-        QTRY_COMPARE(finestra.findChild<QTableWidget*>(QStringLiteral("giocatori"))->rowCount(), 2);
+        QTRY_COMPARE(finestra.findChild<TPannelloGiocatori*>()->tabella().model()->rowCount(), 2);
 
         // Ended normally this time: nothing is offered at the next start.
         finestra.aula().comando({.tipo = TipoOperazioneLezione::Termina});
@@ -319,7 +401,7 @@ private slots:
         rispondi(QStringLiteral("Lezione rimasta aperta"), QMessageBox::NoButton, QStringLiteral("Più tardi"));
         dopo.regia.offriAllAvvio();
         QVERIFY(!dopo.regia.finestra());
-        QCOMPARE(prova::annullaSonde(), 1);  // the answer queued found no question, as it should
+        QCOMPARE(annullaSonde(), 1);  // the answer queued found no question, as it should
     }
 };
 

@@ -238,7 +238,7 @@ private slots:
         QTest::addColumn<QString>("cartella");  // in the scratch folder
 
         const QString tutta = QStringLiteral("Tutta la catena"), propria = QStringLiteral("Solo i propri siti");
-        const QString insieme = QStringLiteral("Insieme: il giorno lo dà l'insegnante");
+        const QString insieme = QStringLiteral("Insieme: il giorno lo dà il docente");
         const QString libero = QStringLiteral("Libero: ogni squadra gioca appena ha gli ordini");
         const QString locale = QStringLiteral("127.0.0.1 (solo questo computer)");
         const QHostAddress questo(QHostAddress::LocalHost);

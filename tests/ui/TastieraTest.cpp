@@ -6,6 +6,7 @@
 // summary that opens at the run's end.
 
 #include <QAccessible>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -17,11 +18,18 @@
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 
 #include "Banco.h"
 #include "Cartella.h"
+#include "Mnemonici.h"
 #include "ui/Collocazione.h"
 #include "ui/Dialoghi.h"
+#include "ui/DimensioniImmagine.h"
+#include "ui/Presentazione.h"
+#include "ui/Recupero.h"
+#include "ui/lezione/NuovaLezione.h"
 
 namespace sim {
 
@@ -121,6 +129,57 @@ private slots:
             QTRY_COMPARE(aperta, effetto);
             QVERIFY(b.menu().isVisible());  // nothing was lost: every question was answered "Annulla"
         }
+    }
+
+    // In every window of the program, Alt and a letter stands for one
+    // control among those shown together, and one entry within a menu: the
+    // main window and its menus, the parameters, each tab of the progress
+    // window, the guide, the summary and the dialogs.
+    void ogniTastoPerUnSoloControllo() {
+        Banco b;
+        b.avviaEConferma();
+        b.simulazione.parametri.durata = "2";
+        b.giocaGiorni(2);
+        QStringList doppi;
+        const auto verifica = [&doppi](QWidget* finestra) {
+            for (const QString& d : prova::doppioniDellaFinestra(finestra)) doppi << finestra->windowTitle() + ": " + d;
+        };
+        QTRY_VERIFY(b.programma->riepilogo.isVisible());
+        for (QWidget* w : std::initializer_list<QWidget*>{&b.menu(), &b.programma->riepilogo}) verifica(w);
+        const auto modale = [&](const QString& titolo, const std::function<void()>& apri) {
+            bool vista = false;
+            quandoAperta([titolo](QWidget* w) { return w->windowTitle() == titolo; },
+                         [&](QWidget* w) {
+                             verifica(w);
+                             vista = true;
+                             w->close();
+                         });
+            apri();
+            QTRY_VERIFY2(vista, qPrintable(titolo));
+        };
+        modale(b.dati().windowTitle(), [&] { QTest::mouseClick(b.nelMenu<QPushButton>("VediDati"), Qt::LeftButton); });
+        modale(QStringLiteral("Salva esercizio"), [&] { chiediPresentazione(&b.menu(), {}); });
+        modale(QStringLiteral("Dimensioni dell'immagine"), [&] { chiediDimensioni(&b.menu(), QSize(800, 600)); });
+        TFinestraRecupero recupero(
+            &b.menu(), {}, [](const TCopiaRecupero&) { return true; }, QStringLiteral("Chiudi"));
+        recupero.show();
+        verifica(&recupero);
+        TNuovaLezione lezione(&b.menu(), QDir::tempPath());
+        lezione.show();
+        verifica(&lezione);
+        b.menu().activateWindow();  // the offscreen platform gives it back to no window after the dialogs
+        QTRY_COMPARE(QApplication::activeWindow(), &b.menu());
+        QTest::keyClick(&b.menu(), Qt::Key_F1);
+        QTRY_VERIFY(b.programma->guida.isVisible());
+        verifica(&b.programma->guida);
+        TAndamento& a = b.programma->andamento;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QTRY_VERIFY(a.isVisible());
+        for (int i = 0; i < a.findChild<QTabBar*>()->count(); ++i) {
+            a.mostraScheda(i);
+            verifica(&a);
+        }
+        QVERIFY2(doppi.isEmpty(), qPrintable(doppi.join(QStringLiteral("\n"))));
     }
 
     // The progress window with the keyboard alone: Tab reaches every

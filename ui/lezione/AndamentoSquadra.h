@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A team's run in the window "Andamento della simulazione", live: its
-// charts, ledger and indicators follow the team's days as they are played.
-// Its exports are left out: the lesson's export writes the team's run file,
-// which the program opens with all of them.
+// A team's run in the window "Andamento della simulazione", live: every
+// chart, the ledger and the indicators are the team's, on whichever tab, and
+// follow its days as they are played. It opens within the screen, beside
+// the lesson's window as far as the screen allows. Its exports are left
+// out: the lesson's export writes the team's run file, which the program
+// opens with all of them; its pages print with the lesson's header.
 
 #include <QObject>
 #include <cstddef>
@@ -33,9 +35,12 @@ public:
     std::optional<std::size_t> squadra() const { return squadra_; }
 
 private:
-    void mostra(const TAula& aula, const TQuadroLezione& quadro);
+    void mostra();
 
+    QWidget* sopra_;
     TAndamento finestra_;
+    const TAula* aula_ = nullptr;
+    const TQuadroLezione* quadro_ = nullptr;
     std::optional<std::size_t> squadra_;
 };
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The debriefing of a lesson: the teams ranked by profit, each beside the
-// advisor playing the same demand; and for the team chosen, the orders along
-// the chain on one chart (the customers' demand, the shops' orders, the
-// warehouse's orders: the bullwhip to discuss) with its figures against the
-// advisor's.
+// advisor playing the same demand; and for the team chosen, its orders along
+// the chain (the customers' demand, the shops' orders, the warehouse's
+// orders: the bullwhip to discuss), its figures against the advisor's, and
+// what the bullwhip ratio measures.
 
 #include <QWidget>
 #include <cstddef>
@@ -21,7 +21,7 @@ class QTableWidget;
 namespace sim {
 
 class TAula;
-class TGrafico;
+class TGraficoClasse;
 
 class TDebriefing : public QWidget {
     Q_OBJECT
@@ -32,26 +32,32 @@ public:
     /// Shows the lesson as it stands, the team chosen kept chosen.
     void mostra(const TAula& aula, const TQuadroLezione& quadro);
 
-    /// The chart of the orders along the chain.
-    TGrafico& frusta() const { return *frusta_; }
+    /// The chart of the chosen team's orders along the chain.
+    TGraficoClasse& frusta() const { return *frusta_; }
+    /// The team of the row chosen, if any.
+    std::optional<std::size_t> scelta() const;
+
+signals:
+    /// The team's chart is asked for full screen.
+    void richiestaIngrandisci();
+    /// Another team is chosen.
+    void sceltaCambiata();
 
 private:
+    QWidget* creaSquadra();
     void mostraClassifica(const TQuadroLezione& quadro);
     void mostraSquadra(const TAula& aula, const TQuadroLezione& quadro, std::size_t squadra);
     /// The team against the advisor, computed again only when it played on.
     const TSintesiConfronto& sintesi(const TQuadroLezione& quadro, std::size_t squadra);
-    /// The team of the row chosen, if any.
-    std::optional<std::size_t> scelta() const;
 
     QTableWidget* classifica_;
-    TGrafico* frusta_;
+    TGraficoClasse* frusta_;
     QLabel* titolo_;
     QTableWidget* confronto_;
     const TAula* aula_ = nullptr;
     const TQuadroLezione* quadro_ = nullptr;
-    std::vector<std::pair<std::size_t, TSintesiConfronto>> sintesi_;
-    std::optional<std::pair<std::size_t, std::size_t>>
-        mostrata_;  ///< the team shown, with its journal's events then  ///< by team, with its journal's events then
+    std::vector<std::pair<std::size_t, TSintesiConfronto>> sintesi_;  ///< by team, with its journal's events then
+    std::optional<std::pair<std::size_t, std::size_t>> mostrata_;  ///< the team shown, with its journal's events then
 };
 
 }  // namespace sim

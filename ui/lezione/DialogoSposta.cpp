@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "NomiLezione.h"
 #include "app/lezione/Lezione.h"
@@ -17,14 +18,18 @@ TDialogoSposta::TDialogoSposta(const TLezione& lezione, std::size_t giocatore, Q
     : QDialog(genitore), lezione_(lezione), squadra_(new QComboBox), posto_(new QComboBox) {
     setWindowTitle(QStringLiteral("Sposta giocatore"));
     const TGiocatore& g = lezione.giocatori()[giocatore];
-    // Its own team too, for another role in it; another team proposed first.
+    // Only the teams with a free place, its own too for another role in it;
+    // another team proposed first, a new one when no other has room.
+    int proposta = -1;
     for (std::size_t s = 0; s < lezione.squadre(); ++s) {
+        if (!haPostoLibero(s)) continue;
+        if (s != g.squadra && proposta < 0) proposta = squadra_->count();
         squadra_->addItem(
             s == g.squadra ? QStringLiteral("Squadra %1 (la sua)").arg(s + 1) : QStringLiteral("Squadra %1").arg(s + 1),
             qulonglong{s});
     }
     squadra_->addItem(QStringLiteral("Nuova squadra (%1)").arg(lezione.squadre() + 1), qulonglong{lezione.squadre()});
-    squadra_->setCurrentIndex(g.squadra == 0 ? 1 : 0);
+    squadra_->setCurrentIndex(proposta >= 0 ? proposta : squadra_->count() - 1);
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     pulsanti->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Sposta"));
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
@@ -39,11 +44,12 @@ TDialogoSposta::TDialogoSposta(const TLezione& lezione, std::size_t giocatore, Q
     connect(squadra_, &QComboBox::currentIndexChanged, this, &TDialogoSposta::mostraPosti);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // A team with no free place offers nothing to choose.
-    const auto libero = [this, ok = pulsanti->button(QDialogButtonBox::Ok)] { ok->setEnabled(posto_->count() > 0); };
-    connect(squadra_, &QComboBox::currentIndexChanged, this, libero);
     mostraPosti();
-    libero();
+}
+
+bool TDialogoSposta::haPostoLibero(std::size_t squadra) const {
+    const auto& titolari = lezione_.titolari(squadra);
+    return std::any_of(titolari.begin(), titolari.end(), [](const auto& t) { return !t.has_value(); });
 }
 
 void TDialogoSposta::mostraPosti() {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Sposta giocatore": the team and the free place a player is moved to; a
-// new team is one of the choices.
+// "Sposta giocatore": the team and the free place a player is moved to,
+// among the teams that have one; a new team is one of the choices.
 
 #include <QDialog>
 #include <cstddef>
@@ -26,6 +26,7 @@ public:
 private:
     /// Lists the free places of the team chosen.
     void mostraPosti();
+    bool haPostoLibero(std::size_t squadra) const;
 
     const TLezione& lezione_;
     QComboBox* squadra_;

@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FinestraLezione.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -21,12 +22,18 @@
 
 #include "AndamentoSquadra.h"
 #include "AvvisoSalvataggio.h"
-#include "CodiceQR.h"
+#include "CarattereLezione.h"
 #include "Debriefing.h"
 #include "DialogoSposta.h"
+#include "GraficoClasse.h"
 #include "GraficoProfitti.h"
+#include "InsegnaLezione.h"
 #include "ModelloSquadre.h"
 #include "PannelloGiocatori.h"
+#include "PresentazioneLezione.h"
+#include "SchedaClasse.h"
+#include "StampaLezione.h"
+#include "TabelleLezione.h"
 #include "app/lezione/ArchivioLezione.h"
 #include "aula/Aula.h"
 #include "ui/Dialoghi.h"
@@ -51,92 +58,73 @@ QString testoFase(const TLezione& lezione) {
     return {};
 }
 
-/// The font `volte` the size of `f`, whether its size is in points or in pixels.
-QFont ingrandito(QFont f, double volte) {
-    if (f.pixelSize() > 0) {
-        f.setPixelSize(qRound(f.pixelSize() * volte));
-    } else {
-        f.setPointSizeF(f.pointSizeF() * volte);
-    }
-    return f;
-}
-
-/// A label in a type `volte` the size of the window's own, bold.
-QLabel* grande(const QString& testo, double volte) {
-    auto* l = new QLabel(testo);
-    QFont f = ingrandito(l->font(), volte);
-    f.setBold(true);
-    l->setFont(f);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
+QString codiceDi(const TAula& aula) { return QString::fromStdString(aula.lezione().impostazioni().codice); }
 
 }  // namespace
 
 TFinestraLezione::TFinestraLezione(std::unique_ptr<TAula> aula, const QString& indirizzo, QWidget* genitore)
-    : QMainWindow(genitore, Qt::Window), aula_(std::move(aula)), andamento_(new TAndamentoSquadra(this)) {
-    setWindowTitle(
-        QStringLiteral("Lezione - codice %1").arg(QString::fromStdString(aula_->lezione().impostazioni().codice)));
-    // Read on a projector from the back of the classroom.
-    setFont(ingrandito(font(), 1.25));
+    : QMainWindow(genitore, Qt::Window),
+      aula_(std::move(aula)),
+      indirizzo_(indirizzo),
+      andamento_(new TAndamentoSquadra(this)) {
+    setWindowTitle(QStringLiteral("Lezione - codice %1").arg(codiceDi(*aula_)));
     auto* centro = new QWidget;
     auto* colonna = new QVBoxLayout(centro);
     avviso_ = new TAvvisoSalvataggio;
     colonna->addWidget(avviso_);
-    colonna->addWidget(creaInsegna(indirizzo));
+    insegna_ = new TInsegnaLezione(indirizzo, codiceDi(*aula_), DisposizioneInsegna::Riga);
+    colonna->addWidget(insegna_);
     colonna->addWidget(creaComandi());
     schede_ = new QTabWidget;
-    schede_->addTab(creaSquadre(), QStringLiteral("&Squadre"));
+    schede_->setObjectName(QStringLiteral("schedeLezione"));
+    schede_->addTab(creaSquadre(), QStringLiteral("S&quadre"));
     giocatori_ = new TPannelloGiocatori;
     schede_->addTab(giocatori_, QStringLiteral("&Giocatori"));
     debriefing_ = new TDebriefing;
     schede_->addTab(debriefing_, QStringLiteral("&Debriefing"));
+    classe_ = new TSchedaClasse;
+    schede_->addTab(classe_, QStringLiteral("&Classe"));
     colonna->addWidget(schede_, 1);
     setCentralWidget(centro);
-    const QSize schermo = screen()->availableGeometry().size();
-    resize(std::min(1200, schermo.width() * 9 / 10), std::min(860, schermo.height() * 9 / 10));
+    creaMenu();
+    // For a projector: as much of the screen as a window takes beside its frame.
+    resize(screen()->availableGeometry().size() * 9 / 10);
+    scala();
 
     aggiornamento_.setSingleShot(true);
     aggiornamento_.setInterval(intervalloAggiornamento);
     connect(&aggiornamento_, &QTimer::timeout, this, &TFinestraLezione::aggiorna);
+    orologio_.setInterval(1000);
+    connect(&orologio_, &QTimer::timeout, this, &TFinestraLezione::mostraTempi);
+    orologio_.start();
     connect(aula_.get(), &TAula::cambiata, this, &TFinestraLezione::aggiornaPresto);
     connect(aula_.get(), &TAula::salvataggio, this, [this] { avviso_->mostra(aula_->guastoSalvataggio()); });
     connect(giocatori_, &TPannelloGiocatori::richiestaSposta, this, &TFinestraLezione::sposta);
     connect(giocatori_, &TPannelloGiocatori::richiestaRimuovi, this, &TFinestraLezione::rimuovi);
     connect(schede_, &QTabWidget::currentChanged, this, &TFinestraLezione::aggiorna);
+    connect(debriefing_, &TDebriefing::richiestaIngrandisci, this, [this] { presenta(VistaPresentazione::Squadra); });
+    connect(debriefing_, &TDebriefing::sceltaCambiata, this, [this] {
+        if (presentazione_) presentazione_->mostra(quadro_, debriefing_->scelta());
+    });
+    connect(classe_, &TSchedaClasse::richiestaIngrandisci, this, [this] { presenta(VistaPresentazione::Classe); });
     aggiorna();
 }
 
 TFinestraLezione::~TFinestraLezione() = default;
 
-QWidget* TFinestraLezione::creaInsegna(const QString& indirizzo) {
-    insegna_ = new QWidget;
-    auto* righe = new QVBoxLayout;
-    righe->addWidget(new QLabel(QStringLiteral("Aprite nel browser:")));
-    // What the students type: the scheme and the last "/" are the browser's.
-    QString scritto = indirizzo;
-    scritto.remove(QRegularExpression(QStringLiteral("^http://|/$")));
-    QLabel* url = grande(scritto, 2.4);
-    url->setObjectName(QStringLiteral("indirizzo"));
-    righe->addWidget(url);
-    righe->addWidget(new QLabel(QStringLiteral("e scrivete il codice:")));
-    QLabel* codice = grande(QString::fromStdString(aula_->lezione().impostazioni().codice), 4);
-    codice->setObjectName(QStringLiteral("codice"));
-    QFont f = codice->font();
-    f.setLetterSpacing(QFont::PercentageSpacing, 120);
-    f.setStyleHint(QFont::Monospace);
-    f.setFamily(QStringLiteral("monospace"));
-    codice->setFont(f);
-    righe->addWidget(codice);
-    righe->addStretch();
-    auto* qr = new TCodiceQR;
-    qr->setTesto(indirizzo);
-    qr->setFixedSize(190, 190);
-    auto* riga = new QHBoxLayout(insegna_);
-    riga->setContentsMargins(0, 0, 0, 0);
-    riga->addLayout(righe, 1);
-    riga->addWidget(qr, 0, Qt::AlignTop);
-    return insegna_;
+void TFinestraLezione::creaMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Stampa lezione..."), QKeySequence::Print, this, &TFinestraLezione::stampa);
+    file->addAction(QStringLiteral("Esporta &PDF..."), this, &TFinestraLezione::esportaPdf);
+    file->addAction(QStringLiteral("&Esporta lezione..."), this, &TFinestraLezione::esporta);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Chiudi"), QKeySequence::Close, this, &QWidget::close);
+    QMenu* vista = menuBar()->addMenu(QStringLiteral("&Visualizza"));
+    vista->addAction(QStringLiteral("&Presentazione"), QKeySequence(Qt::Key_F11), this, [this] {
+        if (presentazione_ && presentazione_->isVisible()) return presentazione_->close();
+        presenta(vistaDellaScheda());
+        return true;
+    });
 }
 
 QWidget* TFinestraLezione::creaComandi() {
@@ -157,9 +145,9 @@ QWidget* TFinestraLezione::creaComandi() {
     termina_ = pulsante(QStringLiteral("&Termina"), QStringLiteral("Chiude la lezione e salva le corse delle squadre"));
     fase_ = new QLabel;
     fase_->setObjectName(QStringLiteral("fase"));
+    fase_->setWordWrap(true);  // on two lines rather than widening a narrow window
     riga->addSpacing(12);
-    riga->addWidget(fase_);
-    riga->addStretch();
+    riga->addWidget(fase_, 1);
     esporta_ = pulsante(QStringLiteral("&Esporta lezione..."),
                         QStringLiteral("Scrive in una cartella la corsa di ogni squadra e i risultati della classe"));
     connect(inizia_, &QPushButton::clicked, this, [this] { esegui({.tipo = Tipo::Inizia}); });
@@ -182,22 +170,41 @@ QWidget* TFinestraLezione::creaSquadre() {
     squadre_->setModel(ordine_);
     squadre_->setSortingEnabled(true);
     squadre_->sortByColumn(0, Qt::AscendingOrder);
-    squadre_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    squadre_->setWordWrap(false);  // one line a team, however long its waiting list
-    squadre_->setSelectionMode(QAbstractItemView::SingleSelection);
-    squadre_->verticalHeader()->hide();
-    squadre_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    squadre_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    squadre_->horizontalHeader()->setStretchLastSection(true);
+    preparaTabella(*squadre_, {TModelloSquadre::Giocatori, TModelloSquadre::InAttesaDi});
     squadre_->setToolTip(QStringLiteral("Doppio clic su una squadra: la sua corsa in «Andamento»"));
     connect(squadre_, &QTableView::activated, this, &TFinestraLezione::apriSquadra);
     profitti_ = new TGraficoProfitti;
+    auto* ingrandisci = new QPushButton(QStringLiteral("Schermo intero"));
+    ingrandisci->setToolTip(QStringLiteral("Il profitto di ogni squadra a tutto schermo (F11 per uscire)"));
+    const auto schermoIntero = [this] { presenta(VistaPresentazione::Profitti); };
+    connect(ingrandisci, &QPushButton::clicked, this, schermoIntero);
+    connect(profitti_, &TGraficoProfitti::richiestaIngrandisci, this, schermoIntero);
+    auto* grafico = new QWidget;
+    auto* colonna = new QVBoxLayout(grafico);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->addWidget(profitti_, 1);
+    colonna->addWidget(ingrandisci, 0, Qt::AlignRight);
     auto* divisione = new QSplitter(Qt::Vertical);
     divisione->addWidget(squadre_);
-    divisione->addWidget(profitti_);
-    divisione->setStretchFactor(0, 3);
-    divisione->setStretchFactor(1, 2);
+    divisione->addWidget(grafico);
+    divisione->setStretchFactor(0, 1);
+    divisione->setStretchFactor(1, 1);
+    divisione->setChildrenCollapsible(false);
     return divisione;
+}
+
+int TFinestraLezione::pixelTesto() const { return QFontInfo(font()).pixelSize(); }
+
+void TFinestraLezione::scala() {
+    // A projector's 1024 x 768 gives 16 pixels; the type grows with the window.
+    const int pixel = std::clamp(std::min(width() / 64, height() / 48), 11, 48);
+    if (font().pixelSize() == pixel) return;
+    setFont(carattereDaLontano(pixel));
+}
+
+void TFinestraLezione::resizeEvent(QResizeEvent* evento) {
+    QMainWindow::resizeEvent(evento);
+    scala();
 }
 
 void TFinestraLezione::aggiornaPresto() {
@@ -217,20 +224,30 @@ void TFinestraLezione::mostra() {
     quadro_.aggiorna(aula_->lezione());
     modello_->mostra(quadro_.righe());
     profitti_->mostra(quadro_);
-    giocatori_->mostra(*aula_);
     andamento_->aggiorna(*aula_, quadro_);
     if (schede_->currentWidget() == debriefing_) debriefing_->mostra(*aula_, quadro_);
+    if (schede_->currentWidget() == classe_) classe_->mostra(quadro_);
+    if (presentazione_ && presentazione_->isVisible()) presentazione_->mostra(quadro_, debriefing_->scelta());
+    mostraTempi();
     aggiornaComandi();
+}
+
+void TFinestraLezione::mostraTempi() {
+    const TLezione& lezione = aula_->lezione();
+    std::vector<std::int64_t> secondi(lezione.squadre(), -1);
+    for (std::size_t s = 0; s < secondi.size(); ++s) {
+        if (lezione.fase() == FaseLezione::InCorso && !lezione.squadra(s).finita())
+            secondi[s] = aula_->secondiDelGiorno(s);
+    }
+    modello_->mostraAttese(secondi);
+    giocatori_->mostra(*aula_);
 }
 
 void TFinestraLezione::aggiornaComandi() {
     const TLezione& lezione = aula_->lezione();
     const FaseLezione fase = lezione.fase();
-    const std::size_t collegati = [&] {
-        std::size_t n = 0;
-        for (std::size_t g = 0; g < lezione.giocatori().size(); ++g) n += aula_->presenza(g) == Presenza::Collegato;
-        return n;
-    }();
+    std::size_t collegati = 0;
+    for (std::size_t g = 0; g < lezione.giocatori().size(); ++g) collegati += aula_->presenza(g) == Presenza::Collegato;
     fase_->setText(QStringLiteral("%1 · %2 giocatori collegati · %3 squadre")
                        .arg(testoFase(lezione))
                        .arg(collegati)
@@ -241,9 +258,31 @@ void TFinestraLezione::aggiornaComandi() {
     giorno_->setVisible(lezione.impostazioni().ritmo == RitmoLezione::Insieme);
     giorno_->setEnabled(fase == FaseLezione::InCorso && !lezione.rifiuto({.tipo = Tipo::Giorno}));
     termina_->setEnabled(fase != FaseLezione::Finita);
-    // Once it is over, nobody joins: the debriefing takes the room.
-    insegna_->setVisible(fase != FaseLezione::Finita);
+    // Once it is over, nobody joins, and the debriefing's tabs need the room.
+    const bool debriefing = schede_->currentWidget() == debriefing_ || schede_->currentWidget() == classe_;
+    insegna_->setVisible(fase != FaseLezione::Finita && !debriefing);
     esporta_->setEnabled(lezione.squadre() > 0);
+}
+
+VistaPresentazione TFinestraLezione::vistaDellaScheda() const {
+    if (aula_->lezione().fase() == FaseLezione::Attesa) return VistaPresentazione::Ingresso;
+    QWidget* scheda = schede_->currentWidget();
+    if (scheda == debriefing_) return VistaPresentazione::Squadra;
+    if (scheda == classe_) return VistaPresentazione::Classe;
+    if (scheda == giocatori_) return VistaPresentazione::Ingresso;
+    return VistaPresentazione::Squadre;
+}
+
+TPresentazioneLezione& TFinestraLezione::presenta(VistaPresentazione vista) {
+    if (!presentazione_) {
+        presentazione_ = new TPresentazioneLezione(indirizzo_, codiceDi(*aula_), *ordine_, this);
+        connect(&classe_->negozi(), &QCheckBox::toggled, presentazione_, [this](bool ciascuno) {
+            presentazione_->classe().mostraNegozi(ciascuno ? LineeNegozi::Ciascuno : LineeNegozi::Somma);
+        });
+    }
+    presentazione_->mostra(quadro_, debriefing_->scelta());
+    presentazione_->apri(vista);
+    return *presentazione_;
 }
 
 bool TFinestraLezione::esegui(const TOperazioneLezione& op) {
@@ -301,6 +340,30 @@ void TFinestraLezione::esporta() {
                                  .arg(QDir::toNativeSeparators(cartella)));
 }
 
+void TFinestraLezione::stampa() {
+    aggiorna();
+    anteprimaDiStampa(this, QStringLiteral("Lezione"), intestazioneLezione(aula_->lezione()),
+                      resocontoLezione(aula_->lezione(), quadro_));
+}
+
+void TFinestraLezione::esportaPdf() {
+    const QString titolo = QStringLiteral("Esporta PDF");
+    const QString file = scegliFileDaSalvare(
+        this, titolo, QStringLiteral("cartellaLezioni"), QStringLiteral("Documenti PDF (*.pdf);;Tutti i file (*)"),
+        QStringLiteral("pdf"), QStringLiteral("lezione-%1.pdf").arg(codiceDi(*aula_)));
+    if (file.isEmpty()) return;
+    aggiorna();
+    const bool scritto =
+        sim::esportaPdf(file, QStringLiteral("Resoconto della lezione"), intestazioneLezione(aula_->lezione()),
+                        resocontoLezione(aula_->lezione(), quadro_));
+    const QString dove = QDir::toNativeSeparators(file);
+    if (!scritto) {
+        QMessageBox::warning(this, titolo, QStringLiteral("Impossibile scrivere il file %1.").arg(dove));
+        return;
+    }
+    QMessageBox::information(this, titolo, QStringLiteral("Il resoconto della lezione è in %1.").arg(dove));
+}
+
 void TFinestraLezione::apriSquadra(const QModelIndex& indice) {
     const QModelIndex riga = ordine_->mapToSource(indice);
     if (!riga.isValid()) return;
@@ -320,6 +383,7 @@ void TFinestraLezione::closeEvent(QCloseEvent* evento) {
     if (!puoChiudere()) return evento->ignore();
     evento->accept();
     andamento_->finestra().close();
+    if (presentazione_) presentazione_->close();
     emit chiusa();
 }
 

@@ -2,95 +2,76 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraficoProfitti.h"
 
-#include <QChart>
-#include <QLegend>
-#include <QLineSeries>
-#include <QValueAxis>
-#include <algorithm>
+#include <QPainter>
 
-#include "model/analisi/Indicatori.h"
+#include "LineeLezione.h"
+#include "Tavolozza.h"
+#include "app/lezione/QuadroLezione.h"
 
 namespace sim {
 
 namespace {
 
-/// Lines told apart by colour for a few teams; past them the legend would
-/// hide the chart.
-constexpr int squadreInLegenda = 12;
+/// "Squadre 1, 2, 5": teams whose lines end at one point.
+QString squadreInsieme(const std::vector<const TLinea*>& linee) {
+    QStringList numeri;
+    for (const TLinea* l : linee) numeri << l->nome.section(QLatin1Char(' '), 1);
+    return QStringLiteral("Squadre %1").arg(numeri.join(QStringLiteral(", ")));
+}
 
 }  // namespace
 
-TGraficoProfitti::TGraficoProfitti(QWidget* genitore)
-    : QChartView(genitore), giorni_(new QValueAxis), euro_(new QValueAxis) {
-    auto* grafico = new QChart;
-    grafico->setTitle(QStringLiteral("Profitto cumulato di ogni squadra"));
-    grafico->legend()->setAlignment(Qt::AlignRight);
-    giorni_->setTitleText(QStringLiteral("Giorno"));
-    giorni_->setLabelFormat(QStringLiteral("%d"));
-    euro_->setTitleText(QStringLiteral("Euro"));
-    euro_->setLabelFormat(QStringLiteral("%.0f"));
-    grafico->addAxis(giorni_, Qt::AlignBottom);
-    grafico->addAxis(euro_, Qt::AlignLeft);
-    setChart(grafico);
-    setRenderHint(QPainter::Antialiasing);
+TGraficoProfitti::TGraficoProfitti(QWidget* genitore) : QWidget(genitore) {
     setObjectName(QStringLiteral("profitti"));
-    adattaAssi();
+    setAccessibleName(QStringLiteral("Profitto cumulato di ogni squadra"));
+    setToolTip(QStringLiteral("Doppio clic: il grafico a tutto schermo"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TGraficoProfitti::mostra(const TQuadroLezione& quadro) {
     const std::size_t squadre = quadro.righe().size();
-    while (linee_.size() < squadre) aggiungiLinea(linee_.size());
-    chart()->legend()->setVisible(squadre <= squadreInLegenda);
+    bool cambiato = linee_.size() != squadre;
+    linee_.resize(squadre);
+    visti_.resize(squadre, 0);
     for (std::size_t s = 0; s < squadre; ++s) {
         const std::vector<TGiornoRegistro>& giorni = quadro.giorni(s);
-        QLineSeries* linea = linee_[s];
-        std::size_t& visti = visti_[s];
-        // A ledger that started over is drawn again whole.
-        if (visti > giorni.size()) {
-            linea->clear();
-            visti = 0;
-        }
-        QList<QPointF> nuovi;
-        for (; visti < giorni.size(); ++visti) {
-            const TGiornoRegistro& g = giorni[visti];
-            ultimoGiorno_ = std::max(ultimoGiorno_, g.giorno);
-            if (!g.profitto) continue;  // a day whose profit is not known has no point
-            const double euro = inEuro(*g.profitto);
-            nuovi << QPointF(g.giorno, euro);
-            minimo_ = std::min(minimo_, euro);
-            massimo_ = std::max(massimo_, euro);
-        }
-        if (!nuovi.isEmpty()) linea->append(nuovi);
+        if (visti_[s] == giorni.size() && !linee_[s].nome.isEmpty()) continue;
+        linee_[s] = lineaProfitto(giorni, QStringLiteral("Squadra %1").arg(s + 1), tavolozza::coloreSquadra(s),
+                                  tavolozza::trattoSquadra(s));
+        visti_[s] = giorni.size();
+        cambiato = true;
     }
-    adattaAssi();
+    if (cambiato) update();
 }
 
-const QLineSeries* TGraficoProfitti::linea(std::size_t squadra) const {
-    return squadra < linee_.size() ? linee_[squadra] : nullptr;
+const TLinea* TGraficoProfitti::linea(std::size_t squadra) const {
+    return squadra < linee_.size() ? &linee_[squadra] : nullptr;
 }
 
-void TGraficoProfitti::aggiungiLinea(std::size_t squadra) {
-    auto* linea = new QLineSeries;
-    linea->setName(QStringLiteral("Squadra %1").arg(squadra + 1));
-    // Hues a golden angle apart, in two shades: neighbours never look alike.
-    const int tinta = static_cast<int>(squadra * 137 % 360);
-    QPen penna(QColor::fromHsv(tinta, 220, squadra % 2 ? 150 : 210));
-    penna.setWidthF(2);
-    linea->setPen(penna);
-    chart()->addSeries(linea);
-    linea->attachAxis(giorni_);
-    linea->attachAxis(euro_);
-    linee_.push_back(linea);
-    visti_.push_back(0);
+void TGraficoProfitti::disegna(QPainter& pittore, const QRectF& dove, const QFont& carattere) const {
+    // Some room around zero before the first days, and zero always in view.
+    TAssiLinee assi{10, -100, 100};
+    assi.comprendi(linee_);
+    disegnaLinee(pittore, dove, QStringLiteral("Profitto cumulato di ogni squadra (euro)"), linee_, assi,
+                 {carattere, NomiLinee::AllaFine, squadreInsieme});
 }
 
-void TGraficoProfitti::adattaAssi() {
-    // Before the first days, axes of some length: a range of 0 to 1 would
-    // label every tick alike.
-    giorni_->setRange(0, std::max(ultimoGiorno_, 10));
-    giorni_->applyNiceNumbers();
-    euro_->setRange(std::min(minimo_, -100.0), std::max(massimo_, 100.0));
-    euro_->applyNiceNumbers();
+QSize TGraficoProfitti::sizeHint() const {
+    const int testo = fontMetrics().height();
+    return {testo * 40, testo * 16};
 }
+
+QSize TGraficoProfitti::minimumSizeHint() const {
+    const int testo = fontMetrics().height();
+    return {testo * 16, testo * 8};
+}
+
+void TGraficoProfitti::paintEvent(QPaintEvent*) {
+    QPainter pittore(this);
+    pittore.fillRect(rect(), Qt::white);
+    disegna(pittore, QRectF(rect()).adjusted(4, 4, -4, -4), font());
+}
+
+void TGraficoProfitti::mouseDoubleClickEvent(QMouseEvent*) { emit richiestaIngrandisci(); }
 
 }  // namespace sim

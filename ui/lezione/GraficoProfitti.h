@@ -2,40 +2,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running profit of every team of a lesson, day by day, on one chart:
-// each team a line, its days added as they are played.
+// each team a line in a colour of its own (past seven teams, in a dash of its
+// own too), named at its end, teams that end level named together. Its texts
+// are in the widget's type, so that the chart grows with the window.
 
-#include <QChartView>
+#include <QWidget>
+#include <cstddef>
 #include <vector>
 
-#include "app/lezione/QuadroLezione.h"
-
-class QLineSeries;
-class QValueAxis;
+#include "DisegnoLinee.h"
 
 namespace sim {
 
-class TGraficoProfitti : public QChartView {
+class TQuadroLezione;
+
+class TGraficoProfitti : public QWidget {
     Q_OBJECT
 
 public:
     explicit TGraficoProfitti(QWidget* genitore = nullptr);
 
-    /// Adds the teams and the days played since the last call.
+    /// Shows the teams as they stand: a team's line drawn again when its ledger changed.
     void mostra(const TQuadroLezione& quadro);
 
     /// The line of a team; none before it is shown.
-    const QLineSeries* linea(std::size_t squadra) const;
+    const TLinea* linea(std::size_t squadra) const;
+    /// The chart within `dove`, its texts in `carattere`.
+    void disegna(QPainter& pittore, const QRectF& dove, const QFont& carattere) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    /// A double click: the chart is asked for full screen.
+    void richiestaIngrandisci();
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
 private:
-    void aggiungiLinea(std::size_t squadra);
-    void adattaAssi();
-
-    QValueAxis* giorni_;
-    QValueAxis* euro_;
-    std::vector<QLineSeries*> linee_;
-    std::vector<std::size_t> visti_;  ///< by team: the ledger days drawn
-    double minimo_ = 0, massimo_ = 0;
-    int ultimoGiorno_ = 0;
+    std::vector<TLinea> linee_;
+    std::vector<std::size_t> visti_;  ///< by team: the ledger's days drawn
 };
 
 }  // namespace sim

@@ -212,7 +212,7 @@ QGroupBox* TNuovaLezione::gruppoSquadre() {
     ritmo_->setObjectName(QStringLiteral("ritmo"));
     ritmo_->addItem(QStringLiteral("Libero: ogni squadra gioca appena ha gli ordini"),
                     static_cast<int>(RitmoLezione::Libero));
-    ritmo_->addItem(QStringLiteral("Insieme: il giorno lo dà l'insegnante"), static_cast<int>(RitmoLezione::Insieme));
+    ritmo_->addItem(QStringLiteral("Insieme: il giorno lo dà il docente"), static_cast<int>(RitmoLezione::Insieme));
     timer_->setObjectName(QStringLiteral("timer"));
     timer_->setRange(0, 3600);
     timer_->setSpecialValueText(QStringLiteral("nessuno"));

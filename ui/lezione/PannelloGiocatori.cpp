@@ -4,63 +4,57 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableView>
 #include <QVBoxLayout>
 
-#include "NomiLezione.h"
-#include "aula/Aula.h"
+#include "DiarioLezione.h"
+#include "ModelloGiocatori.h"
+#include "TabelleLezione.h"
 
 namespace sim {
 
-namespace {
-
-enum Colonna { Nome, Squadra, Ruoli, Collegamento, Colonne };
-
-/// A cell that sorts by `valore`, shown as `testo`.
-QTableWidgetItem* cella(const QString& testo, const QVariant& valore) {
-    auto* c = new QTableWidgetItem(testo);
-    c->setData(Qt::UserRole, valore);
-    c->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return c;
-}
-
-QString testoPresenza(Presenza p) {
-    switch (p) {
-        case Presenza::Collegato: return QStringLiteral("collegata");
-        case Presenza::Scollegato: return QStringLiteral("non collegata");
-        case Presenza::Assente: return QStringLiteral("assente");
-    }
-    return {};
-}
-
-}  // namespace
-
 TPannelloGiocatori::TPannelloGiocatori(QWidget* genitore)
     : QWidget(genitore),
-      tabella_(new QTableWidget(0, Colonne)),
+      modello_(new TModelloGiocatori(this)),
+      ordine_(new QSortFilterProxyModel(this)),
+      tabella_(new QTableView),
       sposta_(new QPushButton(QStringLiteral("&Sposta..."))),
-      rimuovi_(new QPushButton(QStringLiteral("&Rimuovi"))) {
+      rimuovi_(new QPushButton(QStringLiteral("Ri&muovi"))),
+      diario_(new TDiarioLezione) {
+    ordine_->setSourceModel(modello_);
+    ordine_->setSortRole(TModelloGiocatori::ruoloOrdine);
+    ordine_->setDynamicSortFilter(true);
     tabella_->setObjectName(QStringLiteral("giocatori"));
-    tabella_->setHorizontalHeaderLabels(
-        {QStringLiteral("Giocatore"), QStringLiteral("Squadra"), QStringLiteral("Ruoli"), QStringLiteral("Pagina")});
-    tabella_->horizontalHeader()->setSectionResizeMode(Nome, QHeaderView::Stretch);
-    tabella_->verticalHeader()->hide();
-    tabella_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabella_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabella_->setModel(ordine_);
     tabella_->setSortingEnabled(true);
-    tabella_->sortByColumn(Squadra, Qt::AscendingOrder);
+    tabella_->sortByColumn(TModelloGiocatori::Squadra, Qt::AscendingOrder);
+    preparaTabella(*tabella_, {TModelloGiocatori::Nome});
     sposta_->setToolTip(QStringLiteral("Mette il giocatore in un posto libero di un'altra squadra, o in una nuova"));
     rimuovi_->setToolTip(QStringLiteral("Toglie il giocatore dalla lezione: i suoi ruoli passano al consigliere"));
+    auto* sopra = new QWidget;
+    auto* colonna = new QVBoxLayout(sopra);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->addWidget(tabella_);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(sposta_);
     pulsanti->addWidget(rimuovi_);
     pulsanti->addStretch();
-    auto* colonna = new QVBoxLayout(this);
-    colonna->addWidget(tabella_);
     colonna->addLayout(pulsanti);
-    connect(tabella_, &QTableWidget::itemSelectionChanged, this, &TPannelloGiocatori::aggiornaPulsanti);
+    auto* divisione = new QSplitter(Qt::Vertical);
+    divisione->addWidget(sopra);
+    divisione->addWidget(diario_);
+    divisione->setStretchFactor(0, 3);
+    divisione->setStretchFactor(1, 1);
+    divisione->setChildrenCollapsible(false);
+    auto* tutto = new QVBoxLayout(this);
+    tutto->setContentsMargins(0, 0, 0, 0);
+    tutto->addWidget(divisione);
+    connect(tabella_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TPannelloGiocatori::aggiornaPulsanti);
     connect(sposta_, &QPushButton::clicked, this, [this] {
         if (auto g = scelto()) emit richiestaSposta(*g);
     });
@@ -72,38 +66,24 @@ TPannelloGiocatori::TPannelloGiocatori(QWidget* genitore)
 
 void TPannelloGiocatori::mostra(const TAula& aula) {
     const std::optional<std::size_t> prima = scelto();
-    const TLezione& lezione = aula.lezione();
-    const auto posti = postiDellaSquadra(lezione.impostazioni().dimensioneSquadra);
-    tabella_->setSortingEnabled(false);
-    tabella_->setRowCount(0);
-    for (std::size_t g = 0; g < lezione.giocatori().size(); ++g) {
-        const TGiocatore& giocatore = lezione.giocatori()[g];
-        if (!giocatore.attivo()) continue;
-        const int riga = tabella_->rowCount();
-        tabella_->insertRow(riga);
-        auto* nome = cella(QString::fromStdString(giocatore.nome), QString::fromStdString(giocatore.nome));
-        nome->setData(Qt::UserRole + 1, qulonglong{g});
-        tabella_->setItem(riga, Nome, nome);
-        tabella_->setItem(riga, Squadra, cella(QString::number(giocatore.squadra + 1), qulonglong{giocatore.squadra}));
-        tabella_->setItem(riga, Ruoli, cella(nomeDeiRuoli(posti[giocatore.posto]), qulonglong{giocatore.posto}));
-        const Presenza presenza = aula.presenza(g);
-        QTableWidgetItem* pagina = cella(testoPresenza(presenza), static_cast<int>(presenza));
-        if (presenza == Presenza::Assente)
-            pagina->setToolTip(QStringLiteral("La sua pagina manca da più di 20 secondi: i suoi ruoli li gioca il "
-                                              "consigliere finché non torna."));
-        tabella_->setItem(riga, Collegamento, pagina);
-        if (prima == g) tabella_->selectRow(riga);
-    }
-    tabella_->setSortingEnabled(true);
+    modello_->mostra(aula);
+    // Laid out anew when a player came or went: the one chosen is chosen again.
+    if (prima && !scelto()) scegli(*prima);
+    diario_->osserva(aula);
     aggiornaPulsanti();
 }
 
-std::optional<std::size_t> TPannelloGiocatori::scelto() const {
-    const QList<QTableWidgetItem*> scelti = tabella_->selectedItems();
-    for (QTableWidgetItem* c : scelti) {
-        if (c->column() == Nome) return static_cast<std::size_t>(c->data(Qt::UserRole + 1).toULongLong());
+void TPannelloGiocatori::scegli(std::size_t giocatore) {
+    for (int r = 0; r < ordine_->rowCount(); ++r) {
+        const QModelIndex i = ordine_->index(r, TModelloGiocatori::Nome);
+        if (i.data(TModelloGiocatori::ruoloGiocatore).toULongLong() == giocatore) return tabella_->selectRow(r);
     }
-    return std::nullopt;
+}
+
+std::optional<std::size_t> TPannelloGiocatori::scelto() const {
+    const QModelIndexList righe = tabella_->selectionModel()->selectedRows();
+    if (righe.isEmpty()) return std::nullopt;
+    return static_cast<std::size_t>(righe.front().data(TModelloGiocatori::ruoloGiocatore).toULongLong());
 }
 
 void TPannelloGiocatori::aggiornaPulsanti() {
