@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "model/analisi/Copie.h"
+#include "model/analisi/Posizioni.h"
 
 namespace sim {
 
@@ -40,12 +41,16 @@ bool primaDi(const TVoceClasse& a, const TVoceClasse& b) {
 
 void classifica(std::vector<TVoceClasse>& voci) {
     std::stable_sort(voci.begin(), voci.end(), primaDi);
-    std::size_t primo = 0;  // the first of the current ranking
-    for (std::size_t i = 0; i < voci.size() && voci[i].gruppo == GruppoClasse::Classificata; ++i) {
-        const bool stessa = i > 0 && stessaClassifica(voci[i - 1], voci[i]);
-        if (!stessa) primo = i;
-        const bool pari = stessa && criterio(voci[i - 1]) == criterio(voci[i]);
-        voci[i].r.posizione = pari ? voci[i - 1].r.posizione : std::to_string(i - primo + 1);
+    for (std::size_t primo = 0; primo < voci.size() && voci[primo].gruppo == GruppoClasse::Classificata;) {
+        std::size_t fine = primo;  // past the last of this ranking
+        std::vector<std::optional<Currency>> merito;
+        for (; fine < voci.size() && voci[fine].gruppo == GruppoClasse::Classificata &&
+               stessaClassifica(voci[primo], voci[fine]);
+             ++fine)
+            merito.push_back(criterio(voci[fine]));
+        const std::vector<std::size_t> p = posizioni(merito);
+        for (std::size_t i = primo; i < fine; ++i) voci[i].r.posizione = std::to_string(p[i - primo]);
+        primo = fine;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "MotivoOrdine.h"
+#include "model/analisi/Posizioni.h"
 #include "model/analisi/Utf8.h"
 #include "model/giorno/Errori.h"
 #include "model/giorno/Numeri.h"
@@ -78,10 +79,10 @@ InsiemeRuoli TLezione::attesi(std::size_t squadra) const {
 }
 
 std::size_t TLezione::posizione(std::size_t squadra) const {
-    const Currency mio = squadre_[squadra].corsa->profittoInClassifica();
-    return 1 + static_cast<std::size_t>(std::count_if(squadre_.begin(), squadre_.end(), [&](const TSquadraLezione& s) {
-               return s.corsa->profittoInClassifica() > mio;
-           }));
+    std::vector<std::optional<Currency>> profitti;
+    profitti.reserve(squadre_.size());
+    for (const TSquadraLezione& s : squadre_) profitti.push_back(s.corsa->profittoInClassifica());
+    return posizioni(profitti)[squadra];
 }
 
 std::size_t TLezione::inGioco() const {

@@ -8,6 +8,7 @@
 
 #include "model/analisi/Importi.h"
 #include "model/analisi/Indicatori.h"
+#include "model/analisi/Posizioni.h"
 
 namespace sim {
 
@@ -89,7 +90,7 @@ void TQuadroLezione::aggiorna(const TLezione& lezione) {
     const bool altraFase = fase_ != lezione.fase();
     fase_ = lezione.fase();
     for (std::size_t i = 0; i < righe_.size(); ++i) {
-        const Currency prima = squadre_[i].profittoInClassifica;
+        const std::optional<Currency> prima = squadre_[i].profittoInClassifica;
         const bool giocata = seguiCorsa(i, lezione.squadra(i));
         riordina = riordina || squadre_[i].profittoInClassifica != prima;
         // The texts change only with the run, the places, the orders sent or the phase.
@@ -130,15 +131,11 @@ bool TQuadroLezione::nuoviPosti(std::size_t squadra, const TLezione& lezione) {
 void TQuadroLezione::ordina() {
     classifica_.resize(squadre_.size());
     std::iota(classifica_.begin(), classifica_.end(), std::size_t{0});
-    const auto profitto = [this](std::size_t i) { return squadre_[i].profittoInClassifica; };
-    std::stable_sort(classifica_.begin(), classifica_.end(),
-                     [&](std::size_t a, std::size_t b) { return profitto(a) > profitto(b); });
-    // Equal profits share the rank of the first of them.
-    for (std::size_t k = 0; k < classifica_.size(); ++k) {
-        const std::size_t i = classifica_[k];
-        const bool pari = k > 0 && profitto(classifica_[k - 1]) == profitto(i);
-        righe_[i].posizione = pari ? righe_[classifica_[k - 1]].posizione : k + 1;
-    }
+    std::vector<std::optional<Currency>> profitti;
+    for (const TSquadraSeguita& s : squadre_) profitti.push_back(s.profittoInClassifica);
+    const std::vector<std::size_t> p = posizioni(profitti);
+    for (std::size_t i = 0; i < righe_.size(); ++i) righe_[i].posizione = p[i];
+    std::stable_sort(classifica_.begin(), classifica_.end(), [&](std::size_t a, std::size_t b) { return p[a] < p[b]; });
 }
 
 std::vector<TRigaConfronto> TQuadroLezione::controConsigliere(std::size_t squadra) const {

@@ -75,7 +75,7 @@ private:
         TRegistro registro;
         std::uint64_t edizione = 0;     ///< of the ledger the row's figures come from
         std::size_t giorni = 0;         ///< its days then
-        Currency profittoInClassifica;  ///< what the team is ranked by
+        std::optional<Currency> profittoInClassifica;  ///< what the team is ranked by
         TIndicatori indicatori;         ///< of its ledger
         // What the row's texts were written from, besides the run and the phase.
         std::vector<std::optional<std::size_t>> titolari;

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "model/analisi/Importi.h"
 #include "model/giorno/Numeri.h"
 
 namespace sim {
@@ -18,9 +19,7 @@ TSquadra::TSquadra(const TEsercizio& esercizio, std::uint32_t orologio) : orolog
 
 std::int32_t TSquadra::giorno() const { return interoSeValido(corsa_.sim.stato.giorno).value_or(0); }
 
-Currency TSquadra::profittoInClassifica() const {
-    return importoSeValido(corsa_.sim.stato.Profitto).value_or(Currency{std::numeric_limits<std::int64_t>::min()});
-}
+std::optional<Currency> TSquadra::profittoInClassifica() const { return profittoEsatto(corsa_.sim.stato); }
 
 InsiemeRuoli TSquadra::mancanti(InsiemeRuoli tenuti) const {
     InsiemeRuoli m = 0;

@@ -32,9 +32,9 @@ public:
     const TStatoSimulazione& stato() const { return corsa_.sim.stato; }
     /// The day the run stands at; 0 while giorno is not a count.
     std::int32_t giorno() const;
-    /// The profit the team is ranked by: the lowest of all when its text
-    /// cannot be read.
-    Currency profittoInClassifica() const;
+    /// The profit the team is ranked by, exact (not the two decimals its text
+    /// shows): its totals' revenue less costs; none when they cannot be read.
+    std::optional<Currency> profittoInClassifica() const;
     /// The day on which the run ends.
     std::int32_t durata() const { return gestori_.giornoFinale(); }
     bool finita() const { return gestori_.corsaFinita(); }
