@@ -222,7 +222,10 @@ class ProvaAula(unittest.IsolatedAsyncioTestCase):
                 await x.fino_a(lambda s, d=giorno: s["day"] == d)
         self.assertEqual(self.host.fine(), 0)
         corsa = os.path.join(self.cartella, "squadra-001.simcorsa")
-        self.assertTrue(os.path.exists(os.path.join(self.cartella, "risultati.csv")))
+        with open(os.path.join(self.cartella, "risultati.csv"), encoding="utf-8") as f:
+            risultati = f.read()
+        self.assertIn("squadra-001.simcorsa;", risultati)
+        self.assertIn(";giocata in aula;10 giorni su 30", risultati)  # ranked at the days the lesson reached
 
         a_mano = os.path.join(self.cartella, "a_mano.simcorsa")
         script = [f"set {k}={v}" for k, v in re.findall(r'(\S+)="([^"]*)"', open(ESERCIZIO).read().split("\n")[1])]
@@ -237,8 +240,9 @@ class ProvaAula(unittest.IsolatedAsyncioTestCase):
                     for f in (corsa, a_mano)]
         self.assertEqual(registro[0], registro[1])
         self.assertEqual(registro[0].count("\n"), 11)
-        classe = subprocess.run([CONSOLE, "--classe", self.cartella], capture_output=True, text=True).stdout
-        self.assertIn("verificata", classe)
+        # Handed in, the same two runs are whole and agree with their replay, but stop at day 10 of 30.
+        classe = subprocess.run([CONSOLE, "--classe", corsa, a_mano], capture_output=True, text=True).stdout
+        self.assertEqual(classe.count(";incompleta: 10 giorni su 30;"), 2, classe)
 
     def test_pagina_e_intestazioni(self):
         self.avvia()
