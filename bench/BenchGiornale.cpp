@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run's journal: what recording adds to a day (also paired turn by turn
-// with the day unrecorded), replaying and checking a 200-day run, undoing a
-// day of a short and of a long run, a 200-day run file written, read and
-// opened, with the journal's size in memory and on disk; and the day ledger
-// of such a run, as CSV, and its indicators.
+// with the day unrecorded), replaying and checking a 200-day run, a 200-day
+// run file written, read and opened, with the journal's size in memory and
+// on disk; and the day ledger of such a run, as CSV, and its indicators.
+// How recording and undo go with the run's length: BenchDurate.cpp.
 
 #include <benchmark/benchmark.h>
 
@@ -98,22 +98,6 @@ void Ripeti200Giorni(benchmark::State& stato) {
     stato.counters["KB in memoria"] = static_cast<double>(corsa.giornale().memoria()) / 1024;
 }
 BENCHMARK(Ripeti200Giorni)->Unit(benchmark::kMicrosecond);
-
-/// One day taken back from a run of range(0) days, range(1) days at a time;
-/// the days are played again, unmeasured, for the next undo.
-void AnnullaGiorni(benchmark::State& stato) {
-    TCorsa corsa = corsaDiGiorni(static_cast<int>(stato.range(0)));
-    TNessunaFinestra finestre;
-    const auto giorni = stato.range(1);
-    for (auto _ : stato) {
-        for (int i = 0; i < giorni; ++i) corsa.annullaUltimoGiorno();
-        stato.PauseTiming();
-        for (int i = 0; i < giorni; ++i) corsa.passo(finestre);
-        stato.ResumeTiming();
-    }
-    stato.counters["eventi"] = static_cast<double>(corsa.giornale().size());
-}
-BENCHMARK(AnnullaGiorni)->Args({200, 1})->Args({10000, 1})->Args({10000, 10})->Unit(benchmark::kMicrosecond);
 
 void Verifica200Giorni(benchmark::State& stato) {
     const TCorsa corsa = duecentoGiorni();

@@ -27,19 +27,24 @@ inline void ordiniTipici(TStatoSimulazione& s, int giorno, int ogni = 5) {
     if (giorno % 20 == 0) s.ordine_M = "218";
 }
 
-/// A confirmed run of `giorni` days played with ordiniTipici, and its
-/// journal; at the day limit a script sets the day back to 0, so that the
-/// run goes on.
-inline TCorsa corsaDiGiorni(int giorni, int ogni = 5) {
-    TCorsa corsa;
+/// Plays the days from `da` to `a` (not included) with ordiniTipici; at the
+/// day limit a script sets the day back to 0, so that the run goes on.
+inline void giocaGiorni(TCorsa& corsa, int da, int a, int ogni = 5) {
     TNessunaFinestra finestre;
-    corsa.sim.generatore.Seme = 12345;
-    corsa.conferma();
-    for (int giorno = 0; giorno < giorni; ++giorno) {
+    for (int giorno = da; giorno < a; ++giorno) {
         if (corsa.sim.stato.giorno == "200") corsa.sim.stato.giorno = "0";
         ordiniTipici(corsa.sim.stato, giorno, ogni);
         corsa.passo(finestre);
     }
+}
+
+/// A confirmed run of `giorni` days played with ordiniTipici, and its
+/// journal.
+inline TCorsa corsaDiGiorni(int giorni, int ogni = 5) {
+    TCorsa corsa;
+    corsa.sim.generatore.Seme = 12345;
+    corsa.conferma();
+    giocaGiorni(corsa, 0, giorni, ogni);
     return corsa;
 }
 

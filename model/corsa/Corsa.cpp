@@ -5,6 +5,7 @@
 #include "Consigliere.h"
 #include "Errori.h"
 #include "Operazione.h"
+#include "Ritorno.h"
 
 namespace sim {
 
@@ -81,21 +82,33 @@ std::optional<std::size_t> TCorsa::ultimoGiorno() const {
 bool TCorsa::annullaUltimoGiorno() {
     const auto giorno = ultimoGiorno();
     if (!giorno) return false;
+    const bool inFila = ripetibile();  // nothing happened since the last day taken back
+    // What was typed since the last operation goes, and comes back, with the day.
+    giornale_.registraImpostazioni(sim);
     // The days taken back after it so far stay counted, and this one with them.
     std::size_t annullati = 1;
     for (std::size_t i = *giorno; i < giornale_.size(); ++i) annullati += giornale_[i].tipo == TipoEvento::Annulla;
-    // The run as it is, what was typed since its last operation included.
-    TAnnullato annullato{giornale_, {sim, confermaVisibile}, *giorno};
-    annullato.giornale.registraImpostazioni(annullato.corsa.sim);
-    if (!ripetibile()) dimenticaAnnullati();
-    TIstantanea prima = ripristino_.dopo(giornale_, *giorno);
+    if (!inFila) dimenticaAnnullati();
+    TAnnullato annullato{giornale_.coda(*giorno), *giorno};
+    riportaA(*giorno);
     giornale_.tronca(*giorno);
     ripristino_.tronca(*giorno);
-    adotta(std::move(prima));
+    giornale_.riprendi(sim);
     for (std::size_t i = 0; i < annullati; ++i) opera(TipoEvento::Annulla, nessunaFinestra);
     annullati_.push_back(std::move(annullato));
     fissaAnnullati();
     return true;
+}
+
+void TCorsa::riportaA(std::size_t n) {
+    // The run's copies are an interval apart; one read from a file has none
+    // until a replay makes them: the walk back goes no further than a copy
+    // would be, and when a value's last change is further still, the run is
+    // replayed from the nearest copy, which makes those missing.
+    constexpr std::size_t passo = 2 * TPuntiDiRipristino::intervallo;
+    TFondo fondo = ripristino_.copiaFino(giornale_, n);
+    if (n - fondo.eventi > passo) fondo = {n - passo, nullptr};
+    if (!torna(giornale_, n, fondo, sim, confermaVisibile)) adotta(ripristino_.dopo(giornale_, n));
 }
 
 void TCorsa::fissaAnnullati() {
@@ -110,11 +123,18 @@ bool TCorsa::ripetibile() const {
 
 bool TCorsa::ripetiGiorno() {
     if (!ripetibile()) return false;
-    TAnnullato annullato = std::move(annullati_.back());
-    annullati_.pop_back();
-    giornale_ = std::move(annullato.giornale);  // a journal of its own: its readers start over
+    const TAnnullato& annullato = annullati_.back();
+    giornale_.tronca(annullato.comune);  // its readers start over
     ripristino_.tronca(annullato.comune);
-    adotta(std::move(annullato.corsa));
+    try {
+        giornale_.riattacca(annullato.coda);
+    } catch (...) {
+        adotta(ripristino_.dopo(giornale_, giornale_.size()));  // the run its journal holds
+        throw;
+    }
+    avanza(giornale_, annullato.comune, sim, confermaVisibile);
+    giornale_.riprendi(sim);
+    annullati_.pop_back();
     fissaAnnullati();
     return true;
 }

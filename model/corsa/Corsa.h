@@ -5,9 +5,10 @@
 // here and is recorded, with what was typed or set before it; an automatic
 // run is recorded pass by pass. The journal starts with the program and
 // again at each "Nuova", which begins a new run. A day can be taken back:
-// the run keeps copies of itself along its journal, so that taking a day
-// back replays a few events, not the whole run; and the run as it was before,
-// so that a day taken back can be given back until anything else happens.
+// the run goes back by the values its journal recorded (Ritorno.h), and
+// keeps the events taken back, so that a day taken back can be given back
+// until anything else happens. Either costs about the days it moves, not the
+// length of the run, and holds only the events taken back.
 
 #include <cstdint>
 #include <optional>
@@ -74,6 +75,9 @@ private:
     Esito operaERegistra(TipoEvento tipo, TLatoFinestre& finestre);
     std::optional<std::size_t> ultimoGiorno() const;
     void adotta(TIstantanea istantanea);
+    /// The run set back to the run after the journal's first n events, the
+    /// journal left as it is.
+    void riportaA(std::size_t n);
 
     /// Nothing that happens to the run from now on may be undone by
     /// ripetiGiorno: the days taken back so far are forgotten.
@@ -81,11 +85,11 @@ private:
     /// The run as it stands is the one the next ripetiGiorno starts from.
     void fissaAnnullati();
 
-    /// A run before one of its days was taken back.
+    /// A day taken back: the events it took from the journal, from the day
+    /// on, what was typed after it included.
     struct TAnnullato {
-        TGiornale giornale;
-        TIstantanea corsa;
-        std::size_t comune;  ///< the events it has in common with the run after
+        TCodaGiornale coda;
+        std::size_t comune;  ///< the events before them
     };
 
     TGiornale giornale_;

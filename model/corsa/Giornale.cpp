@@ -176,18 +176,21 @@ ErroreGiornalePieno::ErroreGiornalePieno()
 TGiornale::TGiornale() : dati_(std::numeric_limits<std::uint32_t>::max()) {}
 
 template <class Valori>
-void TGiornale::registra(TEvento e, std::string_view messaggio, Valori&& valori) {
-    // The arena holds no more than the offsets can name, so that they fit.
-    const std::size_t inizio = dati_.size();
+void TGiornale::registra(TEvento e, Valori&& valori) {
+    // The event's bytes are one piece of the arena; a failure leaves none.
     try {
-        e.inizio = static_cast<std::uint32_t>(inizio);
-        if (e.esito == Esito::Errore) aggiungiTesto(codiceMessaggio, messaggio);
         valori();
     } catch (const std::length_error&) {
-        dati_.taglia(inizio);
+        dati_.scarta();
         throw ErroreGiornalePieno();
+    } catch (...) {
+        dati_.scarta();
+        throw;
     }
-    e.fine = static_cast<std::uint32_t>(dati_.size());
+    // The arena holds no more than the offsets can name, so that they fit.
+    const TArena::TTratto t = dati_.chiudi();
+    e.inizio = static_cast<std::uint32_t>(t.inizio);
+    e.fine = static_cast<std::uint32_t>(t.fine);
     eventi_.push_back(e);
 }
 
@@ -207,7 +210,7 @@ void TGiornale::aggiungiTesto(std::uint8_t voce, std::string_view testo) {
     p = scriviLunghezza(p, testo.size());
     std::memcpy(p, testo.data(), testo.size());
     p += testo.size();
-    dati_.taglia(dati_.size() - (riservati - static_cast<std::size_t>(p - inizio)));
+    dati_.accorcia(riservati - static_cast<std::size_t>(p - inizio));
 }
 
 void TGiornale::aggiungiNumero(std::uint8_t voce, std::uint32_t numero) {
@@ -228,14 +231,18 @@ bool TGiornale::scrittoDaRegistrare(const TSimulazione& sim) const {
            qualcunoScritto<campiParametri>(sim.parametri, parametriNoti_);
 }
 
+void TGiornale::aggiungiMessaggio(const TEvento& e, std::string_view messaggio) {
+    if (e.esito == Esito::Errore) aggiungiTesto(codiceMessaggio, messaggio);
+}
+
 void TGiornale::registraImpostazione(std::size_t voce, const TTesto& t) {
-    registra(evento(TipoEvento::Testo), {}, [&] { aggiungiTesto(static_cast<std::uint8_t>(voce), t); });
+    registra(evento(TipoEvento::Testo), [&] { aggiungiTesto(static_cast<std::uint8_t>(voce), t); });
 }
 
 void TGiornale::registraNuoveImpostazioni(const TSimulazione& sim) {
     registraTestiScritti(sim);
     if (sim.generatore.Seme != semeNoto_) {
-        registra(evento(TipoEvento::Seme), {}, [&] { aggiungiNumero(voceSeme, sim.generatore.Seme); });
+        registra(evento(TipoEvento::Seme), [&] { aggiungiNumero(voceSeme, sim.generatore.Seme); });
         semeNoto_ = sim.generatore.Seme;
     }
 }
@@ -258,7 +265,10 @@ void TGiornale::registraTestiScritti(const TSimulazione& sim) {
 void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_view messaggio, const TSimulazione& sim) {
     TEvento e = evento(tipo, esito);
     if (tipo == TipoEvento::Giorno) e.estrazioni = sim.estrazioni;
-    registra(e, messaggio, [&] { registraScritture(sim); });
+    registra(e, [&] {
+        aggiungiMessaggio(e, messaggio);
+        registraScritture(sim);
+    });
 }
 
 void TGiornale::registraScritture(const TSimulazione& sim) {
@@ -273,7 +283,6 @@ void TGiornale::registraScritture(const TSimulazione& sim) {
 
 void TGiornale::registraTesti(const TStatoSimulazione& s) {
     constexpr std::size_t riservati = perTestoBreve * campiStato.size();
-    const std::size_t inizio = dati_.size();
     char* const p = dati_.estendi(riservati);
     std::size_t lunghezze = 0;
     const char* const fine =
@@ -283,7 +292,7 @@ void TGiornale::registraTesti(const TStatoSimulazione& s) {
         return;
     }
     // A long text among them, rare: all of them again, one by one.
-    dati_.taglia(inizio);
+    dati_.accorcia(riservati);
     perOgniScritto<campiStato>(s, quantitaNote_,
                                [&](std::size_t i, const TTesto& t) { aggiungiTesto(static_cast<std::uint8_t>(i), t); });
 }
@@ -317,21 +326,20 @@ void TGiornale::registraNumeri(const TSimulazione& sim) {
 
 std::string_view TGiornale::messaggio(const TEvento& e) const {
     if (e.esito != Esito::Errore) return {};
-    std::size_t i = e.inizio + 1;
-    return leggiTesto(dati_.vista(), i);
+    std::size_t i = 1;
+    return leggiTesto(byte(e), i);
 }
 
-std::size_t TGiornale::inizioModifiche(const TEvento& e) const {
-    std::size_t i = e.inizio;
+std::size_t TGiornale::inizioModifiche(const TEvento& e, std::string_view byte) {
+    std::size_t i = 0;
     if (e.esito == Esito::Errore) {
         ++i;
-        leggiTesto(dati_.vista(), i);
+        leggiTesto(byte, i);
     }
     return i;
 }
 
-std::size_t TGiornale::leggiModifica(std::size_t i, TModifica& m) const {
-    const std::string_view dati = dati_.vista();
+std::size_t TGiornale::leggiModifica(std::string_view dati, std::size_t i, TModifica& m) {
     m.voce = static_cast<std::uint8_t>(dati[i++]);
     if (voci()[m.voce].testuale()) {
         m.testo = leggiTesto(dati, i);
@@ -352,17 +360,60 @@ std::vector<TModifica> TGiornale::modifiche(const TEvento& e) const {
 void TGiornale::tronca(std::size_t n) {
     if (n >= eventi_.size()) return;
     dati_.taglia(eventi_[n].inizio);
-    eventi_.resize(n);
+    eventi_.tronca(n);
     ++troncature_;
+}
+
+namespace {
+
+/// An Annulla event as the run records it: nothing changed.
+bool annullamentoSemplice(const TEvento& e) {
+    return e.tipo == TipoEvento::Annulla && e.esito == Esito::Riuscito && e.estrazioni == TEstrazioni{} &&
+           e.inizio == e.fine;
+}
+
+}  // namespace
+
+TCodaGiornale TGiornale::coda(std::size_t n) const {
+    TCodaGiornale c;
+    std::size_t fine = size();
+    for (; fine > n && annullamentoSemplice(eventi_[fine - 1]); --fine) ++c.annullamenti;
+    if (fine <= n) return c;
+    std::size_t lunghezza = 0;
+    for (std::size_t i = n; i < fine; ++i) lunghezza += eventi_[i].fine - eventi_[i].inizio;
+    c.eventi.reserve(fine - n);
+    c.byte.reserve(lunghezza);
+    for (std::size_t i = n; i < fine; ++i) {
+        TEvento e = eventi_[i];
+        const std::string_view b = byte(e);
+        e.inizio = static_cast<std::uint32_t>(c.byte.size());
+        c.byte.append(b);
+        e.fine = static_cast<std::uint32_t>(c.byte.size());
+        c.eventi.push_back(e);
+    }
+    return c;
+}
+
+void TGiornale::riattacca(const TCodaGiornale& coda) {
+    const std::string_view tutti = coda.byte;
+    for (const TEvento& e : coda.eventi) aggiungiByte(e, tutti.substr(e.inizio, e.fine - e.inizio));
+    for (std::size_t i = 0; i < coda.annullamenti; ++i) aggiungiByte(evento(TipoEvento::Annulla), {});
+}
+
+void TGiornale::aggiungiByte(TEvento e, std::string_view dati) {
+    registra(e, [&] {
+        if (!dati.empty()) std::memcpy(dati_.estendi(dati.size()), dati.data(), dati.size());
+    });
 }
 
 void TGiornale::compatta() {
     dati_.compatta();
-    eventi_.shrink_to_fit();
+    eventi_.compatta();
 }
 
 void TGiornale::aggiungi(TEvento e, std::string_view messaggio, const std::vector<TModifica>& modifiche) {
-    registra(e, messaggio, [&] {
+    registra(e, [&] {
+        aggiungiMessaggio(e, messaggio);
         for (const TModifica& m : modifiche) {
             if (voci()[m.voce].testuale()) {
                 aggiungiTesto(m.voce, m.testo);

@@ -9,7 +9,9 @@
 // FormatoCorsa.h writes and reads it as text.
 //
 // Events are kept compactly: the texts of all events in one byte arena,
-// each changed value as [value's index][length][bytes], numbers as 4 bytes.
+// each changed value as [value's index][length][bytes], numbers as 4 bytes;
+// neither the arena nor the list of events ever moves what it holds, so
+// that recording a day costs the same whatever the length of the run.
 
 #include <array>
 #include <cstdint>
@@ -20,6 +22,7 @@
 
 #include "Arena.h"
 #include "Errori.h"
+#include "Sequenza.h"
 #include "Simulazione.h"
 #include "Voci.h"
 
@@ -56,6 +59,17 @@ struct TEvento {
     std::uint32_t inizio = 0, fine = 0;  ///< the event's bytes in the arena
 
     friend bool operator==(const TEvento&, const TEvento&) = default;
+};
+
+/// Events taken from the end of a journal (TGiornale::coda), held apart
+/// with their bytes, so that they can be given back (TGiornale::riattacca).
+struct TCodaGiornale {
+    std::vector<TEvento> eventi;  ///< their offsets are in `byte`
+    std::string byte;
+    /// Annulla events after them, each as the run records one (no value
+    /// changed), kept as a count: a string of days taken back holds each
+    /// once, not once for every day taken back after it.
+    std::size_t annullamenti = 0;
 };
 
 /// A journal that cannot grow: its events' offsets would pass 4 GB.
@@ -127,17 +141,22 @@ public:
     /// Calls f on each value the event changed, in order, without a vector.
     template <class F>
     void perOgniModifica(const TEvento& e, F&& f) const {
+        const std::string_view b = byte(e);
         TModifica m{};
-        for (std::size_t i = inizioModifiche(e); i < e.fine;) {
-            i = leggiModifica(i, m);
+        for (std::size_t i = inizioModifiche(e, b); i < b.size();) {
+            i = leggiModifica(b, i, m);
             f(m);
         }
     }
     /// The event's recorded bytes: equal bytes, equal event.
-    std::string_view byte(const TEvento& e) const { return dati_.vista().substr(e.inizio, e.fine - e.inizio); }
+    std::string_view byte(const TEvento& e) const { return dati_.vista(e.inizio, e.fine); }
 
     /// Keeps the first n events only.
     void tronca(std::size_t n);
+    /// A copy of the events from n on, to give back later.
+    TCodaGiornale coda(std::size_t n) const;
+    /// Adds the events of a coda, as they were.
+    void riattacca(const TCodaGiornale& coda);
     /// Goes on recording from `sim`, the run as its events leave it (after
     /// tronca, or when the events were read from a file).
     void riprendi(const TSimulazione& sim);
@@ -155,20 +174,26 @@ public:
     void compatta();
 
     /// Bytes held by the events (the starting snapshot aside).
-    std::size_t memoria() const { return dati_.capacity() + eventi_.capacity() * sizeof(TEvento); }
+    std::size_t memoria() const { return dati_.capacity() + eventi_.memoria(); }
 
 private:
-    /// Adds event e, its message and the values that `valori` adds.
+    /// Adds event e with the bytes that `valori` adds.
     template <class Valori>
-    void registra(TEvento e, std::string_view messaggio, Valori&& valori);
+    void registra(TEvento e, Valori&& valori);
+    /// An event's first bytes: the message of one ended by an error.
+    void aggiungiMessaggio(const TEvento& e, std::string_view messaggio);
     void aggiungiTesto(std::uint8_t voce, std::string_view testo);
     /// The same for a text of the run, a short one copied as its block.
     void aggiungiTesto(std::uint8_t voce, const TTesto& t);
     void aggiungiNumero(std::uint8_t voce, std::uint32_t numero);
-    /// Where the event's changed values start in the arena: after its message.
-    std::size_t inizioModifiche(const TEvento& e) const;
-    /// Reads the changed value at i into m; returns where the next starts.
-    std::size_t leggiModifica(std::size_t i, TModifica& m) const;
+    /// Adds an event with the bytes it had in another journal, its message
+    /// included.
+    void aggiungiByte(TEvento e, std::string_view dati);
+    /// Where the changed values start in an event's bytes: after its message.
+    static std::size_t inizioModifiche(const TEvento& e, std::string_view byte);
+    /// Reads the changed value at i of an event's bytes into m; returns
+    /// where the next starts.
+    static std::size_t leggiModifica(std::string_view byte, std::size_t i, TModifica& m);
     void registraNuoveImpostazioni(const TSimulazione& sim);
     void registraTestiScritti(const TSimulazione& sim);
     /// The texts an operation wrote, the generator's state and the display.
@@ -187,11 +212,13 @@ private:
         static_cast<std::uint8_t>(primoNumero + 2 * std::tuple_size_v<decltype(collegamenti)>);
 
     TIstantanea inizio_;
-    std::vector<TEvento> eventi_;
+    TSequenza<TEvento, 256> eventi_;
     TArena dati_;
     std::uint32_t semeNoto_ = 0;  ///< the generator's state as last recorded
-    // Marks of TTesto::scritture(): a text written after its mark is not yet
-    // recorded. An operation's record takes the quantities only.
+    // Marks of TTesto::scritture(): a text of the run written after its mark
+    // is not yet recorded; another run's writes move the sequence on and
+    // leave this run's texts as they were. An operation's record takes the
+    // quantities only.
     std::uint64_t quantitaNote_ = 0, parametriNoti_ = 0;
     TTransito transitoNoto_;  ///< the display as last recorded
     TIdentitaGiornale identita_;

@@ -3,7 +3,6 @@
 #include "Ripristino.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "Ripetizione.h"
 
@@ -17,25 +16,24 @@ void TPuntiDiRipristino::aggiungi(std::size_t n, const TSimulazione& sim, bool c
 }
 
 TIstantanea TPuntiDiRipristino::dopo(const TGiornale& giornale, std::size_t n) {
+    const TFondo copia = copiaFino(giornale, n);
+    TRipetizione ripetizione(giornale, *copia.corsa);
+    for (std::size_t i = copia.eventi; i < n; ++i) {
+        ripetizione.gioca(i);
+        aggiungi(i + 1, ripetizione.stato().sim, ripetizione.stato().confermaVisibile);
+    }
+    return std::move(ripetizione).fine();
+}
+
+TFondo TPuntiDiRipristino::copiaFino(const TGiornale& giornale, std::size_t n) const {
     const auto oltre = std::upper_bound(punti_.begin(), punti_.end(), n,
                                         [](std::size_t eventi, const TPunto& p) { return eventi < p.eventi; });
-    std::optional<TRipetizione> ripetizione;
-    std::size_t da = 0;
-    if (oltre == punti_.begin()) {
-        ripetizione.emplace(giornale, false);
-    } else {
-        da = std::prev(oltre)->eventi;
-        ripetizione.emplace(giornale, std::prev(oltre)->corsa);
-    }
-    for (std::size_t i = da; i < n; ++i) {
-        ripetizione->gioca(i);
-        aggiungi(i + 1, ripetizione->stato().sim, ripetizione->stato().confermaVisibile);
-    }
-    return std::move(*ripetizione).fine();
+    if (oltre == punti_.begin()) return {0, &giornale.inizio()};
+    return {std::prev(oltre)->eventi, &std::prev(oltre)->corsa};
 }
 
 void TPuntiDiRipristino::tronca(std::size_t n) {
-    std::erase_if(punti_, [n](const TPunto& p) { return p.eventi > n; });
+    while (!punti_.empty() && punti_.back().eventi > n) punti_.pop_back();
 }
 
 }  // namespace sim

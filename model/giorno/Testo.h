@@ -9,6 +9,14 @@
 // the number it last read as, until it is written again, so that a text read
 // every day is parsed once however long it is (Numeri.h).
 //
+// The numbers come from one sequence for the whole program, and only a write
+// draws one: a mark tells which texts were written after it, whichever run
+// they belong to. A journal keeps marks of its own and looks only at its own
+// run's texts, so it records exactly that run's writes, however many other
+// runs write in between (the lesson's host plays one run for every team, an
+// operation of each in turn). A copy of a text keeps its number: a run copied
+// whole has the same writes to record as the original.
+//
 // Nearly every text is short: one of up to 14 bytes is kept in the object
 // itself, in a block of 16 bytes laid out as the run's journal records a
 // text, its place among the run's quantities, its length, its bytes, so that

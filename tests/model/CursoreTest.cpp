@@ -53,6 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 false, 4},
                     CasoCursore{"Annullamento", [](TCorsa& c, FinestreFinte&) { c.annullaUltimoGiorno(); }, true, 0},
+                    CasoCursore{"AnnullamentoERipetizione",
+                                [](TCorsa& c, FinestreFinte&) {
+                                    c.annullaUltimoGiorno();
+                                    c.ripetiGiorno();
+                                },
+                                true, 0},
                     CasoCursore{"Nuova", [](TCorsa& c, FinestreFinte&) { c.nuova(); }, true, 0},
                     CasoCursore{"UnFileAperto",
                                 [](TCorsa& c, FinestreFinte&) {
