@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Classe.h"
 
-#include <string_view>
+#include <filesystem>
 #include <utility>
 
 #include "ClasseClassifica.h"
 #include "ClasseIntestazione.h"
 #include "ClasseVoce.h"
 #include "ElencoCorse.h"
+#include "FileEsercizio.h"
 
 namespace sim {
 
@@ -36,40 +37,56 @@ TClasse risultatiClasse(const std::vector<std::string>& percorsi, const TSceltaC
     return classe;
 }
 
-std::string risultatiCsv(const TClasse& classe, FormatoCsv formato) {
+TSceltaClasse sceltaDellEsercizio(const std::string& esercizio) {
+    TSceltaClasse scelta;
+    if (sembraImprontaVecchia(esercizio) && !std::filesystem::exists(esercizio)) {
+        scelta.improntaVecchia = esercizio;
+    } else {
+        scelta.esercizio = improntaDi(apriFileEsercizio(esercizio));
+    }
+    return scelta;
+}
+
+std::vector<TColonnaClasse> colonneClasse(const TClasse& classe) {
     using R = TRisultato;
+    static constexpr TColonnaClasse fisse[] = {
+        {"File", false, &R::file},
+        {"Esercizio", false, &R::esercizio},
+        {"Posizione", true, &R::posizione},
+        {"Giorni", true, &R::giorni},
+        {"Profitto", true, &R::profitto},
+        {"Livello di servizio (%)", true, &R::livelloServizio},
+        {"Vendite perse", true, &R::vendutePerse},
+        {"Costo acquisto", true, &R::acquisti},
+        {"Costo ordini", true, &R::ordini},
+        {"Costo mantenimento", true, &R::mantenimento},
+        {"Profitto del consigliere", true, &R::profittoConsigliere},
+        {"Differenza", true, &R::differenza},
+        {"Giorni annullati", true, &R::annullamenti},
+        {"Giorni del consigliere", true, &R::giorniConsigliere},
+        {"Stato", false, &R::stato},
+        {"Note", false, &R::note},
+    };
+    constexpr std::size_t primaDelleAggiunte = std::size(fisse) - 2;  // before "Stato"
+    std::vector<TColonnaClasse> colonne(fisse, fisse + primaDelleAggiunte);
+    for (std::size_t i = 0; i < classe.colonneAggiunte.size(); ++i)
+        colonne.push_back({classe.colonneAggiunte[i], false, nullptr, i});
+    colonne.insert(colonne.end(), fisse + primaDelleAggiunte, std::end(fisse));
+    return colonne;
+}
+
+std::string risultatiCsv(const TClasse& classe, FormatoCsv formato) {
     constexpr auto testo = TCellaCsv::Tipo::Testo, numero = TCellaCsv::Tipo::Numero;
-    struct Colonna {
-        std::string_view titolo;
-        std::string R::*campo;
-        TCellaCsv::Tipo tipo;
-    };
-    static constexpr Colonna colonne[] = {
-        {"File", &R::file, testo},
-        {"Esercizio", &R::esercizio, testo},
-        {"Posizione", &R::posizione, numero},
-        {"Giorni", &R::giorni, numero},
-        {"Profitto", &R::profitto, numero},
-        {"Livello di servizio (%)", &R::livelloServizio, numero},
-        {"Vendite perse", &R::vendutePerse, numero},
-        {"Costo acquisto", &R::acquisti, numero},
-        {"Costo ordini", &R::ordini, numero},
-        {"Costo mantenimento", &R::mantenimento, numero},
-        {"Profitto del consigliere", &R::profittoConsigliere, numero},
-        {"Differenza", &R::differenza, numero},
-        {"Giorni annullati", &R::annullamenti, numero},
-        {"Giorni del consigliere", &R::giorniConsigliere, numero},
-        {"Stato", &R::stato, testo},
-        {"Note", &R::note, testo},
-    };
+    const std::vector<TColonnaClasse> colonne = colonneClasse(classe);
     std::string out;
     for (const std::string& frase : classe.intestazione) rigaCsv(out, {{testo, frase}}, formato);
     rigaCsv(out, {{testo, ""}}, formato);
     std::vector<TCellaCsv> celle;
-    for (const Colonna& c : colonne) celle.push_back({testo, c.titolo});
+    for (const TColonnaClasse& c : colonne) celle.push_back({testo, c.titolo});
     rigaCsv(out, celle, formato);
     for (const TRisultato& r : classe.righe) {
-        for (std::size_t c = 0; c < std::size(colonne); ++c) celle[c] = {colonne[c].tipo, r.*colonne[c].campo};
+        for (std::size_t c = 0; c < colonne.size(); ++c)
+            celle[c] = {colonne[c].numero ? numero : testo, colonne[c].cella(r)};
         rigaCsv(out, celle, formato);
     }
     return out;

@@ -16,8 +16,10 @@
 // "casuali" the demand itself comes from the student's machine. A lesson's
 // runs, played by the teacher's program, are "giocata in aula".
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/analisi/Csv.h"
@@ -38,8 +40,15 @@ struct TSceltaClasse {
     OrigineCorse origine = OrigineCorse::Consegne;
 };
 
+/// The choice of the exercise whose runs are ranked, as --esercizio names
+/// it: an exercise file, or, for a name that is no file, a fingerprint as
+/// earlier versions showed it ("ES-" and 8 hexadecimal digits). Throws
+/// ErroreFile when the file cannot be read as an exercise.
+TSceltaClasse sceltaDellEsercizio(const std::string& esercizio);
+
 /// One entry's row, as texts ready for the table.
 struct TRisultato {
+    std::string percorso;   ///< the entry as given: the row opens it, and the rows of a part are listed by it
     std::string file;       ///< as given, what does not show made visible (NomeVisibile.h)
     std::string esercizio;  ///< the shortened fingerprint of the exercise the run was confirmed with
     std::string posizione;  ///< the rank among the ranked runs of its exercise
@@ -52,14 +61,31 @@ struct TRisultato {
     /// "altro esercizio", "non ammessa: ... al giorno N", or what is wrong
     /// with the file: "alterata al giorno 57", "troncata"...
     std::string stato;
-    std::string note;  ///< "stessa partita di FILE", "domanda non verificabile (modo casuali)"...
+    std::string note;                   ///< "stessa partita di FILE", "domanda non verificabile (modo casuali)"...
+    std::vector<std::string> aggiunte;  ///< the texts of the columns a lesson adds (TClasse::colonneAggiunte)
 };
 
 /// The table: what it shows, in sentences for its first rows, then its rows.
 struct TClasse {
     std::vector<std::string> intestazione;
     std::vector<TRisultato> righe;
+    /// The titles of the columns a lesson adds, after "Giorni del consigliere": who played.
+    std::vector<std::string> colonneAggiunte;
 };
+
+/// A column of the table: its title, whether its cells are numbers, and
+/// where a row keeps its cell.
+struct TColonnaClasse {
+    std::string_view titolo;
+    bool numero = false;
+    std::string TRisultato::*campo = nullptr;  ///< none for an added column
+    std::size_t aggiunta = 0;                  ///< which, for an added one
+    const std::string& cella(const TRisultato& r) const { return campo ? r.*campo : r.aggiunte.at(aggiunta); }
+};
+
+/// The table's columns in their order, the added ones included; their
+/// titles live as long as the table.
+std::vector<TColonnaClasse> colonneClasse(const TClasse& classe);
 
 /// The results of the run files named, folders included (see ElencoCorse.h).
 /// The ranked runs come first, by exercise: in mode "fisse" by profit, in

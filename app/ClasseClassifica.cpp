@@ -34,7 +34,7 @@ bool primaDi(const TVoceClasse& a, const TVoceClasse& b) {
         if (a.giorni != b.giorni) return a.giorni > b.giorni;
         if (a.profitto != b.profitto) return a.profitto.value_or(minimo) > b.profitto.value_or(minimo);
     }
-    return a.percorso < b.percorso;
+    return a.r.percorso < b.r.percorso;
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ void letta(TVoceClasse& v, TCorsaLetta corsa, const TSceltaClasse& scelta) {
 
 TVoceClasse voceDellaClasse(const TVoceElenco& voce, const TSceltaClasse& scelta) {
     TVoceClasse v;
-    v.percorso = voce.percorso;
+    v.r.percorso = voce.percorso;
     const TNomeVisibile nome = nomeVisibile(voce.percorso);
     v.r.file = nome.testo;
     if (nome.ambiguo) v.note.push_back("nome con caratteri ambigui");

@@ -20,8 +20,7 @@ namespace sim {
 enum class GruppoClasse { Classificata, Incompleta, AltroEsercizio, NonAmmessa, Difettosa };
 
 struct TVoceClasse {
-    TRisultato r;
-    std::string percorso;  ///< as given, by which the rows of a part are listed
+    TRisultato r;  ///< its row; the rows of a part are listed by r.percorso
     GruppoClasse gruppo = GruppoClasse::Difettosa;
     std::optional<TImpronta> esercizio;
     bool casuali = false;  ///< played in mode "casuali": its demand cannot be checked

@@ -187,7 +187,7 @@ std::optional<TEsercizio> TGestori::esercizioDellaCorsa() const {
 }
 
 bool TGestori::salvaEsercizio(const std::string& percorso, const TPresentazione& presentazione) {
-    TEsercizio esercizio = esercizioAttuale();
+    TEsercizio esercizio = esercizioInUso();
     esercizio.presentazione = presentazione;
     if (!gestisci([&] { salvaFileEsercizio(percorso, esercizio); })) return false;
     presentazione_ = presentazione;

@@ -75,7 +75,12 @@ public:
     /// The parameters and the generator's state as they are now, with the
     /// presentation of the exercise last opened or saved.
     TEsercizio esercizioAttuale() const { return {corsa_.sim.parametri, corsa_.sim.generatore.Seme, presentazione_}; }
-    /// Writes the exercise as it is now, presented as given.
+    /// The exercise of the run at hand: the run's, whose demands it met from
+    /// its first day, or, before a confirmation, the one it would start on
+    /// (esercizioAttuale).
+    TEsercizio esercizioInUso() const { return esercizioDellaCorsa().value_or(esercizioAttuale()); }
+    /// Writes the exercise of the run at hand (esercizioInUso), presented as
+    /// given: not the generator as the days played left it.
     bool salvaEsercizio(const std::string& percorso, const TPresentazione& presentazione);
     /// The presentation of an exercise just opened, once, for the student to
     /// read; none when it says nothing or was already taken.

@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Registri.h"
 
-#include <filesystem>
 #include <ostream>
 
 #include "app/Classe.h"
 #include "app/FileCorsa.h"
-#include "app/FileEsercizio.h"
 #include "model/analisi/Registro.h"
 #include "model/giorno/Errori.h"
 
@@ -24,27 +22,11 @@ int scriviRegistro(const std::string& file, FormatoCsv formato, std::ostream& us
     }
 }
 
-namespace {
-
-/// The exercise that --esercizio names: a file's, or a fingerprint as
-/// earlier versions showed it (a name that is no file).
-TSceltaClasse sceltaDi(const std::string& esercizio) {
-    TSceltaClasse scelta;
-    if (sembraImprontaVecchia(esercizio) && !std::filesystem::exists(esercizio)) {
-        scelta.improntaVecchia = esercizio;
-    } else {
-        scelta.esercizio = improntaDi(apriFileEsercizio(esercizio));
-    }
-    return scelta;
-}
-
-}  // namespace
-
 int scriviRisultatiClasse(const std::vector<std::string>& file, FormatoCsv formato,
                           const std::optional<std::string>& esercizio, std::ostream& uscita, std::ostream& errori) {
     TSceltaClasse scelta;
     try {
-        if (esercizio) scelta = sceltaDi(*esercizio);
+        if (esercizio) scelta = sceltaDellEsercizio(*esercizio);
     } catch (const ErroreSimulazione& e) {
         errori << "simulazione-console: " << e.messaggio() << ".\n";
         return 1;

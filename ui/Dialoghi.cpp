@@ -42,6 +42,8 @@ bool traduciQt() {
     return caricata && QCoreApplication::installTranslator(&traduzione);
 }
 
+QString filtroEsercizi() { return QStringLiteral("Esercizi della simulazione (*.simesercizio);;Tutti i file (*)"); }
+
 QString filtriCsv() {
     QStringList filtri;
     for (const RigaFormatoCsv& f : formatiCsv) filtri << QString::fromUtf8(f.filtro);

@@ -33,6 +33,9 @@ QStringList corseRecenti();
 void ricordaCorsaRecente(const QString& file);
 void dimenticaCorseRecenti();
 
+/// Exercise files, as the file dialogs offer them.
+QString filtroEsercizi();
+
 /// The ledger's CSV formats as the export dialog offers them.
 QString filtriCsv();
 QString filtroCsv(FormatoCsv formato);

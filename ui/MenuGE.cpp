@@ -285,6 +285,7 @@ void TMenuGEN::creaMenu() {
     sostituiscono_.push_back(voce(file, QStringLiteral("Apri eser&cizio..."), {}, &TMenuGEN::richiestaApriEsercizio));
     voce(file, QStringLiteral("Salva esercizi&o..."), {}, &TMenuGEN::richiestaSalvaEsercizio);
     voce(file, QStringLiteral("Informazioni sull'eserci&zio..."), {}, &TMenuGEN::richiestaEsercizio);
+    voce(file, QStringLiteral("Risultati della c&lasse..."), {}, &TMenuGEN::richiestaRisultatiClasse);
     file->addSeparator();
     voce(file, QStringLiteral("Es&porta registro..."), {}, &TMenuGEN::richiestaEsportaRegistro);
     QAction* stampa = voce(file, QStringLiteral("Sta&mpa..."), QKeySequence::Print, &TMenuGEN::richiestaStampa);

@@ -93,6 +93,8 @@ signals:
     void richiestaApriEsercizio();
     void richiestaSalvaEsercizio();
     void richiestaEsercizio();
+    /// "Risultati della classe...": a class's run files ranked, in a window.
+    void richiestaRisultatiClasse();
     void richiestaEsportaRegistro();
     /// "Stampa...": the whole run on paper.
     void richiestaStampa();

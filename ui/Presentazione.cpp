@@ -12,14 +12,41 @@
 
 namespace sim {
 
-std::optional<TPresentazione> chiediPresentazione(QWidget* padre, const TPresentazione& attuale) {
+namespace {
+
+QString cheCosaSiSalva(EsercizioDaSalvare quale) {
+    switch (quale) {
+        case EsercizioDaSalvare::DellaCorsa:
+            return QStringLiteral(
+                "Si salva l'esercizio della corsa: i parametri e lo stato del generatore della domanda come erano "
+                "alla sua conferma, non come li hanno lasciati i giorni giocati. In modo «fisse» chi lo apre "
+                "incontra la domanda di questa corsa dal primo giorno. Per un esercizio con altri parametri si "
+                "parte da «Nuova».");
+        case EsercizioDaSalvare::ParametriAttuali: break;
+    }
+    return QStringLiteral(
+        "Nessuna corsa è stata confermata: si salvano i parametri e lo stato del generatore della domanda come sono "
+        "adesso.");
+}
+
+}  // namespace
+
+std::optional<TPresentazione> chiediPresentazione(QWidget* padre, const TPresentazione& attuale,
+                                                  EsercizioDaSalvare quale) {
     QDialog finestra(padre);
     finestra.setObjectName(QStringLiteral("presentazione"));
     finestra.setWindowTitle(QStringLiteral("Salva esercizio"));
     auto* strati = new QFormLayout(&finestra);
-    strati->addRow(new QLabel(QStringLiteral("Gli studenti leggono titolo e istruzioni quando aprono l'esercizio; "
-                                             "si possono lasciare vuoti."),
-                              &finestra));
+    auto* cosa = new QLabel(cheCosaSiSalva(quale), &finestra);
+    cosa->setObjectName(QStringLiteral("cheCosaSiSalva"));
+    cosa->setWordWrap(true);
+    strati->addRow(cosa);
+    auto* spiegazione = new QLabel(
+        QStringLiteral(
+            "Gli studenti leggono titolo e istruzioni quando aprono l'esercizio; si possono lasciare vuoti."),
+        &finestra);
+    spiegazione->setWordWrap(true);
+    strati->addRow(spiegazione);
     auto* titolo = new QLineEdit(QString::fromStdString(attuale.titolo), &finestra);
     titolo->setObjectName(QStringLiteral("titolo"));
     strati->addRow(QStringLiteral("&Titolo:"), titolo);
@@ -32,7 +59,7 @@ std::optional<TPresentazione> chiediPresentazione(QWidget* padre, const TPresent
     strati->addRow(pulsanti);
     QObject::connect(pulsanti, &QDialogButtonBox::accepted, &finestra, &QDialog::accept);
     QObject::connect(pulsanti, &QDialogButtonBox::rejected, &finestra, &QDialog::reject);
-    finestra.resize(520, 360);
+    finestra.resize(560, 400);
     if (finestra.exec() != QDialog::Accepted) return std::nullopt;
     return TPresentazione{titolo->text().toStdString(), istruzioni->toPlainText().toStdString()};
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The box in which a teacher gives an exercise its title and the
-// instructions that the students read on opening it.
+// instructions that the students read on opening it, told which exercise
+// is saved.
 
 #include <optional>
 
@@ -12,8 +13,15 @@ class QWidget;
 
 namespace sim {
 
-/// Asks for the presentation, starting from `attuale`; none when the teacher
-/// cancels.
-std::optional<TPresentazione> chiediPresentazione(QWidget* padre, const TPresentazione& attuale);
+/// Which exercise "Salva esercizio" writes.
+enum class EsercizioDaSalvare {
+    DellaCorsa,        ///< the run's: its parameters and generator state at its confirmation
+    ParametriAttuali,  ///< no run confirmed yet: the parameters and state as they are now
+};
+
+/// Asks for the presentation, starting from `attuale`, saying which
+/// exercise is saved; none when the teacher cancels.
+std::optional<TPresentazione> chiediPresentazione(QWidget* padre, const TPresentazione& attuale,
+                                                  EsercizioDaSalvare quale);
 
 }  // namespace sim

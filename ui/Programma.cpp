@@ -36,7 +36,6 @@ namespace {
 
 const QString filtroCorse = QStringLiteral("Corse della simulazione (*.simcorsa);;Tutti i file (*)");
 const QString estensioneCorse = QStringLiteral("simcorsa");
-const QString filtroEsercizi = QStringLiteral("Esercizi della simulazione (*.simesercizio);;Tutti i file (*)");
 const QString estensioneEsercizi = QStringLiteral("simesercizio");
 
 // What the program remembers between sessions.
@@ -54,6 +53,7 @@ TProgramma::TProgramma(TCorsa& corsa, const QString& titolo, const QString& cart
       andamento(&menu),
       guida(&menu),
       riepilogo(&menu),
+      classe(&menu),
       lezioni(&menu, [this] { return gestori_.esercizioAttuale(); }),
       corsa_(corsa),
       titolo_(titolo),
@@ -206,6 +206,10 @@ void TProgramma::collegaMenuFile() {
     QObject::connect(&menu, &TMenuGEN::richiestaApriEsercizio, &menu, [this] { scegliEApriEsercizio(); });
     QObject::connect(&menu, &TMenuGEN::richiestaSalvaEsercizio, &menu, [this] { scegliESalvaEsercizio(); });
     QObject::connect(&menu, &TMenuGEN::richiestaEsercizio, &menu, [this] { mostraEsercizio(); });
+    QObject::connect(&menu, &TMenuGEN::richiestaRisultatiClasse, &menu, [this] { classe.apri(); });
+    QObject::connect(&classe, &TRisultatiClasse::richiestaApriCorsa, &menu, [this](const QString& percorso) {
+        if (lavoroAlSicuro() && apriCorsa(percorso)) menu.activateWindow();
+    });
     mostraCorseRecenti();
 }
 
@@ -284,21 +288,25 @@ bool TProgramma::scegliESalva() {
 
 void TProgramma::scegliEApriEsercizio() {
     if (!lavoroAlSicuro()) return;
-    const QString file = scegliFileDaAprire(&menu, QStringLiteral("Apri esercizio"), cartellaEsercizi, filtroEsercizi);
+    const QString file =
+        scegliFileDaAprire(&menu, QStringLiteral("Apri esercizio"), cartellaEsercizi, filtroEsercizi());
     if (!file.isEmpty()) apriEsercizio(file);
 }
 
 void TProgramma::scegliESalvaEsercizio() {
+    const bool dellaCorsa = gestori_.esercizioDellaCorsa().has_value();
     const std::optional<TPresentazione> presentazione =
-        chiediPresentazione(&menu, gestori_.esercizioAttuale().presentazione);
+        chiediPresentazione(&menu, gestori_.esercizioAttuale().presentazione,
+                            dellaCorsa ? EsercizioDaSalvare::DellaCorsa : EsercizioDaSalvare::ParametriAttuali);
     if (!presentazione) return;
-    const QString file = scegliFileDaSalvare(&menu, QStringLiteral("Salva esercizio"), cartellaEsercizi, filtroEsercizi,
-                                             estensioneEsercizi, QStringLiteral("esercizio.simesercizio"));
+    const QString file =
+        scegliFileDaSalvare(&menu, QStringLiteral("Salva esercizio"), cartellaEsercizi, filtroEsercizi(),
+                            estensioneEsercizi, QStringLiteral("esercizio.simesercizio"));
     if (file.isEmpty() || !salvaEsercizio(file, *presentazione)) return;
     // The fingerprint that the class's results will show for it.
     mostraTesto(QStringLiteral("Esercizio salvato"), "L'esercizio è salvato in " +
                                                          QFileInfo(file).fileName().toStdString() + ".\n\n" +
-                                                         testoEsercizio(gestori_.esercizioAttuale(), false));
+                                                         testoEsercizio(gestori_.esercizioInUso(), dellaCorsa));
 }
 
 bool TProgramma::offriRecupero(bool allAvvio) {
@@ -350,9 +358,8 @@ void TProgramma::mostraInformazioni() {
 }
 
 void TProgramma::mostraEsercizio() {
-    const std::optional<TEsercizio> dellaCorsa = gestori_.esercizioDellaCorsa();
     mostraTesto(QStringLiteral("Informazioni sull'esercizio"),
-                testoEsercizio(dellaCorsa.value_or(gestori_.esercizioAttuale()), dellaCorsa.has_value()));
+                testoEsercizio(gestori_.esercizioInUso(), gestori_.esercizioDellaCorsa().has_value()));
 }
 
 void TProgramma::mostraTesto(const QString& titolo, const std::string& testo, const QPixmap& icona) {

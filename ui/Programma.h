@@ -18,6 +18,7 @@
 #include "MenuGE.h"
 #include "RegiaAndamento.h"
 #include "Riepilogo.h"
+#include "RisultatiClasse.h"
 #include "app/Gestori.h"
 #include "app/Recupero.h"
 #include "model/corsa/Corsa.h"
@@ -62,6 +63,8 @@ public:
     TAndamento andamento;
     TGuida guida;
     TRiepilogo riepilogo;
+    /// "Risultati della classe".
+    TRisultatiClasse classe;
     /// The lessons hosted from the menu "Aula".
     TRegiaLezione lezioni;
 

@@ -182,8 +182,8 @@ std::optional<std::string> TLezione::rifiutoSposta(const TOperazioneLezione& op)
 TEffettiLezione TLezione::applica(const TOperazioneLezione& op) {
     switch (op.tipo) {
         case Tipo::Unisciti: return unisciti(op);
-        case Tipo::Lascia:
-        case Tipo::Rimuovi: return esce(static_cast<std::size_t>(op.giocatore), op.orologio);
+        case Tipo::Lascia: return esce(static_cast<std::size_t>(op.giocatore), UscitaGiocatore::Lasciata, op.orologio);
+        case Tipo::Rimuovi: return esce(static_cast<std::size_t>(op.giocatore), UscitaGiocatore::Rimosso, op.orologio);
         case Tipo::Sposta: return sposta(op);
         case Tipo::Inizia:
         case Tipo::Riprendi: return riparte(op.orologio);
@@ -211,15 +211,17 @@ TEffettiLezione TLezione::unisciti(const TOperazioneLezione& op) {
     }
     if (squadra == squadre_.size()) squadra = nuovaSquadra(op.orologio), posto = 0;
     giocatori_.push_back({op.nome, op.testo, squadra, posto, false, std::nullopt});
+    presenze_.entra();
     perToken_.emplace(op.testo, giocatori_.size() - 1);
     ++attivi_;
     occupa(giocatori_.size() - 1, squadra, posto);
     return {{squadra}, false};
 }
 
-TEffettiLezione TLezione::esce(std::size_t giocatore, std::uint32_t orologio) {
+TEffettiLezione TLezione::esce(std::size_t giocatore, UscitaGiocatore come, std::uint32_t orologio) {
     const std::size_t squadra = giocatori_[giocatore].squadra;
     libera(giocatore);
+    presenze_.esce(giocatore, come);
     perToken_.erase(giocatori_[giocatore].token);
     giocatori_[giocatore].token.clear();
     giocatori_[giocatore].assente = false;
@@ -244,6 +246,7 @@ TEffettiLezione TLezione::ordine(const TOperazioneLezione& op) {
     const std::size_t squadra = g.squadra;
     squadre_[squadra].corsa->invia(*ruoloDelCampo(op.campo), op.testo);
     g.ultimoOrdine = TUltimoOrdine{op.giorno, op.campo, op.testo};
+    presenze_.ordina(static_cast<std::size_t>(op.giocatore));
     giocaSePronta(squadra, op.orologio);
     return {{squadra}, false};
 }
@@ -251,6 +254,7 @@ TEffettiLezione TLezione::ordine(const TOperazioneLezione& op) {
 TEffettiLezione TLezione::assenza(const TOperazioneLezione& op) {
     TGiocatore& g = giocatori_[op.giocatore];
     g.assente = op.tipo == Tipo::Assente;
+    if (g.assente) presenze_.assente(static_cast<std::size_t>(op.giocatore));
     // The roles of the one who went away may be all the day still waited for.
     giocaSePronta(g.squadra, op.orologio);
     return {{g.squadra}, false};
@@ -272,6 +276,7 @@ std::size_t TLezione::nuovaSquadra(std::uint32_t orologio) {
     const std::size_t posti = postiDellaSquadra(impostazioni_.dimensioneSquadra).size();
     squadre_.push_back({std::make_unique<TSquadra>(impostazioni_.esercizio, orologio),
                         std::vector<std::optional<std::size_t>>(posti)});
+    presenze_.nuovaSquadra();
     return squadre_.size() - 1;
 }
 
@@ -279,6 +284,7 @@ void TLezione::occupa(std::size_t giocatore, std::size_t squadra, std::size_t po
     giocatori_[giocatore].squadra = squadra;
     giocatori_[giocatore].posto = posto;
     squadre_[squadra].titolari[posto] = giocatore;
+    presenze_.prende(giocatore, squadra, postiDellaSquadra(impostazioni_.dimensioneSquadra)[posto]);
 }
 
 void TLezione::libera(std::size_t giocatore) {
@@ -295,7 +301,21 @@ void TLezione::giocaSePronta(std::size_t squadra, std::uint32_t orologio) {
 
 void TLezione::gioca(std::size_t squadra, std::uint32_t orologio) {
     TSquadra& s = *squadre_[squadra].corsa;
-    if (!s.finita()) s.gioca(vacanti(squadra), orologio);
+    if (s.finita()) return;
+    const std::int32_t prima = s.giorno();
+    s.gioca(vacanti(squadra), orologio);
+    // A day the run did not play is no one's.
+    if (s.giorno() != prima) segnaGiorno(squadra);
+}
+
+void TLezione::segnaGiorno(std::size_t squadra) {
+    const auto posti = postiDellaSquadra(impostazioni_.dimensioneSquadra);
+    std::vector<TPostoGiocato> giocati;
+    for (std::size_t p = 0; p < posti.size(); ++p) {
+        const std::optional<std::size_t>& g = squadre_[squadra].titolari[p];
+        giocati.push_back({posti[p], g, g && giocatori_[*g].assente});
+    }
+    presenze_.giocato(squadra, giocati);
 }
 
 }  // namespace sim

@@ -19,6 +19,7 @@
 
 #include "ImpostazioniLezione.h"
 #include "OperazioneLezione.h"
+#include "PresenzeLezione.h"
 #include "Ruoli.h"
 #include "Squadra.h"
 
@@ -88,6 +89,8 @@ public:
     std::size_t posizione(std::size_t squadra) const;
     /// The teams whose run goes on; none once the lesson has ended.
     std::size_t inGioco() const;
+    /// Who played what: the players' roles and days, the advisor's days.
+    const TPresenzeLezione& presenze() const { return presenze_; }
 
 private:
     struct TSquadraLezione {
@@ -105,7 +108,7 @@ private:
     TEffettiLezione ordine(const TOperazioneLezione& op);
     TEffettiLezione assenza(const TOperazioneLezione& op);
     TEffettiLezione sposta(const TOperazioneLezione& op);
-    TEffettiLezione esce(std::size_t giocatore, std::uint32_t orologio);
+    TEffettiLezione esce(std::size_t giocatore, UscitaGiocatore come, std::uint32_t orologio);
     TEffettiLezione giocaTutte(std::uint32_t orologio);
     /// Starts or resumes the lesson.
     TEffettiLezione riparte(std::uint32_t orologio);
@@ -116,6 +119,8 @@ private:
     /// In pace "libero", plays the team's day once every held role has its order.
     void giocaSePronta(std::size_t squadra, std::uint32_t orologio);
     void gioca(std::size_t squadra, std::uint32_t orologio);
+    /// The team played a day: who played its roles goes on record.
+    void segnaGiorno(std::size_t squadra);
 
     TImpostazioniLezione impostazioni_;
     FaseLezione fase_ = FaseLezione::Attesa;
@@ -124,6 +129,7 @@ private:
     std::size_t attivi_ = 0;
     std::unordered_map<std::string, std::size_t> perToken_;  ///< the players in the lesson
     std::vector<TSquadraLezione> squadre_;
+    TPresenzeLezione presenze_;
 };
 
 }  // namespace sim

@@ -6,9 +6,9 @@
 // and what hovering one of its charts shows, the comparison with the
 // advisor, the guide, "Informazioni" and the exercise's, the parameters
 // window in view mode with the hidden mode on, the error box, the File menu,
-// the recovery window, the error box of a run file that is not one, the
-// question before days not saved are lost, and the runs a crash left, as
-// the next start offers them.
+// the box of "Salva esercizio", a class's results, the recovery window, the
+// error box of a run file that is not one, the question before days not
+// saved are lost, and the runs a crash left, as the next start offers them.
 // Usage: foto FOLDER
 
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include <cstdio>
 
 #include "Modale.h"
+#include "app/FileCorsa.h"
 #include "model/analisi/FormatoCorsa.h"
 #include "ui/Programma.h"
 
@@ -84,6 +85,50 @@ void scriviCopiaLasciata(const QString& cartella, const TCorsa& corsa) {
     QFile f(QDir(cartella).filePath(QStringLiteral("corsa-20261216-103000-0000000001-000001.simcorsa")));
     f.open(QIODevice::WriteOnly);
     f.write(QByteArray::fromStdString(scriviCorsaAperta(corsa.giornale())));
+}
+
+/// A student's run of the exercise, `ordine` for every shop each `ogni`
+/// days, saved in the folder as `nome`.
+void consegna(const QString& cartella, const char* nome, const TEsercizio& esercizio, int giorni, const char* ordine,
+              int ogni) {
+    TCorsa corsa;
+    TNessunaFinestra finestre;
+    corsa.sim.parametri = esercizio.parametri;
+    corsa.sim.generatore.Seme = esercizio.seme;
+    corsa.nuova();
+    corsa.conferma();
+    for (int g = 0; g < giorni; ++g) {
+        if (g % ogni == 0) corsa.sim.stato.ordine_N1 = corsa.sim.stato.ordine_N2 = corsa.sim.stato.ordine_N3 = ordine;
+        corsa.passo(finestre);
+    }
+    salvaFileCorsa(QDir(cartella).filePath(QLatin1String(nome)).toStdString(), corsa.giornale());
+}
+
+/// A class's hand-ins: runs of one exercise, one of them twice, one short,
+/// one of another exercise, one edited by hand and a file that is no run.
+void consegne(const QString& cartella) {
+    TEsercizio esercizio;
+    esercizio.parametri.durata = "30";
+    esercizio.seme = 4242;
+    consegna(cartella, "Bianchi.simcorsa", esercizio, 30, "9", 4);
+    consegna(cartella, "Esposito.simcorsa", esercizio, 30, "14", 5);
+    consegna(cartella, "Rossi.simcorsa", esercizio, 30, "20", 3);
+    consegna(cartella, "Rossi (copia).simcorsa", esercizio, 30, "20", 3);
+    consegna(cartella, "Verdi.simcorsa", esercizio, 21, "12", 2);
+    consegna(cartella, "Gallo.simcorsa", esercizio, 30, "6", 2);
+    QFile gallo(QDir(cartella).filePath(QStringLiteral("Gallo.simcorsa")));
+    gallo.open(QIODevice::ReadWrite);
+    QByteArray testo = gallo.readAll();
+    testo.insert(testo.indexOf("Profitto=\"", testo.indexOf("giorno=\"12\"")) + 10, '1');
+    gallo.seek(0);
+    gallo.write(testo);
+    gallo.close();
+    TEsercizio altro = esercizio;
+    altro.seme = 7;
+    consegna(cartella, "Neri.simcorsa", altro, 30, "9", 4);
+    QFile diario(QDir(cartella).filePath(QStringLiteral("compiti.simcorsa")));
+    diario.open(QIODevice::WriteOnly);
+    diario.write("Caro diario,\n");
 }
 
 }  // namespace
@@ -227,6 +272,29 @@ int main(int argc, char* argv[]) {
                      box->close();
                  });
     attiva(&p.menu, "Informazioni sull'eserci&zio...");
+
+    // What "Salva esercizio" says it saves.
+    quandoAperta([](QWidget* w) { return w->objectName() == QLatin1String("presentazione"); },
+                 [](QWidget* finestra) {
+                     salva(finestra, "salva-esercizio");
+                     static_cast<QDialog*>(finestra)->reject();
+                 });
+    attiva(&p.menu, "Salva esercizi&o...");
+
+    // A class's results: the table, sorted by profit, and a row's state in words.
+    QTemporaryDir classe;
+    consegne(classe.path());
+    p.classe.show();
+    p.classe.resize(1280, 640);
+    p.classe.mostra(classe.path());
+    p.classe.tabella()->selectRow(4);
+    salva(&p.classe, "risultati-classe");
+    p.classe.tabella()->sortByColumn(4, Qt::DescendingOrder);
+    p.classe.tabella()->selectRow(6);
+    salva(&p.classe, "risultati-classe-profitto");
+    p.classe.resize(1024, 700);
+    salva(&p.classe, "risultati-classe-1024");
+    p.classe.close();
 
     // The run files: the File menu, the recent runs, a file that is not one.
     QMenu* file = p.menu.menuBar()->findChildren<QMenu*>().constFirst();

@@ -393,7 +393,7 @@ TEST(Classe, CsvConTestiENumeri) {
     r.vendutePerse = "12";
     r.acquisti = "7,5179";
     r.stato = "verificata";
-    const TClasse classe{{"Una frase; con un punto e virgola, e una virgola."}, {r}};
+    const TClasse classe{{"Una frase; con un punto e virgola, e una virgola."}, {r}, {}};
     const std::string it = risultatiCsv(classe), en = risultatiCsv(classe, FormatoCsv::Internazionale);
     EXPECT_EQ(it.substr(0, 60), "\"Una frase; con un punto e virgola, e una virgola.\"\r\n\r\nFile;");
     const std::size_t dati = it.find("\r\n", it.find("\r\nFile;") + 2) + 2,

@@ -226,6 +226,14 @@ class ProvaAula(unittest.IsolatedAsyncioTestCase):
             risultati = f.read()
         self.assertIn("squadra-001.simcorsa;", risultati)
         self.assertIn(";giocata in aula;10 giorni su 30", risultati)  # ranked at the days the lesson reached
+        # Who played it: in the class table, beside the team's run, and a row for each player.
+        self.assertIn(';"Studente 0, Studente 1, Studente 2, Studente 3";Studente 0 (10 giorni);Studente 1 (10 giorni);',
+                      risultati)
+        with open(os.path.join(self.cartella, "squadra-001.giocatori.txt"), encoding="utf-8") as f:
+            self.assertIn("Giocatori: Studente 0, Studente 1, Studente 2, Studente 3.\nMagazzino: Studente 0 (10 giorni).",
+                          f.read())
+        with open(os.path.join(self.cartella, "giocatori.csv"), encoding="utf-8") as f:
+            self.assertIn("\nStudente 3;1;Negozio 3 (10 giorni);10;10;0;0;\n", f.read())
 
         a_mano = os.path.join(self.cartella, "a_mano.simcorsa")
         script = [f"set {k}={v}" for k, v in re.findall(r'(\S+)="([^"]*)"', open(ESERCIZIO).read().split("\n")[1])]

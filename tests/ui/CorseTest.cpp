@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs that last, in the windows: the menu bar over an untouched client
 // area, saving and opening runs, the caption, undo, the file dialogs, the
-// recovery copies, exercises, a run file named on the command line, and
-// the help.
+// recovery copies, a run file named on the command line, and the help.
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -13,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -310,59 +308,6 @@ private slots:
         QCOMPARE(giornoDopoCtrlZ, QStringLiteral("2"));
         QCOMPARE(b.testo("giorno"), QStringLiteral("200"));
         for (const char* v : voci) QVERIFY2(azione(&b.menu(), QLatin1String(v))->isEnabled(), v);
-    }
-
-    void unEsercizioSalvatoERiapertoDaiDialoghi() {
-        TCartellaProvvisoria cartella;
-        QString salvato;
-        const QString dove = QString::fromStdString(cartella.percorso());
-        {
-            Banco insegnante;
-            insegnante.avviaEConferma();
-            insegnante.simulazione.parametri.venditemax = "9";
-            quandoAperta([](QWidget* w) { return w->objectName() == QStringLiteral("presentazione"); },
-                         [](QWidget* w) {
-                             w->findChild<QLineEdit*>("titolo")->setText(QStringLiteral("Lunedì"));
-                             QTest::keyClicks(w->findChild<QPlainTextEdit*>("istruzioni"),
-                                              QStringLiteral("Ordinate poco"));
-                             QTest::keyClick(w, Qt::Key_Return);  // "Avanti..."
-                         });
-            quandoCEUnDialogo(dove + QStringLiteral("/lunedi"));
-            quandoCEUnMessaggio(&salvato);
-            azione(&insegnante.menu(), QStringLiteral("Salva esercizio..."))->trigger();
-        }
-        // The teacher is told the fingerprint that the class's results will show.
-        QVERIFY2(salvato.startsWith(QStringLiteral("L'esercizio è salvato in lunedi.simesercizio.\n\nEsercizio ES-")),
-                 qPrintable(salvato));
-        const QString file = dove + QStringLiteral("/lunedi.simesercizio");  // the extension added
-        QVERIFY(QFile::exists(file));
-
-        Banco studente;
-        studente.avviaEConferma();
-        studente.giocaGiorni(2);
-        QString vMax, presentazione, lettaPrima;
-        quandoSiChiedeDiSalvare(QStringLiteral("Non salvare"));
-        quandoCEUnDialogo(file);
-        quandoAperta(&studente.dati(), [&](QWidget*) {
-            vMax = studente.neiDati<QLineEdit>("venditemax")->text();
-            lettaPrima = presentazione;
-            QTest::mouseClick(studente.neiDati<QPushButton>("conferma"), Qt::LeftButton);
-        });
-        quandoCEUnMessaggio(&presentazione);
-        azione(&studente.menu(), QStringLiteral("Apri esercizio..."))->trigger();
-        QTRY_COMPARE(vMax, QStringLiteral("9"));  // shown to confirm
-        // What the teacher wrote, read before the parameters are.
-        QCOMPARE(lettaPrima, QStringLiteral("Lunedì\n\nOrdinate poco"));
-        QTRY_VERIFY(!studente.dati().isVisible());
-        QCOMPARE(studente.testo("giorno"), QStringLiteral("0"));  // a new run
-        studente.giocaGiorni(3);
-        QString informazioni;
-        quandoCEUnMessaggio(&informazioni);
-        azione(&studente.menu(), QStringLiteral("Informazioni sull'esercizio..."))->trigger();
-        const QString impronta = salvato.section(QLatin1Char('\n'), 2, 2);
-        QVERIFY2(
-            informazioni.startsWith(impronta + QStringLiteral("\n\nLunedì\n\nOrdinate poco\n\nÈ l'esercizio su cui")),
-            qPrintable(informazioni));
     }
 
     void laGuidaConF1() {

@@ -74,7 +74,8 @@ private slots:
     }
 
     // Four teams of two play to the end, the teacher ends the lesson, looks
-    // at the debriefing and exports it: every run verified, one exercise.
+    // at the debriefing and exports it: every run verified, one exercise, and
+    // the results say who played, the player removed at day 10 included.
     void lezioneInteraEdEsportata() {
         QTemporaryDir cartella, esportazione;
         BancoLezione banco;
@@ -87,9 +88,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(squadre->model()->index(3, TModelloSquadre::Giocatori).data().toString(),
                                   QStringLiteral("Studente 7, Studente 8"), 20000);
 
-        for (auto& g : giocatori) g->giocaFinoAl(30);
+        for (int i = 0; i < 8; ++i) giocatori[i]->giocaFinoAl(i == 7 ? 10 : 30);
         QTest::mouseClick(pulsante(&finestra, QStringLiteral("Inizia")), Qt::LeftButton);
-        for (auto& g : giocatori) QTRY_VERIFY_WITH_TIMEOUT(g->ultimo("end") != nullptr, 120000);
+        // Team 4 waits at day 10 for Studente 8, whom the teacher removes: the advisor plays the shops.
+        QTRY_COMPARE_WITH_TIMEOUT(finestra.aula().lezione().squadra(3).giorno(), 10, 60000);
+        auto* pannello = finestra.findChild<TPannelloGiocatori*>();
+        pannello->scegli(7);
+        rispondi(QStringLiteral("Rimuovi giocatore"), QMessageBox::Yes);
+        QTest::mouseClick(pulsante(&finestra, QStringLiteral("Rimuovi")), Qt::LeftButton);
+        QTRY_VERIFY(giocatori[7]->ultimo("closed"));
+        for (int i = 0; i < 7; ++i) QTRY_VERIFY_WITH_TIMEOUT(giocatori[i]->ultimo("end") != nullptr, 120000);
         QTRY_COMPARE_WITH_TIMEOUT(squadre->model()->index(0, TModelloSquadre::Giorno).data().toString(),
                                   QStringLiteral("30"), 20000);
 
@@ -114,7 +122,39 @@ private slots:
                      });
         rispondi(QStringLiteral("Esporta lezione"), QMessageBox::Ok);
         QTest::mouseClick(pulsante(&finestra, QStringLiteral("Esporta lezione...")), Qt::LeftButton);
-        QTRY_VERIFY(QFileInfo::exists(QDir(esportazione.path()).filePath(QStringLiteral("risultati.csv"))));
+        const QDir esportata(esportazione.path());
+        QTRY_VERIFY(QFileInfo::exists(esportata.filePath(QStringLiteral("giocatori.csv"))));
+
+        // Who played: every player who joined, in the order they did, with its
+        // team, roles, days and orders; team 4's shops split between Studente 8
+        // and the advisor, in the class table and beside the team's run.
+        const auto testo = [&](const char* file) {
+            QFile f(esportata.filePath(QLatin1String(file)));
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        };
+        QStringList attesi{
+            QStringLiteral("Nome;Squadra;Ruoli;Giorni giocati;Ordini inviati;Assenze;Giorni da "
+                           "assente;Uscita")};
+        for (int i = 0; i < 7; ++i) {
+            attesi << (i % 2 == 0 ? QStringLiteral("%1;%2;Magazzino (30 giorni);30;30;0;0;")
+                                  : QStringLiteral("%1;%2;\"Negozio 1, Negozio 2, Negozio 3 (30 giorni)\";30;90;0;0;"))
+                          .arg(nomi[i])
+                          .arg(i / 2 + 1);
+        }
+        attesi << QStringLiteral(
+            "Studente 8;4;\"Negozio 1, Negozio 2, Negozio 3 (10 giorni)\";10;30;0;0;tolto dal "
+            "docente");
+        const QString elenco = testo("giocatori.csv");
+        QCOMPARE(elenco.mid(elenco.indexOf(QStringLiteral("\r\n\r\n")) + 4)
+                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+                 attesi);
+        const QString perNegozio = QStringLiteral("Studente 8 (10 giorni), consigliere (20 giorni)");
+        QVERIFY2(
+            testo("risultati.csv")
+                .contains(QStringLiteral(";\"Studente 7, Studente 8\";Studente 7 (30 giorni);\"%1\";\"%1\";\"%1\";")
+                              .arg(perNegozio)),
+            qPrintable(testo("risultati.csv")));
+        QVERIFY(testo("squadra-004.giocatori.txt").contains(QStringLiteral("Negozio 2: %1.\n").arg(perNegozio)));
 
         QProcess classe;
         classe.start(QStringLiteral(SIM_CONSOLE), {QStringLiteral("--classe"), esportazione.path()});

@@ -158,7 +158,8 @@ private slots:
             QTRY_VERIFY2(vista, qPrintable(titolo));
         };
         modale(b.dati().windowTitle(), [&] { QTest::mouseClick(b.nelMenu<QPushButton>("VediDati"), Qt::LeftButton); });
-        modale(QStringLiteral("Salva esercizio"), [&] { chiediPresentazione(&b.menu(), {}); });
+        modale(QStringLiteral("Salva esercizio"),
+               [&] { chiediPresentazione(&b.menu(), {}, EsercizioDaSalvare::DellaCorsa); });
         modale(QStringLiteral("Dimensioni dell'immagine"), [&] { chiediDimensioni(&b.menu(), QSize(800, 600)); });
         TFinestraRecupero recupero(
             &b.menu(), {}, [](const TCopiaRecupero&) { return true; }, QStringLiteral("Chiudi"));

@@ -334,8 +334,8 @@ void TFinestraLezione::esporta() {
     }
     ricordaCartella(QStringLiteral("cartellaLezioni"), QDir(cartella).filePath(QStringLiteral("risultati.csv")));
     QMessageBox::information(this, QStringLiteral("Esporta lezione"),
-                             QStringLiteral("Le corse delle %1 squadre e i risultati della classe (risultati.csv) "
-                                            "sono in %2.")
+                             QStringLiteral("Le corse delle %1 squadre con chi le ha giocate, i risultati della "
+                                            "classe (risultati.csv) e i giocatori (giocatori.csv) sono in %2.")
                                  .arg(aula_->lezione().squadre())
                                  .arg(QDir::toNativeSeparators(cartella)));
 }
