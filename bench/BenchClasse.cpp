@@ -3,17 +3,17 @@
 // The comparison with the advisor on a 200-day run, a class's results from
 // 30 run files of 200 days, files read included, and from one hostile file
 // as large as a run file may be, made to cost its checker the most: its time
-// (the goal: under 5 s) and the most memory it holds at once (the goal:
-// about twice the file, under 150 MB for 64 MB).
+// (the goal: under 5 s) and the most memory the console holds at once to
+// check it (the goal: about twice the file, under 150 MB for 64 MB).
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 
 #include "Cartella.h"
@@ -63,49 +63,46 @@ void Classe30Corse(benchmark::State& stato) {
 }
 BENCHMARK(Classe30Corse)->Unit(benchmark::kMillisecond);
 
-/// A line of /proc/self/status, in bytes: "VmRSS", "VmHWM".
-std::size_t statoDelProcesso(const std::string& campo) {
-    std::ifstream stato("/proc/self/status");
-    for (std::string riga; std::getline(stato, riga);) {
-        if (riga.starts_with(campo + ":")) return std::stoul(riga.substr(campo.size() + 1)) * 1024;
-    }
-    return 0;
-}
-
-/// The most resident memory while `f` runs, above what was resident before:
-/// what the system lends the program at its peak, as `time -v` tells it. It
-/// runs in a child process, its peak reset first, with the allocator set as
-/// the console sets it (console/main.cpp).
-std::size_t piccoResidente(const std::function<void()>& f) {
-    int tubo[2];
-    if (::pipe(tubo) != 0) return 0;
-    if (::fork() == 0) {
-        ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+/// The most memory that simulazione-console holds to check `file` as a
+/// class of one, its own start included: what the system lends it at its
+/// peak, as `time -v` tells it; 0 when it fails. A process of its own, so
+/// that the heap this one was left by the benchmarks before (blocks freed
+/// in its middle, which glibc hands out again to large buffers, and keeps
+/// once they are freed) weighs nothing. The system's peak of a process
+/// counts what it held before its exec too: the copy of this one that
+/// execs gives back what it can and starts its peak again first.
+std::size_t piccoDellaConsole(const std::string& file) {
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
         ::malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const std::size_t prima = statoDelProcesso("VmRSS");
-        f();
-        const std::size_t picco = statoDelProcesso("VmHWM") - prima;
-        (void)!::write(tubo[1], &picco, sizeof picco);
-        ::_exit(0);
+        const int azzera = ::open("/proc/self/clear_refs", O_WRONLY);
+        (void)!::write(azzera, "5", 1);
+        ::close(azzera);
+        const int nulla = ::open("/dev/null", O_WRONLY);
+        ::dup2(nulla, STDOUT_FILENO);
+        ::close(nulla);
+        ::execl(SIM_CONSOLE, "simulazione-console", "--classe", file.c_str(), nullptr);
+        ::_exit(127);
     }
-    ::close(tubo[1]);
-    std::size_t picco = 0;
-    (void)!::read(tubo[0], &picco, sizeof picco);
-    ::close(tubo[0]);
-    ::wait(nullptr);
-    return picco;
+    int stato = 0;
+    rusage uso{};
+    if (figlio < 0 || ::wait4(figlio, &stato, 0, &uso) != figlio || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
+        return 0;
+    }
+    return static_cast<std::size_t>(uso.ru_maxrss) * 1024;  // in KiB
 }
 
 /// The kinds of hostile file: one long text that every day reads, or that
 /// travels for days and is counted in every holding cost, or no long text
-/// but as many days as fit, the day set back at the day limit.
-enum class Ostile { Prezzo, Ordine, Giorni };
+/// but as many days as fit, the day set back at the day limit, or one long
+/// text in the starting snapshot.
+enum class Ostile { Prezzo, Ordine, Giorni, Inizio };
 
 /// A run file of about `megabyte` MB made to cost its checker the most.
 /// The long texts are a price read three times a day for 200 days, or an
-/// order that travels; then thousands of views of the parameters and
-/// advisor's proposals. The many days are 100,000.
+/// order that travels, or a price typed before "Nuova", which the journal
+/// that starts there holds in its snapshot; then thousands of views of the
+/// parameters and advisor's proposals. The many days are 100,000.
 TCorsa corsaOstile(std::size_t megabyte, Ostile tipo) {
     if (tipo == Ostile::Giorni) return corsaDiGiorni(100000, 10);
     TCorsa corsa;
@@ -113,6 +110,7 @@ TCorsa corsaOstile(std::size_t megabyte, Ostile tipo) {
     const bool ordine = tipo == Ostile::Ordine;
     const std::string lungo = std::string(((megabyte - 1) << 20) / (ordine ? 2 : 1), '0');
     if (!ordine) corsa.sim.parametri.R_pezzo = lungo + "100";
+    if (tipo == Ostile::Inizio) corsa.nuova();
     corsa.conferma();
     for (int g = 0; g < 200; ++g) {
         if (ordine && g == 0) corsa.sim.stato.ordine_M = lungo + "300";
@@ -137,7 +135,8 @@ void ClasseFileOstile(benchmark::State& stato) {
         salvaFileCorsa(file, corsa.giornale());
         eventi = corsa.giornale().size();
     }
-    const std::size_t picco = piccoResidente([&] { benchmark::DoNotOptimize(risultatiClasse({file})); });
+    const std::size_t picco = piccoDellaConsole(file);
+    if (picco == 0) stato.SkipWithError("simulazione-console --classe failed");
     TClasse classe;
     for (auto _ : stato) classe = risultatiClasse({file});
     // The long texts are numbers: verified. The days set back are not admitted.
@@ -155,6 +154,7 @@ BENCHMARK(ClasseFileOstile)
     ->Args({64, static_cast<int>(Ostile::Prezzo)})
     ->Args({64, static_cast<int>(Ostile::Ordine)})
     ->Args({64, static_cast<int>(Ostile::Giorni)})
+    ->Args({64, static_cast<int>(Ostile::Inizio)})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,14 +8,20 @@
 namespace sim {
 
 TRipetizione::TRipetizione(const TGiornale& originale, bool verifica)
-    : originale_(originale), verifica_(verifica), stato_(originale.inizio()), atteso_(originale.inizio().sim) {}
+    : originale_(originale), verifica_(verifica), stato_(originale.inizio()) {
+    if (!verifica_) return;
+    registrati_.reserve(voci().size());
+    for (std::size_t i = 0; i < voci().size(); ++i) {
+        registrati_.push_back(modificaDi(originale.inizio().sim, static_cast<std::uint8_t>(i)));
+    }
+}
 
 TRipetizione::TRipetizione(const TGiornale& originale, TIstantanea corsa)
     : originale_(originale), verifica_(false), stato_(std::move(corsa)) {}
 
 bool TRipetizione::gioca(std::size_t i) {
     const TEvento& e = originale_[i];
-    if (verifica_) applica(e, atteso_);
+    if (verifica_) registra(e);
     if (e.tipo == TipoEvento::Testo || e.tipo == TipoEvento::Seme) {
         applica(e, stato_.sim);
         return true;
@@ -42,6 +48,10 @@ void TRipetizione::applica(const TEvento& e, TSimulazione& sim) const {
     originale_.perOgniModifica(e, [&sim](const TModifica& m) { applicaModifica(sim, m); });
 }
 
+void TRipetizione::registra(const TEvento& e) {
+    originale_.perOgniModifica(e, [this](const TModifica& m) { registrati_[m.voce] = m; });
+}
+
 bool TRipetizione::opera(const TEvento& e) {
     // A day in mode "casuali" takes the clock's reading from the journal.
     const std::uint32_t seme = e.estrazioni.semePrima;
@@ -63,18 +73,20 @@ bool TRipetizione::stessiValori(const TEvento& e) const {
     // Only the texts that the operation wrote, or that the journal says it
     // changed, can differ: both runs agreed on every other before it. Texts
     // may be long; the numbers are few and short.
-    const auto stessoTesto = [this](const TVoce& v) {
-        return testoDi(stato_.sim, v).str() == testoDi(atteso_, v).str();
+    const auto tutte = voci();
+    const auto stessoTesto = [this, tutte](std::size_t i) {
+        return testoDi(stato_.sim, tutte[i]).str() == registrati_[i].testo;
     };
     bool uguali = true;
     originale_.perOgniModifica(e, [&](const TModifica& m) {
-        const TVoce& v = voci()[m.voce];
-        if (v.testuale() && !testoDi(stato_.sim, v).scrittoDopo(prima_)) uguali = uguali && stessoTesto(v);
+        const TVoce& v = tutte[m.voce];
+        if (v.testuale() && !testoDi(stato_.sim, v).scrittoDopo(prima_)) uguali = uguali && stessoTesto(m.voce);
     });
-    for (const TVoce& v : voci()) {
+    for (std::size_t i = 0; i < tutte.size(); ++i) {
         if (!uguali) return false;
-        uguali = v.testuale() ? !testoDi(stato_.sim, v).scrittoDopo(prima_) || stessoTesto(v)
-                              : leggiNumero(stato_.sim, v) == leggiNumero(atteso_, v);
+        const TVoce& v = tutte[i];
+        uguali = v.testuale() ? !testoDi(stato_.sim, v).scrittoDopo(prima_) || stessoTesto(i)
+                              : leggiNumero(stato_.sim, v) == registrati_[i].numero;
     }
     return uguali;
 }

@@ -8,19 +8,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "Giornale.h"
 
 namespace sim {
 
 /// Plays a journal's events again, one at a time. Alongside the run it
-/// rebuilds, it keeps the run that the journal's recorded values describe
-/// (the snapshot, then each event's changes), so that each event can be
+/// rebuilds, it keeps each value as the journal last recorded it (in the
+/// snapshot, then in each event's changes), so that each event can be
 /// checked: the same outcome, message and draws, and every value of the run
-/// equal to the recorded one.
+/// equal to the recorded one. A recorded text is kept as a view into the
+/// journal, not copied: a long text is held by the journal and the run
+/// rebuilt, not a third time.
 class TRipetizione {
 public:
-    /// Starts from the journal's snapshot; the journal must outlive it.
+    /// Starts from the journal's snapshot; the journal must outlive it, and
+    /// keep its snapshot and the events played as they are (only adding
+    /// events after them, as a run does).
     /// Without `verifica` the events are only played, not checked.
     explicit TRipetizione(const TGiornale& originale, bool verifica = true);
     /// Goes on from `corsa`, the run as the journal's first events leave it,
@@ -40,15 +45,19 @@ public:
 
 private:
     void applica(const TEvento& e, TSimulazione& sim) const;
+    /// Takes the values that event e recorded.
+    void registra(const TEvento& e);
     /// Runs the operation; true when it ends as the journal says.
     bool opera(const TEvento& e);
-    /// The run rebuilt agrees with the recorded one after event e.
+    /// The run rebuilt has the recorded values after event e.
     bool stessiValori(const TEvento& e) const;
 
     const TGiornale& originale_;
     bool verifica_;
     TIstantanea stato_;
-    TSimulazione atteso_;
+    /// When checking, each value of voci() as last recorded: a text as a
+    /// view into the journal's bytes or its snapshot.
+    std::vector<TModifica> registrati_;
     std::uint64_t prima_ = 0;  ///< TTesto::scritture() before the operation played last
 };
 

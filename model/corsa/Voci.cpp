@@ -77,4 +77,10 @@ void applicaModifica(TSimulazione& sim, const TModifica& m) {
     }
 }
 
+TModifica modificaDi(const TSimulazione& sim, std::uint8_t voce) {
+    const TVoce& v = voci()[voce];
+    if (v.testuale()) return {voce, testoDi(sim, v).str(), 0};
+    return {voce, {}, leggiNumero(sim, v)};
+}
+
 }  // namespace sim

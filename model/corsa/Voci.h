@@ -53,4 +53,8 @@ const TTesto& testoDi(const TSimulazione& sim, const TVoce& v);
 /// Gives the value its text or number.
 void applicaModifica(TSimulazione& sim, const TModifica& m);
 
+/// Value `voce` of the run as the change that sets it: a text as a view
+/// into the run, valid while that text is not written again.
+TModifica modificaDi(const TSimulazione& sim, std::uint8_t voce);
+
 }  // namespace sim

@@ -21,15 +21,19 @@
 // itself, in a block of 16 bytes laid out as the run's journal records a
 // text, its place among the run's quantities, its length, its bytes, so that
 // the journal records it with one copy (Giornale.cpp); a longer one is kept
-// on the heap.
+// on the heap, in bytes that its copies share and that are never written
+// over (a write takes new ones), so that a run copied (a replay from a
+// snapshot, the advisor's trial of a day) does not copy a long text again.
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace sim {
 
@@ -49,12 +53,22 @@ public:
         blocco_[0] = static_cast<char>(posto);
         tieni(std::string_view(testo));
     }
+    /// A copy has the same text and keeps its writes. A long text moved
+    /// from is left empty, its buffer gone with the move.
     TTesto(const TTesto&) = default;
-    TTesto(TTesto&&) = default;
+    TTesto(TTesto&& altro) noexcept : TTesto(std::as_const(altro)) { altro.lasciaLungo(); }
 
     /// Every assignment is a write, even of the same text; the place stays.
-    TTesto& operator=(const TTesto& altro) { return *this = altro.str(); }
-    TTesto& operator=(TTesto&& altro) { return *this = altro.str(); }
+    TTesto& operator=(const TTesto& altro) {
+        if (altro.breve()) return *this = altro.str();
+        return condividi(altro);
+    }
+    TTesto& operator=(TTesto&& altro) {
+        if (altro.breve()) return *this = altro.str();
+        condividi(altro);
+        if (&altro != this) altro.lasciaLungo();
+        return *this;
+    }
     TTesto& operator=(std::string_view testo) {
         tieni(testo);
         segnaScrittura();
@@ -64,7 +78,8 @@ public:
     TTesto& operator=(const char* testo) { return *this = std::string_view(testo); }
 
     std::string_view str() const {
-        return breve() ? std::string_view(blocco_.data() + 2, static_cast<unsigned char>(blocco_[1])) : lungo_;
+        return breve() ? std::string_view(blocco_.data() + 2, static_cast<unsigned char>(blocco_[1]))
+                       : lunga_;
     }
     operator std::string_view() const { return str(); }  // NOLINT: a text reads as a string
 
@@ -112,9 +127,26 @@ private:
         const bool eraLungo = !breve();
         blocco_[1] = static_cast<char>(t.size());
         std::copy(t.begin(), t.end(), blocco_.begin() + 2);
-        if (eraLungo) std::string().swap(lungo_);  // its buffer goes
+        if (!eraLungo) return;
+        lungo_.reset();  // its bytes go, unless a copy still has them
+        lunga_ = {};
     }
     void tieniLungo(std::string_view t);
+    /// A write of another's long text: its bytes, shared.
+    TTesto& condividi(const TTesto& altro) {
+        lungo_ = altro.lungo_;
+        lunga_ = altro.lunga_;
+        blocco_[1] = static_cast<char>(segnoLungo);
+        segnaScrittura();
+        return *this;
+    }
+    /// A long text moved from: empty, and no buffer.
+    void lasciaLungo() {
+        if (breve()) return;
+        lungo_.reset();
+        lunga_ = {};
+        blocco_[1] = 0;
+    }
 
     void segnaScrittura() {
         letture_ = 0;
@@ -129,7 +161,10 @@ private:
     mutable std::int64_t importo_ = 0;
     mutable std::int32_t intero_ = 0;
     mutable std::uint8_t letture_ = 0;  ///< which of the two reads above are known
-    std::string lungo_;                 ///< a text longer than massimoBreve; empty otherwise
+    /// The bytes of a text longer than massimoBreve, shared with its copies
+    /// and never written over, and the text in them; none otherwise.
+    std::shared_ptr<const char[]> lungo_;
+    std::string_view lunga_;
 };
 
 }  // namespace sim

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A text of the model: every way of writing it keeps it exactly, short in its
-// block or long on the heap, from one to the other and back; and a write is
-// seen by the journal and forgets the number the text last read as.
+// block or long on the heap, from one to the other and back; a long one is
+// shared by its copies until each is written, and goes with a move; and a
+// write is seen by the journal and forgets the number the text last read as.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/giorno/Stato.h"
@@ -84,6 +86,55 @@ TEST(Testo, OgniScritturaTieneIlTestoEsattoDaCortoALungoEIndietro) {
             verificaTesto(TTesto(std::move(altro)), x, 0);
         }
     }
+}
+
+/// A write of a text, and the text it leaves from a text x.
+struct Riscrittura {
+    const char* nome;
+    void (*scrivi)(TTesto&);
+    std::string (*atteso)(const std::string& x);
+};
+
+constexpr Riscrittura riscritture[] = {
+    {"un altro testo lungo", [](TTesto& t) { t = std::string(500, 'b'); },
+     [](const std::string&) { return std::string(500, 'b'); }},
+    {"una parte di sé", [](TTesto& t) { t = t.str().substr(1); }, [](const std::string& x) { return x.substr(1); }},
+    {"un testo breve", [](TTesto& t) { t = "7"; }, [](const std::string&) { return std::string("7"); }},
+};
+
+// A long text copied, or assigned, is one buffer for all, until one is
+// written, shared or alone with its buffer, from any text or from a part of
+// its own; the others stay as they were. Moved, the buffer goes with it.
+TEST(Testo, UnTestoLungoECondivisoDalleCopieFinoAUnaScrittura) {
+    const std::string lungo(1000, 'a');
+    for (const Riscrittura& r : riscritture) {
+        SCOPED_TRACE(r.nome);
+        TTesto a("", 3);
+        a = lungo;
+        TTesto copia(a), assegnato("", 5);
+        assegnato = a;
+        EXPECT_EQ(copia.str().data(), a.str().data());
+        EXPECT_EQ(assegnato.str().data(), a.str().data());
+        verificaTesto(assegnato, lungo, 5);
+        std::string atteso = r.atteso(lungo);
+        for (int volta = 0; volta < 2; ++volta) {  // shared, then alone with its buffer
+            r.scrivi(a);
+            verificaTesto(a, atteso, 3);
+            atteso = r.atteso(atteso);
+        }
+        verificaTesto(copia, lungo, 3);
+        verificaTesto(assegnato, lungo, 5);
+    }
+    TTesto a;
+    a = lungo;
+    const char* byte = a.str().data();
+    TTesto spostato(std::move(a));
+    EXPECT_EQ(spostato.str().data(), byte);
+    verificaTesto(a, "", 0);  // NOLINT: the moved-from state is what is tested
+    TTesto assegnato;
+    assegnato = std::move(spostato);
+    EXPECT_EQ(assegnato.str().data(), byte);
+    verificaTesto(spostato, "", 0);  // NOLINT
 }
 
 TEST(Testo, OgniQuantitaHaPerPostoIlSuoIndice) {
