@@ -42,8 +42,17 @@ TSceltaClasse sceltaDellEsercizio(const std::string& esercizio) {
     if (sembraImprontaVecchia(esercizio) && !std::filesystem::exists(esercizio)) {
         scelta.improntaVecchia = esercizio;
     } else {
-        scelta.esercizio = improntaDi(apriFileEsercizio(esercizio));
+        scelta = sceltaDi(apriFileEsercizio(esercizio));
     }
+    return scelta;
+}
+
+TSceltaClasse sceltaDi(const TEsercizio& esercizio, OrigineCorse origine) {
+    TSceltaClasse scelta;
+    scelta.esercizio = improntaDi(esercizio);
+    scelta.origine = origine;
+    scelta.senzaCalendario = improntaSenzaCalendario(esercizio);
+    scelta.calendario = esercizio.calendario;
     return scelta;
 }
 

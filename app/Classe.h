@@ -38,7 +38,15 @@ struct TSceltaClasse {
     std::optional<TImpronta> esercizio;          ///< only this exercise's runs are ranked
     std::optional<std::string> improntaVecchia;  ///< or those whose exercise earlier versions showed so
     OrigineCorse origine = OrigineCorse::Consegne;
+    /// The exercise's parameters and generator state alone, and its changes:
+    /// a run of the same parameters and state whose changes are not these
+    /// was not played on it, and is not admitted.
+    std::optional<TImpronta> senzaCalendario;
+    TCalendario calendario;
 };
+
+/// Only the runs of this exercise ranked, coming from `origine`.
+TSceltaClasse sceltaDi(const TEsercizio& esercizio, OrigineCorse origine = OrigineCorse::Consegne);
 
 /// The choice of the exercise whose runs are ranked, as --esercizio names
 /// it: an exercise file, or, for a name that is no file, a fingerprint as

@@ -65,10 +65,17 @@ struct TEsercizioDellaCorsa {
     std::string improntaVecchia;
     std::int32_t giorni = 0;
     bool casuali = false;
+    TImpronta senzaCalendario;
+    TCalendario calendario;
 };
 
 TEsercizioDellaCorsa esercizioDi(const TEsercizio& e) {
-    return {improntaDi(e), improntaDiFormatoVecchio(e), giorniPrevisti(e), e.parametri.TipoVendite == "casuali"};
+    return {improntaDi(e),
+            improntaDiFormatoVecchio(e),
+            giorniPrevisti(e),
+            e.parametri.TipoVendite == "casuali",
+            improntaSenzaCalendario(e),
+            e.calendario};
 }
 
 /// The figures of a run read and checked, from its ledger and the advisor's
@@ -98,7 +105,11 @@ void classifica(TVoceClasse& v, const TEsercizioDellaCorsa& e, const TSceltaClas
         vecchia ? *scelta.improntaVecchia == e.improntaVecchia : !scelta.esercizio || *scelta.esercizio == e.impronta;
     if (vecchia && scelto) v.note.push_back("impronta di formato vecchio");
     const std::string giorni = std::to_string(v.giorni) + " giorni su " + std::to_string(e.giorni);
-    if (!scelto) {
+    if (!scelto && !vecchia && scelta.senzaCalendario == e.senzaCalendario) {
+        // The exercise's parameters and state, played with other changes.
+        v.gruppo = GruppoClasse::NonAmmessa;
+        v.r.stato = "non ammessa: " + differenzaDiCalendario(scelta.calendario, e.calendario);
+    } else if (!scelto) {
         v.gruppo = GruppoClasse::AltroEsercizio;
         v.r.stato = "altro esercizio";
     } else if (scelta.origine == OrigineCorse::Lezione) {

@@ -19,7 +19,10 @@ std::string giornoDellEvento(const TGiornale& g, std::size_t i) {
     const TIstantanea prima = ripeti(g, i);
     try {
         const std::int32_t giorno = LeggiIntero(prima.sim.stato.giorno);
-        return TestoIntero(g[i].tipo == TipoEvento::Giorno && g[i].esito != Esito::Terminata ? giorno + 1 : giorno);
+        // A day's changes belong to the day they are played on.
+        const bool delGiorno =
+            (g[i].tipo == TipoEvento::Giorno && g[i].esito != Esito::Terminata) || g[i].tipo == TipoEvento::Cambio;
+        return TestoIntero(delGiorno ? giorno + 1 : giorno);
     } catch (const ErroreConversione&) {
         return {};
     }
@@ -64,7 +67,7 @@ std::variant<TCorsaLetta, TDifettoCorsa> leggiFileCorsa(const std::string& perco
         const std::string giorno = giornoDellEvento(letta->giornale, *i);
         const std::string motivo = "ciò che è registrato non è ciò che la simulazione ricalcola" +
                                    (giorno.empty() ? "" : " al giorno " + giorno) + ": il file è stato modificato";
-        return difetto(D::Alterato, percorso, inRiga(rigaDellEvento(*i), motivo), giorno);
+        return difetto(D::Alterato, percorso, inRiga(rigaDellEvento(letta->giornale, *i), motivo), giorno);
     }
     // The run and its ledger taken from the replay, which is done with, and
     // built by moving them: a text assigned is copied, and a long run's rows

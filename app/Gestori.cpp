@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -70,6 +71,12 @@ void TGestori::confermaKeyPress(char32_t carattere) {
 }
 
 void TGestori::NuovaClick() {
+    // A run of the user's own: an exercise's changes come only with it.
+    corsa_.sim.calendario = {};
+    ricomincia();
+}
+
+void TGestori::ricomincia() {
     gestisci([&] {
         fileCorsa_.clear();  // a new run has no file until it is saved
         corsa_.nuova();
@@ -86,7 +93,10 @@ void TGestori::VediDatiClick() {
 }
 
 void TGestori::calcoloClick() {
+    const std::span<const TCambio> cambi = cambiInArrivo(corsa_.sim);
+    const std::string annuncio = cambi.empty() ? "" : annuncioDelGiorno(corsa_.sim.calendario, cambi.front().giorno);
     gestisci([&] { corsa_.passo(finestre_); });
+    if (!annuncio.empty()) annuncio_ = annuncio;
 }
 
 void TGestori::testoDigitato(CampoStato campo, std::string testo) { corsa_.sim.stato.*campo = std::move(testo); }
@@ -166,7 +176,9 @@ const TRegistro& TGestori::registro() {
 }
 
 bool TGestori::esportaRegistro(const std::string& percorso, FormatoCsv formato) {
-    return gestisci([&] { scriviFileAtomico(percorso, registroCsv(registro().giorni(), formato)); });
+    return gestisci([&] {
+        scriviFileAtomico(percorso, registroCsv(registro().giorni(), formato, cambiDelRegistro(corsa_.giornale())));
+    });
 }
 
 bool TGestori::esporta(const std::string& percorso, std::string_view contenuto) {
@@ -186,9 +198,11 @@ std::optional<TEsercizio> TGestori::esercizioDellaCorsa() const {
     return esercizio;
 }
 
-bool TGestori::salvaEsercizio(const std::string& percorso, const TPresentazione& presentazione) {
+bool TGestori::salvaEsercizio(const std::string& percorso, const TPresentazione& presentazione,
+                              const TCalendario& calendario) {
     TEsercizio esercizio = esercizioInUso();
     esercizio.presentazione = presentazione;
+    esercizio.calendario = calendario;
     if (!gestisci([&] { salvaFileEsercizio(percorso, esercizio); })) return false;
     presentazione_ = presentazione;
     improntaPresentata_ = impronta(esercizio);
@@ -197,7 +211,9 @@ bool TGestori::salvaEsercizio(const std::string& percorso, const TPresentazione&
 
 std::optional<TPresentazione> TGestori::presentazioneDaMostrare() {
     if (!std::exchange(presentazioneNuova_, false)) return std::nullopt;
-    return presentazione_;
+    TPresentazione p = presentazione_;
+    p.istruzioni = istruzioniDaLeggere(p.istruzioni, corsa_.sim.calendario);
+    return p;
 }
 
 bool TGestori::apriEsercizio(const std::string& percorso) {
@@ -207,13 +223,16 @@ bool TGestori::apriEsercizio(const std::string& percorso) {
 bool TGestori::adottaEsercizio(const std::string& percorso) {
     TEsercizio esercizio;
     if (!gestisci([&] { esercizio = apriFileEsercizio(percorso); })) return false;
-    corsa_.sim.parametri = esercizio.parametri;
-    corsa_.sim.generatore.Seme = esercizio.seme;
+    iniziaEsercizio(esercizio);
+    return true;
+}
+
+void TGestori::iniziaEsercizio(const TEsercizio& esercizio) {
+    impostaEsercizio(corsa_.sim, esercizio);
     presentazione_ = esercizio.presentazione;
     improntaPresentata_ = impronta(esercizio);
-    presentazioneNuova_ = !presentazione_.vuota();
-    NuovaClick();
-    return true;
+    presentazioneNuova_ = !presentazione_.vuota() || !cambiAnnunciati(esercizio.calendario).empty();
+    ricomincia();
 }
 
 bool TGestori::confrontoDisponibile() const { return finestre_.modoNascosto() || corsaFinita(); }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/analisi/Confronto.h"
@@ -72,24 +73,38 @@ public:
     /// exercise last opened or saved when it is that one; none before a
     /// confirmation.
     std::optional<TEsercizio> esercizioDellaCorsa() const;
-    /// The parameters and the generator's state as they are now, with the
-    /// presentation of the exercise last opened or saved.
-    TEsercizio esercizioAttuale() const { return {corsa_.sim.parametri, corsa_.sim.generatore.Seme, presentazione_}; }
+    /// The parameters, the generator's state and the schedule as they are
+    /// now, with the presentation of the exercise last opened or saved.
+    TEsercizio esercizioAttuale() const {
+        return {corsa_.sim.parametri, corsa_.sim.generatore.Seme, presentazione_, corsa_.sim.calendario};
+    }
     /// The exercise of the run at hand: the run's, whose demands it met from
     /// its first day, or, before a confirmation, the one it would start on
     /// (esercizioAttuale).
     TEsercizio esercizioInUso() const { return esercizioDellaCorsa().value_or(esercizioAttuale()); }
     /// Writes the exercise of the run at hand (esercizioInUso), presented as
-    /// given: not the generator as the days played left it.
-    bool salvaEsercizio(const std::string& percorso, const TPresentazione& presentazione);
+    /// given and with the changes given: not the generator as the days played
+    /// left it.
+    bool salvaEsercizio(const std::string& percorso, const TPresentazione& presentazione,
+                        const TCalendario& calendario);
+    /// The same with the changes of the exercise at hand.
+    bool salvaEsercizio(const std::string& percorso, const TPresentazione& presentazione) {
+        return salvaEsercizio(percorso, presentazione, esercizioInUso().calendario);
+    }
     /// The presentation of an exercise just opened, once, for the student to
-    /// read; none when it says nothing or was already taken.
+    /// read, its instructions followed by the changes announced in them;
+    /// none when it says nothing or was already taken.
     std::optional<TPresentazione> presentazioneDaMostrare();
-    /// Sets the exercise's parameters and generator state, then starts a new
-    /// run from them as "Nuova" does: the parameters window opens in confirm
-    /// mode for the student to see them and confirm. Changes nothing and
-    /// returns false when the file cannot be read.
+    /// Sets the exercise's parameters, generator state and schedule, then
+    /// starts a new run from them as "Nuova" does: the parameters window
+    /// opens in confirm mode for the student to see them and confirm.
+    /// Changes nothing and returns false when the file cannot be read.
     bool apriEsercizio(const std::string& percorso);
+    /// The same for an exercise at hand.
+    void iniziaEsercizio(const TEsercizio& esercizio);
+    /// What the last day played with the schedule's changes tells the
+    /// student, once, for a change announced on its day; none otherwise.
+    std::optional<std::string> annuncioDaMostrare() { return std::exchange(annuncio_, std::nullopt); }
 
     /// The run has ended: it reached day Dati.durata or 200.
     bool corsaFinita() const;
@@ -143,6 +158,8 @@ private:
     /// or a recovery copy, which has no file of its own and may end cut short.
     bool adottaFile(const std::string& percorso, bool recupero);
     bool adottaEsercizio(const std::string& percorso);
+    /// A new run, as "Nuova" starts one, on the schedule the run has.
+    void ricomincia();
     /// The run as it stands is the one in `percorso`.
     void segnaSalvata(const std::string& percorso);
 
@@ -155,10 +172,11 @@ private:
     std::string fileCorsa_;
     TRegistro registro_;
     TConfrontoCorsa confronto_;
-    TCursoreGiornale salvata_;         ///< the run as last opened or saved
-    TPresentazione presentazione_;     ///< of the exercise last opened or saved
-    std::string improntaPresentata_;   ///< the fingerprint of that exercise
-    bool presentazioneNuova_ = false;  ///< opened and not yet shown
+    TCursoreGiornale salvata_;             ///< the run as last opened or saved
+    TPresentazione presentazione_;         ///< of the exercise last opened or saved
+    std::string improntaPresentata_;       ///< the fingerprint of that exercise
+    bool presentazioneNuova_ = false;      ///< opened and not yet shown
+    std::optional<std::string> annuncio_;  ///< of the last day's changes, not yet shown
 };
 
 }  // namespace sim

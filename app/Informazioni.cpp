@@ -18,6 +18,24 @@ std::string testoInformazioni(std::string_view titolo, std::string_view cartella
     return testo;
 }
 
+namespace {
+
+/// The changes as a student may read them before the run: those announced
+/// in the instructions, and how many others there are, which the students
+/// learn of on their day or not at all.
+std::string testoCambi(const TCalendario& calendario) {
+    if (calendario.vuoto()) return {};
+    std::string testo = "\nCambi durante la corsa:\n";
+    std::size_t altri = 0;
+    for (const std::string& frase : cambiAnnunciati(calendario)) testo += "  " + frase + "\n";
+    for (const TCambio& c : calendario.cambi()) altri += c.annuncio != Annuncio::Istruzioni;
+    if (altri == 1) testo += "  Un altro cambio, che non si annuncia in anticipo.\n";
+    if (altri > 1) testo += "  Altri " + std::to_string(altri) + " cambi, che non si annunciano in anticipo.\n";
+    return testo;
+}
+
+}  // namespace
+
 std::string testoEsercizio(const TEsercizio& esercizio, bool dellaCorsa) {
     const TParametri& p = esercizio.parametri;
     std::string testo = "Esercizio " + impronta(esercizio) + "\n\n";
@@ -33,7 +51,7 @@ std::string testoEsercizio(const TEsercizio& esercizio, bool dellaCorsa) {
     testo.append("Durata: ").append(p.durata.str()).append(" giorni\n");
     testo.append("Vendite: ").append(p.TipoVendite.str()).append("\n");
     testo.append("Stato del generatore: ").append(std::to_string(esercizio.seme)).append("\n");
-    return testo;
+    return testo + testoCambi(esercizio.calendario);
 }
 
 }  // namespace sim

@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/FileEsercizio.h"
 #include "model/analisi/Utf8.h"
 #include "model/giorno/Collegamenti.h"
 #include "model/giorno/Numeri.h"
@@ -79,17 +80,53 @@ void TConsole::comando(std::string_view verbo, std::optional<std::string_view> a
         if (verbo == "dump") return dump();
         return verbo == "close" ? close() : undo();
     }
-    const bool conArgomento =
-        verbo == "set" || verbo == "get" || verbo == "click" || verbo == "key" || verbo == "save" || verbo == "open";
+    const bool conArgomento = verbo == "set" || verbo == "get" || verbo == "click" || verbo == "key" ||
+                              verbo == "save" || verbo == "open" || verbo == "schedule" || verbo == "exercise";
     if (!conArgomento) return rifiuta("comando sconosciuto");
     if (!argomento) return rifiuta("manca l'argomento");
     if (verbo == "set") return set(*argomento);
     if (verbo == "get") return get(*argomento);
     if (verbo == "click") return click(*argomento);
     if (verbo == "key") return key(*argomento);
+    if (verbo == "schedule") return schedule(*argomento);
+    if (verbo == "exercise") return exercise(std::string(*argomento));
     if (datiAperto_) return rifiuta("la finestra Dati è aperta");
     if (verbo == "save") return static_cast<void>(gestori_.salvaCorsa(std::string(*argomento)));
-    gestori_.apriCorsa(std::string(*argomento));
+    open(std::string(*argomento));
+}
+
+void TConsole::open(const std::string& percorso) {
+    // An exercise file says so on its first line; anything else is opened as a run.
+    if (sembraUnEsercizio(percorso)) {
+        gestori_.apriEsercizio(percorso);
+    } else {
+        gestori_.apriCorsa(percorso);
+    }
+}
+
+void TConsole::schedule(std::string_view argomento) {
+    if (!datiAperto_ || !corsa_.confermaVisibile) return rifiuta("i cambi si aggiungono prima della conferma dei dati");
+    const std::size_t spazio = argomento.find(' ');
+    const std::string_view giorno = argomento.substr(0, spazio);
+    const std::string_view resto = spazio == std::string_view::npos ? std::string_view() : argomento.substr(spazio + 1);
+    std::int64_t d = 0;
+    const auto [fine, errore] = std::from_chars(giorno.data(), giorno.data() + giorno.size(), d);
+    if (giorno.empty() || giorno.front() == '-' || errore != std::errc() || fine != giorno.data() + giorno.size()) {
+        return rifiuta("il giorno deve essere un numero");
+    }
+    const std::size_t uguale = resto.find('=');
+    if (uguale == std::string_view::npos) return rifiuta("manca '='");
+    const std::string_view campo = resto.substr(0, uguale);
+    if (const auto motivo = motivoRifiutoCambio(sim_.calendario.cambi(), d, campo)) return rifiuta(*motivo);
+    const TCambio cambio{static_cast<std::int32_t>(d), *campoProgrammabile(campo),
+                         std::string(resto.substr(uguale + 1))};
+    corsa_.impostaCalendario(sim_.calendario.con(cambio));
+}
+
+void TConsole::exercise(const std::string& percorso) {
+    const std::optional<TEsercizio> esercizio = gestori_.esercizioDellaCorsa();
+    if (!esercizio) return rifiuta("nessuna corsa confermata");
+    gestori_.salvaEsercizio(percorso, esercizio->presentazione, esercizio->calendario);
 }
 
 void TConsole::undo() {

@@ -44,6 +44,9 @@ private:
     void key(std::string_view argomento);
     void close();
     void undo();
+    void open(const std::string& percorso);
+    void schedule(std::string_view argomento);
+    void exercise(const std::string& percorso);
     void rifiuta(std::string_view motivo);
     /// Why the button cannot take a click or key now, or nothing if it can.
     std::optional<std::string_view> motivoPulsanteInattivo(std::string_view pulsante) const;

@@ -13,7 +13,8 @@ namespace sim {
 
 int scriviRegistro(const std::string& file, FormatoCsv formato, std::ostream& uscita, std::ostream& errori) {
     try {
-        uscita << registroCsv(apriFileCorsa(file).giorni, formato);
+        const TCorsaLetta corsa = apriFileCorsa(file);
+        uscita << registroCsv(corsa.giorni, formato, cambiDelRegistro(corsa.giornale));
         uscita.flush();
         return 0;
     } catch (const ErroreSimulazione& e) {

@@ -28,7 +28,7 @@ const char* const chiHaGiocatoCosa =
 
 /// The class table of the teams' files, each team's row with its players.
 TClasse classeConGiocatori(const TLezione& lezione, const std::vector<std::string>& file) {
-    const TSceltaClasse scelta{improntaDi(lezione.impostazioni().esercizio), std::nullopt, OrigineCorse::Lezione};
+    const TSceltaClasse scelta = sceltaDi(lezione.impostazioni().esercizio, OrigineCorse::Lezione);
     TClasse classe = risultatiClasse(file, scelta);
     classe.intestazione.emplace_back(chiHaGiocatoCosa);
     classe.colonneAggiunte.emplace_back("Giocatori");

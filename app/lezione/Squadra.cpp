@@ -11,9 +11,7 @@ namespace sim {
 
 TSquadra::TSquadra(const TEsercizio& esercizio, std::uint32_t orologio) : orologio_(orologio) {
     corsa_.sim.generatore.orologio = [this] { return orologio_; };
-    corsa_.sim.parametri = esercizio.parametri;
-    corsa_.sim.generatore.Seme = esercizio.seme;
-    gestori_.NuovaClick();  // opens the parameters window, which this side leaves open
+    gestori_.iniziaEsercizio(esercizio);  // opens the parameters window, which this side leaves open
     gestori_.confermaClick();
 }
 

@@ -103,9 +103,10 @@ const TCausa* causaPrincipale(const TImporti& u, const TImporti& c, int verso) {
 
 /// Plays the advisor's run along the run's events: from the run's start,
 /// every parameter it changed on its day, and on every day it played the
-/// advisor's proposal and the daily step, with that day's draws. `opera`
-/// runs one operation on `sim`, the advisor's run, taking its errors as
-/// the run does.
+/// advisor's proposal and the daily step, with that day's draws; the run's
+/// schedule, which the advisor's run starts with too, makes the same
+/// changes on the same days. `opera` runs one operation on `sim`, the
+/// advisor's run, taking its errors as the run does.
 template <class Opera>
 void giocaIlConsigliere(const TGiornale& corsa, TSimulazione& sim, Opera&& opera) {
     std::uint32_t semeDellaCorsa = corsa.inizio().sim.generatore.Seme;
@@ -131,7 +132,9 @@ void giocaIlConsigliere(const TGiornale& corsa, TSimulazione& sim, Opera&& opera
                     opera(TipoEvento::Giorno);
                 }
                 break;
-            default: break;  // Seme, Vista, Automatica, Consiglio: the advisor's run has its own
+            // Seme, Vista, Automatica, Consiglio, Cambio: the advisor's run has its own, the
+            // schedule's changes before each of its days as the run's.
+            default: break;
         }
         seguiSeme(corsa, e, semeDellaCorsa);
     }
@@ -170,6 +173,7 @@ std::optional<Currency> profittoDelConsigliere(const TGiornale& corsa) {
     TSommaImporti importi;
     giocaIlConsigliere(corsa, consigliere.sim, [&](TipoEvento tipo) {
         const TImportiSiti prima(consigliere.sim.stato);
+        if (tipo == TipoEvento::Giorno) applicaCambi(consigliere.sim);  // as a run's step comes after them
         prova([&] { eseguiOperazione(tipo, consigliere.sim, consigliere.confermaVisibile, finestre); });
         if (tipo == TipoEvento::Giorno) importi.aggiungi(TImportiSiti(consigliere.sim.stato).prenotatiDa(prima));
     });

@@ -18,10 +18,11 @@
 namespace sim {
 
 /// The advisor's run on the demands of a run: from the run's start, every
-/// parameter it changed on its day, and on every day it played the
-/// advisor's orders as the automatic run orders (the advisor, then the
-/// daily step), with the draws of that day of the run. Nothing is shown and
-/// the run itself is not touched. The advisor's run, with its own journal.
+/// parameter it changed on its day, the changes of its schedule on theirs,
+/// and on every day it played the advisor's orders as the automatic run
+/// orders (the advisor, then the daily step), with the draws of that day of
+/// the run. Nothing is shown and the run itself is not touched. The
+/// advisor's run, with its own journal.
 TCorsa corsaDelConsigliere(const TGiornale& corsa);
 
 /// The day ledger of the advisor's run on the demands of a run.

@@ -3,6 +3,7 @@
 #include "Esame.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "Collegamenti.h"
@@ -66,7 +67,8 @@ private:
                 return;
             case TipoEvento::Conferma:
                 if (e.esito != Esito::Riuscito) return;
-                esame_.esercizio = TEsercizio{std::move(valori_.parametri), valori_.generatore.Seme, {}};
+                esame_.esercizio =
+                    TEsercizio{std::move(valori_.parametri), valori_.generatore.Seme, {}, valori_.calendario};
                 return;
             default: segna("operazioni prima della conferma dei dati"); return;
         }
@@ -77,6 +79,9 @@ private:
         // An automatic run that plays days starts them at once, with the advisor.
         if (std::exchange(passateAttese_, false) && e.tipo != TipoEvento::Consiglio)
             segnaAlterata("una corsa automatica senza i suoi giorni");
+        // The schedule's changes come just before the step of their day.
+        const bool dopoIlCambio = std::exchange(cambiFatti_, false);
+        if (dopoIlCambio && e.tipo != TipoEvento::Giorno) segnaAlterata("un cambio del calendario senza il suo giorno");
         switch (e.tipo) {
             case TipoEvento::Testo: testoDopoLaConferma(e); break;
             case TipoEvento::Seme: segna("Seme impostato"); break;
@@ -88,13 +93,24 @@ private:
                 ++esame_.annullamenti;
                 break;
             case TipoEvento::Giorno:
-                if (e.esito != Esito::Terminata) ++esame_.giorni;
+                if (e.esito == Esito::Terminata) break;
+                if (!dopoIlCambio && !cambiDel(esame_.giorni + 1).empty())
+                    segnaAlterata("un giorno senza il cambio del calendario", esame_.giorni + 1);
+                ++esame_.giorni;
+                break;
+            case TipoEvento::Cambio:
+                if (cambiDel(esame_.giorni + 1).empty())
+                    segnaAlterata("un cambio che il calendario non prevede", esame_.giorni + 1);
+                cambiFatti_ = true;
                 break;
             case TipoEvento::Automatica: passateAttese_ = e.esito == Esito::Riuscito && passate() > 0; break;
             case TipoEvento::Consiglio:
             case TipoEvento::Vista: break;
         }
     }
+
+    /// The changes the exercise schedules for a day.
+    std::span<const TCambio> cambiDel(std::int32_t giorno) const { return esame_.esercizio->calendario.del(giorno); }
 
     /// The passes an automatic run started now plays: up to the exercise's
     /// length, as passateAutomatiche counts them.
@@ -120,11 +136,16 @@ private:
         if (!esame_.fallo) esame_.fallo = TFallo{std::move(cosa), esame_.giorni, tipo};
     }
     void segnaAlterata(std::string cosa) { segna(std::move(cosa), TFallo::Tipo::Alterata); }
+    /// What no program writes, on the day it belongs to.
+    void segnaAlterata(std::string cosa, std::int32_t giorno) {
+        if (!esame_.fallo) esame_.fallo = TFallo{std::move(cosa), giorno, TFallo::Tipo::Alterata};
+    }
 
     const TGiornale& g_;
     TSimulazione valori_;  ///< the run as the journal records it, up to the confirmation
     TEsame esame_;
     bool passateAttese_ = false;  ///< an automatic run just started: its first pass comes next
+    bool cambiFatti_ = false;     ///< the last event was the schedule's changes: their day comes next
 };
 
 }  // namespace

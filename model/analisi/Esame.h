@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run's journal read as a teacher reads it: the exercise the student was
-// given (the parameters as confirmed and the generator's state at that
-// confirmation), whether every event is one that the windowed program lets a
-// student make after it, and where it could make it, and how many days were
-// taken back. Whether the events agree with their replay is another question
-// (Ripetizione.h): this looks only at which events there are, in which order.
+// given (the parameters as confirmed, the generator's state at that
+// confirmation and the schedule the run started with), whether every event
+// is one that the windowed program lets a student make after it, and where
+// it could make it, and how many days were taken back. Whether the events
+// agree with their replay is another question (Ripetizione.h): this looks
+// only at which events there are, in which order.
 
 #include <cstdint>
 #include <optional>
@@ -40,9 +41,12 @@ struct TEsame {
 /// and confirm, after a failed confirmation too, once; then type orders,
 /// play days, ask the advisor, run the automatic run, look at the
 /// parameters without changing what they read as, and take days back. The
-/// journal starts with the program or with "Nuova". A day taken back where
-/// no day could be played, or an automatic run that does not start with its
-/// first pass, is written by no program: the journal was altered.
+/// journal starts with the program or with "Nuova". The changes of the
+/// exercise's schedule are made by the run, just before the step of their
+/// day, and nowhere else. A day taken back where no day could be played, an
+/// automatic run that does not start with its first pass, a day played
+/// without its changes or changes made where the schedule has none, is
+/// written by no program: the journal was altered.
 TEsame esamina(const TGiornale& giornale);
 
 }  // namespace sim

@@ -7,9 +7,11 @@
 #include <deque>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Numeri.h"
+#include "RigaCambio.h"
 
 namespace sim {
 
@@ -64,11 +66,13 @@ TPresentazione leggiPresentazione(std::string_view riga, std::size_t numero) {
 }  // namespace
 
 std::string scriviEsercizio(const TEsercizio& esercizio) {
-    std::string out = intestazione(formatoEsercizio) + "esercizio";
+    const int versione = esercizio.calendario.vuoto() ? 2 : formatoEsercizio.versione;
+    std::string out = intestazione(formatoEsercizio, versione) + "esercizio";
     for (const TCampoParametro& c : campiParametri)
         scriviVoce(out, voci()[*cercaVoce(c.nome)], esercizio.parametri.*c.testo, 0);
     scriviVoce(out, voci()[*cercaVoce("Seme")], {}, esercizio.seme);
     out += "\n";
+    for (const TCambio& c : esercizio.calendario.cambi()) scriviCambio(out, c);
     const TPresentazione& p = esercizio.presentazione;
     if (p.vuota()) return out;
     out += "presentazione titolo=";
@@ -84,12 +88,56 @@ TEsercizio leggiEsercizio(std::string_view testo) {
     if (righe.empty()) {
         throw ErroreFormato(2, "manca la riga dell'esercizio: il file è troncato", ErroreFormato::Tipo::Troncato);
     }
-    // Version 1 has the exercise alone; version 2 may add its presentation.
-    const std::size_t ammesse = file.versione >= 2 ? 2 : 1;
-    if (righe.size() > ammesse) throw ErroreFormato(righe[ammesse].first, "righe in più dopo l'esercizio");
+    // Version 1 has the exercise alone; version 2 may add its presentation,
+    // version 3 its changes before that.
     TEsercizio e = leggiRigaEsercizio(righe[0].second, righe[0].first);
-    if (righe.size() == 2) e.presentazione = leggiPresentazione(righe[1].second, righe[1].first);
+    std::size_t i = 1;
+    std::vector<TCambio> cambi;
+    for (; file.versione >= 3 && i < righe.size(); ++i) {
+        TLettoreRiga r(righe[i].second, righe[i].first);
+        if (r.verbo() != verboCalendario) break;
+        cambi.push_back(leggiCambio(r, cambi));
+    }
+    e.calendario = TCalendario(std::move(cambi));
+    if (file.versione >= 2 && i < righe.size()) {
+        e.presentazione = leggiPresentazione(righe[i].second, righe[i].first);
+        ++i;
+    }
+    if (i < righe.size()) throw ErroreFormato(righe[i].first, "righe in più dopo l'esercizio");
     return e;
+}
+
+void impostaEsercizio(TSimulazione& sim, const TEsercizio& esercizio) {
+    sim.parametri = esercizio.parametri;
+    sim.generatore.Seme = esercizio.seme;
+    sim.calendario = esercizio.calendario;
+}
+
+std::vector<std::string> cambiAnnunciati(const TCalendario& calendario) {
+    std::vector<std::string> frasi;
+    for (const TCambio& c : calendario.cambi()) {
+        if (c.annuncio == Annuncio::Istruzioni)
+            frasi.push_back("Dal giorno " + std::to_string(c.giorno) + " " + c.frase() + ".");
+    }
+    return frasi;
+}
+
+std::string istruzioniDaLeggere(const std::string& istruzioni, const TCalendario& calendario) {
+    const std::vector<std::string> annunciati = cambiAnnunciati(calendario);
+    std::string out = istruzioni;
+    if (!annunciati.empty() && !out.empty()) out += out.ends_with('\n') ? "\n" : "\n\n";
+    for (const std::string& frase : annunciati) out += frase + "\n";
+    return out;
+}
+
+std::string annuncioDelGiorno(const TCalendario& calendario, std::int32_t giorno) {
+    std::string frase;
+    for (const TCambio& c : calendario.del(giorno)) {
+        if (c.annuncio != Annuncio::Giorno) continue;
+        frase += frase.empty() ? "Da oggi " : "; ";
+        frase += c.frase();
+    }
+    return frase.empty() ? frase : frase + ".";
 }
 
 namespace {
@@ -168,16 +216,74 @@ std::string letturaParametro(CampoParametro campo, std::string_view testo) {
     return out;
 }
 
-std::string formaCanonica(const TParametri& parametri, std::uint32_t seme) {
-    std::string out = "esercizio 1\n";
+namespace {
+
+/// A change's text as the run reads it: a parameter as that parameter is
+/// read, a transport time of the run as both a count and an amount.
+std::string letturaCambio(const TCambio& c) {
+    const TCampoProgrammabile& campo = c.campoProgrammabile();
+    if (campo.parametro) return letturaParametro(campo.parametro, c.testo);
+    return letturaParametro(&TParametri::Viaggio_M, c.testo);  // read as the run reads its copy
+}
+
+}  // namespace
+
+std::string formaCanonica(const TParametri& parametri, std::uint32_t seme, const TCalendario& calendario) {
+    std::string out = calendario.vuoto() ? "esercizio 1\n" : "esercizio 2\n";
     for (const TCampoParametro& c : campiParametri) {
         out.append(c.nome).append(letturaParametro(c.testo, parametri.*c.testo)).append("\n");
     }
-    return out + "Seme=" + std::to_string(seme) + "\n";
+    out += "Seme=" + std::to_string(seme) + "\n";
+    // The changes of one day are of different fields and play the same in
+    // any order: the form takes them in the order of the fields.
+    std::vector<const TCambio*> cambi;
+    for (const TCambio& c : calendario.cambi()) cambi.push_back(&c);
+    std::ranges::stable_sort(cambi, {}, [](const TCambio* c) { return std::pair(c->giorno, c->campo); });
+    for (const TCambio* c : cambi) {
+        out.append("cambio ").append(std::to_string(c->giorno)).append(" ").append(c->campoProgrammabile().nome);
+        out.append(letturaCambio(*c)).append("\n");
+    }
+    return out;
 }
 
 TImpronta improntaDi(const TEsercizio& esercizio) {
+    return {sha256(formaCanonica(esercizio.parametri, esercizio.seme, esercizio.calendario))};
+}
+
+TImpronta improntaSenzaCalendario(const TEsercizio& esercizio) {
     return {sha256(formaCanonica(esercizio.parametri, esercizio.seme))};
+}
+
+namespace {
+
+/// Whether two changes must fall on the same day to be the same.
+enum class QualeGiorno { Stesso, Qualunque };
+
+/// The same change as the run reads it, on the same day or on any.
+bool stessoCambio(const TCambio& a, const TCambio& b, QualeGiorno giorno) {
+    return a.campo == b.campo && letturaCambio(a) == letturaCambio(b) &&
+           (giorno == QualeGiorno::Qualunque || a.giorno == b.giorno);
+}
+
+}  // namespace
+
+std::string differenzaDiCalendario(const TCalendario& esercizio, const TCalendario& corsa) {
+    const auto trova = [](const TCalendario& in, const TCambio& c, QualeGiorno giorno) {
+        return std::ranges::find_if(in.cambi(), [&](const TCambio& x) { return stessoCambio(c, x, giorno); });
+    };
+    for (const TCambio& c : esercizio.cambi()) {
+        if (trova(corsa, c, QualeGiorno::Stesso) != corsa.cambi().end()) continue;
+        const auto altrove = trova(corsa, c, QualeGiorno::Qualunque);
+        if (altrove == corsa.cambi().end())
+            return "senza il cambio " + c.breve() + " del giorno " + std::to_string(c.giorno);
+        return "il cambio " + c.breve() + " al giorno " + std::to_string(altrove->giorno) + ", non al " +
+               std::to_string(c.giorno);
+    }
+    for (const TCambio& c : corsa.cambi()) {
+        if (trova(esercizio, c, QualeGiorno::Stesso) == esercizio.cambi().end())
+            return "un cambio in più al giorno " + std::to_string(c.giorno) + ": " + c.breve();
+    }
+    return "altri cambi";  // the same changes would have given the same fingerprint
 }
 
 std::string testoImpronta(const TImpronta& impronta) {

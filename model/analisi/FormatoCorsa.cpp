@@ -4,9 +4,11 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "LettoreRighe.h"
+#include "RigaCambio.h"
 
 namespace sim {
 
@@ -14,8 +16,8 @@ namespace {
 
 // --- writing ------------------------------------------------------------------
 
-constexpr std::string_view verbi[] = {"testo",      "seme",      "conferma", "nuova",  "vista",
-                                      "automatica", "consiglio", "giorno",   "annulla"};
+constexpr std::string_view verbi[] = {"testo",      "seme",      "conferma", "nuova",   "vista",
+                                      "automatica", "consiglio", "giorno",   "annulla", "cambio"};
 constexpr std::string_view verboFine = "fine";
 
 std::string_view verbo(TipoEvento t) { return verbi[static_cast<std::size_t>(t)]; }
@@ -28,6 +30,7 @@ void scriviInizio(std::string& out, const TIstantanea& inizio) {
                    v.testuale() ? 0 : leggiNumero(inizio.sim, v));
     }
     out += '\n';
+    for (const TCambio& c : inizio.sim.calendario.cambi()) scriviCambio(out, c);
 }
 
 void scriviEvento(std::string& out, const TGiornale& g, const TEvento& e) {
@@ -130,9 +133,11 @@ void leggiEvento(TLettoreRiga& r, std::string_view v, TGiornale& g) {
         if (scritture) {
             const TModifica m = leggiVoce(r, std::move(*el), testi);
             const TipoVoce tv = voci()[m.voce].tipo;
-            const bool ammessa = e.tipo == TipoEvento::Testo  ? voci()[m.voce].testuale()
-                                 : e.tipo == TipoEvento::Seme ? tv == TipoVoce::Seme
-                                                              : tv != TipoVoce::Parametro;
+            // Of the operations, only the schedule's changes write parameters.
+            const bool ammessa = e.tipo == TipoEvento::Testo    ? voci()[m.voce].testuale()
+                                 : e.tipo == TipoEvento::Seme   ? tv == TipoVoce::Seme
+                                 : e.tipo == TipoEvento::Cambio ? true
+                                                                : tv != TipoVoce::Parametro;
             if (!ammessa) r.errore(std::string(voci()[m.voce].nome) + " non può stare in un evento " + std::string(v));
             modifiche.push_back(m);
         } else if (el->chiave == "=>" && !el->conValore) {
@@ -156,22 +161,46 @@ void leggiEvento(TLettoreRiga& r, std::string_view v, TGiornale& g) {
     g.aggiungi(e, messaggio, modifiche);
 }
 
-/// A line after the first: the starting snapshot, an event, or the closing
-/// line that `chiuso` tells was read.
-void leggiRiga(TGiornale& g, bool& chiuso, int versione, std::size_t numero, std::string_view riga) {
+/// What a file's lines have told so far.
+struct TLetturaRighe {
+    explicit TLetturaRighe(TGiornale& giornale) : g(giornale) {}
+
+    TGiornale& g;
+    bool chiuso = false;         ///< the closing line was read
+    bool eventi = false;         ///< a line after the schedule was read
+    std::vector<TCambio> cambi;  ///< the schedule's lines, after the snapshot
+
+    /// The schedule is whole: the run starts with it.
+    void chiudiCalendario() {
+        if (std::exchange(eventi, true) || cambi.empty()) return;
+        g.impostaCalendario(TCalendario(std::move(cambi)));
+    }
+};
+
+/// A line after the first: the starting snapshot, the run's schedule, an
+/// event, or the closing line.
+void leggiRiga(TLetturaRighe& l, int versione, std::size_t numero, std::string_view riga) {
     TLettoreRiga r(riga, numero);
     const std::string_view verbo = r.verbo();
     if (numero == 2) {
         if (verbo != "inizio") r.errore("la seconda riga deve essere l'istantanea iniziale (inizio)");
         TIstantanea inizio = leggiInizio(r);
-        g.inizia(inizio.sim, inizio.confermaVisibile);
-    } else if (chiuso) {
+        l.g.inizia(inizio.sim, inizio.confermaVisibile);
+    } else if (l.chiuso) {
         r.errore("righe dopo la riga di fine");
+    } else if (versione < 3 &&
+               (verbo == verboCalendario || verbo == verbi[static_cast<std::size_t>(TipoEvento::Cambio)])) {
+        r.errore("i cambi programmati non esistono nel formato " + std::to_string(versione));
+    } else if (verbo == verboCalendario) {
+        if (l.eventi) r.errore("i cambi programmati stanno subito dopo l'istantanea iniziale");
+        l.cambi.push_back(leggiCambio(r, l.cambi));
     } else if (verbo == verboFine && versione >= 2) {
-        leggiFine(r, g.size());
-        chiuso = true;
+        l.chiudiCalendario();
+        leggiFine(r, l.g.size());
+        l.chiuso = true;
     } else {
-        leggiEvento(r, verbo, g);
+        l.chiudiCalendario();
+        leggiEvento(r, verbo, l.g);
     }
 }
 
@@ -185,7 +214,10 @@ namespace {
 void scriviFinoAllaFine(const TGiornale& giornale, std::string& out,
                         const std::function<void(std::string_view)>& uscita) {
     constexpr std::size_t pezzo = 1 << 20;
-    out = intestazione(formatoCorsa);
+    // A run without a schedule is written as before schedules were, so that
+    // the programs that came before them open it.
+    const bool calendario = !giornale.inizio().sim.calendario.vuoto();
+    out = intestazione(formatoCorsa, calendario ? formatoCorsa.versione : 2);
     scriviInizio(out, giornale.inizio());
     for (std::size_t i = 0; i < giornale.size(); ++i) {
         scriviEvento(out, giornale, giornale[i]);
@@ -226,17 +258,18 @@ std::string scriviEventi(const TGiornale& giornale, std::size_t da) {
 TLetturaCorsa leggiCorsa(const std::function<void(const std::function<void(std::string_view)>&)>& produci,
                          bool troncaturaAmmessa) {
     TLetturaCorsa letta;
-    bool chiuso = false;
+    TLetturaRighe lettura{letta.giornale};
     TLettoreRighe righe(formatoCorsa, troncaturaAmmessa, [&](std::size_t numero, std::string_view riga) {
-        leggiRiga(letta.giornale, chiuso, righe.versione(), numero, riga);
+        leggiRiga(lettura, righe.versione(), numero, riga);
     });
     produci([&righe](std::string_view pezzo) { righe.aggiungi(pezzo); });
     righe.finisci();
+    lettura.chiudiCalendario();  // a copy cut short after its schedule
     if (righe.ultima() == 0) {
         throw ErroreFormato(2, "manca l'istantanea iniziale: il file è troncato", ErroreFormato::Tipo::Troncato);
     }
     letta.versione = righe.versione();
-    if (letta.versione >= 2 && !chiuso && !troncaturaAmmessa) {
+    if (letta.versione >= 2 && !lettura.chiuso && !troncaturaAmmessa) {
         throw ErroreFormato(righe.ultima(), "manca la riga di fine: il file è troncato", ErroreFormato::Tipo::Troncato);
     }
     // Up to half the room is spare while it grows: it goes before the

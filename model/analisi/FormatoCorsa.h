@@ -3,23 +3,28 @@
 #pragma once
 // The text of a run file: a journal written out for people and programs.
 //
-//   simulazione-corsa 2
+//   simulazione-corsa 3
 //   inizio conferma=1 giorno="0" ... Dati.moltiplicatore="3" Barra_M=0 ... Seme=7
+//   calendario giorno=40 Dati.venditemax="8" annuncio=giorno
 //   testo ordine_N1="14"
 //   conferma => MenuGEN.Viaggio_M="14" ... Qm_N="14"
 //   giorno estrazione=7 domande=3,0,4 => giorno="1" ... Seme=2930128040
 //   giorno errore="''1,5'' is not a valid integer value" => giorno="2"
+//   cambio => Dati.venditemax="8"
 //   annulla
 //   fine eventi=5
 //
 // UTF-8, one event a line, each line ended by a line feed. The first line
-// names the format and its version; the second is the starting snapshot.
+// names the format and its version; the second is the starting snapshot,
+// followed by the changes the run's schedule holds, if any (RigaCambio.h).
 // An operation's line gives what the generator gave it and how it ended,
 // then, after "=>", what it changed. Texts stand between double quotes; a
 // quote, a backslash, a control character or a byte that is not UTF-8 is
 // written as an escape (\" \\ \n \r \t \xHH), so that any typed text fits.
 // The last line counts the events: a file without it was cut short. Files
 // of version 1, written before that line existed, end with their last event.
+// Version 3 adds the schedule's lines and its "cambio" events; a run without
+// a schedule is still written as version 2.
 
 #include <cstddef>
 #include <functional>
@@ -31,7 +36,7 @@
 
 namespace sim {
 
-inline constexpr TFormatoFile formatoCorsa{"simulazione-corsa", 2, "un file di corsa della simulazione"};
+inline constexpr TFormatoFile formatoCorsa{"simulazione-corsa", 3, "un file di corsa della simulazione"};
 
 /// The journal as a run file's text.
 std::string scriviCorsa(const TGiornale& giornale);
@@ -60,6 +65,8 @@ TLetturaCorsa leggiCorsa(const std::function<void(const std::function<void(std::
                          bool troncaturaAmmessa = false);
 
 /// The line on which event i of a journal read from a file stands.
-inline std::size_t rigaDellEvento(std::size_t i) { return i + 3; }
+inline std::size_t rigaDellEvento(const TGiornale& giornale, std::size_t i) {
+    return i + 3 + giornale.inizio().sim.calendario.cambi().size();
+}
 
 }  // namespace sim

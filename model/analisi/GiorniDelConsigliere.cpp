@@ -32,13 +32,19 @@ std::optional<TGiorniDelConsigliere::TOrdini> TGiorniDelConsigliere::proposta(co
 }
 
 void TGiorniDelConsigliere::prima(const TEvento& e, const TSimulazione& corsa) {
+    if (e.tipo == TipoEvento::Cambio) {
+        // The orders were typed before the day's changes: what the advisor proposed then.
+        propostaPrimaDeiCambi_ = proposta(corsa);
+        dopoICambi_ = true;
+        return;
+    }
     if (e.tipo != TipoEvento::Giorno || e.esito == Esito::Terminata) return;
     const TOrdini giocati = ordini(corsa.stato);
     if (lasciati_) {
         giorni_ += giocati == *lasciati_;
         return;
     }
-    const auto proposti = proposta(corsa);
+    const auto proposti = dopoICambi_ ? propostaPrimaDeiCambi_ : proposta(corsa);
     const bool qualcuno =
         proposti && std::any_of(proposti->begin(), proposti->end(), [](const auto& o) { return o != 0; });
     giorni_ += qualcuno && giocati == *proposti;
@@ -46,7 +52,9 @@ void TGiorniDelConsigliere::prima(const TEvento& e, const TSimulazione& corsa) {
 
 void TGiorniDelConsigliere::dopo(const TEvento& e, const TSimulazione& corsa) {
     if (e.tipo == TipoEvento::Consiglio) lasciati_ = ordini(corsa.stato);
-    if (e.tipo == TipoEvento::Giorno) lasciati_.reset();  // the step empties the order fields
+    if (e.tipo != TipoEvento::Giorno) return;
+    lasciati_.reset();  // the step empties the order fields
+    dopoICambi_ = false;
 }
 
 }  // namespace sim

@@ -34,8 +34,10 @@ private:
     /// What the advisor proposes on the run as it stands, from empty fields.
     std::optional<TOrdini> proposta(const TSimulazione& corsa);
 
-    std::optional<TOrdini> lasciati_;  ///< what the advisor last left in the fields, since the last day
-    TStatoSimulazione prova_;          ///< where the advisor's proposal is worked out
+    std::optional<TOrdini> lasciati_;               ///< what the advisor last left in the fields, since the last day
+    TStatoSimulazione prova_;                       ///< where the advisor's proposal is worked out
+    bool dopoICambi_ = false;                       ///< the schedule's changes came before the coming day
+    std::optional<TOrdini> propostaPrimaDeiCambi_;  ///< what the advisor proposed before them
     std::int32_t giorni_ = 0;
 };
 

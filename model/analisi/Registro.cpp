@@ -46,11 +46,20 @@ TGiornoRegistro riga(const TGiornale& g, const TEvento& e, const TImportiSiti& p
     return r;
 }
 
-std::vector<TColonnaRegistro> elencaColonne() {
+/// A text column's value: none, its text stands for it.
+std::optional<std::int64_t> nessunNumero(const TGiornoRegistro&) { return std::nullopt; }
+
+std::vector<TColonnaRegistro> elencaColonne(CambiDelRegistro cambi) {
     using T = TColonnaRegistro::Tipo;
     std::vector<TColonnaRegistro> c;
     c.push_back({"Giorno", T::Giorno, [](const TGiornoRegistro& g) { return std::optional<std::int64_t>(g.giorno); },
                  "Il giorno della corsa."});
+    if (cambi == CambiDelRegistro::Con) {
+        c.push_back({"Cambio", T::Testo, nessunNumero,
+                     "Ciò che il calendario dell'esercizio ha cambiato prima del giorno, come se fosse stato "
+                     "scritto nei dati: vuoto nei giorni senza cambi.",
+                     &TGiornoRegistro::cambio});
+    }
     struct CampoSito {
         const char* titolo;
         std::optional<std::int32_t> TSitoGiorno::*campo;
@@ -101,10 +110,11 @@ std::vector<TColonnaRegistro> elencaColonne() {
                      },
                      campo.spiegazione});
     }
-    c.push_back({"Errore", T::Testo, [](const TGiornoRegistro&) { return std::optional<std::int64_t>(); },
+    c.push_back({"Errore", T::Testo, nessunNumero,
                  "Vuoto nei giorni andati a buon fine. Altrimenti il messaggio dell'errore che ha fermato il giorno "
                  "a metà (un campo che non è un numero, un conto impossibile): il giorno conta solo quello che era "
-                 "già stato fatto prima dell'errore."});
+                 "già stato fatto prima dell'errore.",
+                 &TGiornoRegistro::errore});
     return c;
 }
 
@@ -128,6 +138,7 @@ std::optional<std::size_t> TRegistro::aggiorna(const TGiornale& giornale) {
     if (!ripetizione_ || novita.daCapo) {
         ripetizione_ = std::make_unique<TRipetizione>(giornale, verifica_);
         giorni_.clear();
+        cambio_.clear();
         ++edizione_;
         // A whole run read at once takes the room of its rows once, not twice.
         std::size_t righe = 0;
@@ -138,16 +149,24 @@ std::optional<std::size_t> TRegistro::aggiorna(const TGiornale& giornale) {
         const TEvento& e = giornale[i];
         const std::optional<TImportiSiti> prima =
             giocato(e) ? std::optional<TImportiSiti>(ripetizione_->stato().sim.stato) : std::nullopt;
+        if (e.tipo == TipoEvento::Cambio) cambio_ = cambiInArrivo();
         if (!ripetizione_->gioca(i)) return i;
         if (!prima) continue;
         const std::int32_t giornoPrima = giorni_.empty() ? 0 : giorni_.back().giorno;
         giorni_.push_back(riga(giornale, e, *prima, ripetizione_->stato().sim, giornoPrima));
+        giorni_.back().cambio = std::exchange(cambio_, {});
     }
     return std::nullopt;
 }
 
+std::string TRegistro::cambiInArrivo() const {
+    std::string t;
+    for (const TCambio& c : sim::cambiInArrivo(ripetizione_->stato().sim)) t += (t.empty() ? "" : "; ") + c.breve();
+    return t;
+}
+
 std::string TColonnaRegistro::testo(const TGiornoRegistro& g) const {
-    if (tipo == Tipo::Testo) return g.errore;
+    if (tipo == Tipo::Testo) return g.*testuale;
     const auto n = numero(g);
     if (!n) return {};
     return tipo == Tipo::Importo ? TestoImporto(Currency{*n}) : TestoIntero(static_cast<std::int32_t>(*n));
@@ -160,13 +179,18 @@ std::string TColonnaRegistro::testoMostrato(const TGiornoRegistro& g) const {
     return tipo == Tipo::Importo ? testoDenaro(Currency{*n}) : testoCifra(static_cast<double>(*n), Cifra::Pezzi);
 }
 
-const std::vector<TColonnaRegistro>& colonneRegistro() {
-    static const std::vector<TColonnaRegistro> colonne = elencaColonne();
-    return colonne;
+const std::vector<TColonnaRegistro>& colonneRegistro(CambiDelRegistro cambi) {
+    static const std::vector<TColonnaRegistro> senza = elencaColonne(CambiDelRegistro::Senza);
+    static const std::vector<TColonnaRegistro> con = elencaColonne(CambiDelRegistro::Con);
+    return cambi == CambiDelRegistro::Con ? con : senza;
 }
 
-std::string registroCsv(const std::vector<TGiornoRegistro>& giorni, FormatoCsv formato) {
-    const auto& colonne = colonneRegistro();
+CambiDelRegistro cambiDelRegistro(const TGiornale& giornale) {
+    return giornale.inizio().sim.calendario.vuoto() ? CambiDelRegistro::Senza : CambiDelRegistro::Con;
+}
+
+std::string registroCsv(const std::vector<TGiornoRegistro>& giorni, FormatoCsv formato, CambiDelRegistro cambi) {
+    const auto& colonne = colonneRegistro(cambi);
     std::string out;
     std::vector<TCellaCsv> celle;
     for (const TColonnaRegistro& c : colonne) celle.push_back({TCellaCsv::Tipo::Testo, c.titolo});

@@ -53,6 +53,7 @@ struct TGiornoRegistro {
     /// is the run's own (profittoEsatto) once a day has reached its totals.
     std::optional<Currency> profitto;
     std::string errore;  ///< the message of a step that stopped part-way
+    std::string cambio;  ///< the schedule's changes made just before the day: "V. max = 8"
 };
 
 /// What the run booked over its days: each amount summed exactly, unknown
@@ -85,7 +86,11 @@ public:
     std::uint64_t edizione() const { return edizione_; }
 
 private:
+    /// What the schedule sets before the day about to be played.
+    std::string cambiInArrivo() const;
+
     bool verifica_;
+    std::string cambio_;  ///< of the Cambio played last, for the day that follows it
     std::unique_ptr<TRipetizione> ripetizione_;
     TCursoreGiornale cursore_;
     std::uint64_t edizione_ = 0;
@@ -93,13 +98,15 @@ private:
 };
 
 /// A column of the ledger: its heading, what it holds in words, and a day's
-/// value, a count, an amount (in ten-thousandths) or the error's text.
+/// value, a count, an amount (in ten-thousandths) or a text (the error's,
+/// the day's changes).
 struct TColonnaRegistro {
     enum class Tipo { Giorno, Conteggio, Importo, Testo };
     std::string titolo;
     Tipo tipo;
     std::function<std::optional<std::int64_t>(const TGiornoRegistro&)> numero;
     std::string spiegazione;
+    std::string TGiornoRegistro::*testuale = nullptr;  ///< a text column's text
 
     /// The cell's text for a file: the number as the run writes it (","
     /// decimals, as many as it has), the error's message, or "" when the
@@ -110,10 +117,18 @@ struct TColonnaRegistro {
     std::string testoMostrato(const TGiornoRegistro& g) const;
 };
 
-const std::vector<TColonnaRegistro>& colonneRegistro();
+/// Whether a ledger has the column "Cambio": its run has a schedule.
+enum class CambiDelRegistro { Senza, Con };
+
+/// The ledger's columns; "Cambio", after the day's, only with `cambi`.
+const std::vector<TColonnaRegistro>& colonneRegistro(CambiDelRegistro cambi = CambiDelRegistro::Senza);
+
+/// Con when the journal's run has a schedule.
+CambiDelRegistro cambiDelRegistro(const TGiornale& giornale);
 
 /// The ledger as CSV for a spreadsheet: one header row, then a row per day,
 /// the counts and amounts as numbers.
-std::string registroCsv(const std::vector<TGiornoRegistro>& giorni, FormatoCsv formato = FormatoCsv::Italiano);
+std::string registroCsv(const std::vector<TGiornoRegistro>& giorni, FormatoCsv formato = FormatoCsv::Italiano,
+                        CambiDelRegistro cambi = CambiDelRegistro::Senza);
 
 }  // namespace sim

@@ -192,8 +192,10 @@ TModifica leggiVoce(const TLettoreRiga& r, TElemento&& e, std::deque<std::string
     return m;
 }
 
-std::string intestazione(const TFormatoFile& formato) {
-    return std::string(formato.nome) + " " + std::to_string(formato.versione) + "\n";
+std::string intestazione(const TFormatoFile& formato) { return intestazione(formato, formato.versione); }
+
+std::string intestazione(const TFormatoFile& formato, int versione) {
+    return std::string(formato.nome) + " " + std::to_string(versione) + "\n";
 }
 
 TRigheFile righeDi(std::string_view testo, const TFormatoFile& formato, bool troncaturaAmmessa) {

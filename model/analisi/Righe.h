@@ -60,8 +60,10 @@ struct TFormatoFile {
     std::string_view descrizione;
 };
 
-/// The first line of a file of the format, with its line feed.
+/// The first line of a file of the format, with its line feed: in its
+/// newest version, or in `versione`.
 std::string intestazione(const TFormatoFile& formato);
+std::string intestazione(const TFormatoFile& formato, int versione);
 
 /// A file's lines after its first, each with its number, and the version
 /// of the format that the first names.

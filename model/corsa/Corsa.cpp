@@ -56,7 +56,17 @@ void TCorsa::nuova() {
 
 void TCorsa::vista() { opera(TipoEvento::Vista, nessunaFinestra); }
 
-bool TCorsa::passo(TLatoFinestre& finestre) { return opera(TipoEvento::Giorno, finestre) == Esito::Riuscito; }
+bool TCorsa::passo(TLatoFinestre& finestre) {
+    if (!cambiInArrivo(sim).empty()) opera(TipoEvento::Cambio, nessunaFinestra);
+    return opera(TipoEvento::Giorno, finestre) == Esito::Riuscito;
+}
+
+void TCorsa::impostaCalendario(TCalendario calendario) {
+    dimenticaAnnullati();
+    ripristino_.svuota();  // its copies have the schedule they were made with
+    sim.calendario = calendario;
+    giornale_.impostaCalendario(std::move(calendario));
+}
 
 void TCorsa::suggerimento() { opera(TipoEvento::Consiglio, nessunaFinestra); }
 
@@ -74,7 +84,8 @@ void TCorsa::automatica(TLatoFinestre& finestre) {
 std::optional<std::size_t> TCorsa::ultimoGiorno() const {
     for (std::size_t i = giornale_.size(); i-- > 0;) {
         const TEvento& e = giornale_[i];
-        if (e.tipo == TipoEvento::Giorno && e.esito != Esito::Terminata) return i;
+        if (e.tipo != TipoEvento::Giorno || e.esito == Esito::Terminata) continue;
+        return i > 0 && giornale_[i - 1].tipo == TipoEvento::Cambio ? i - 1 : i;
     }
     return std::nullopt;
 }

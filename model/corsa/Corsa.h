@@ -38,7 +38,8 @@ public:
     /// Starts a new journal, then resets the run.
     void nuova();
     void vista();
-    /// One daily step; false when the day limit refused it.
+    /// One daily step, after the changes the schedule sets for its day (a
+    /// Cambio event of its own); false when the day limit refused it.
     bool passo(TLatoFinestre& finestre);
     void suggerimento();
     /// The automatic run: its passes are fixed at the start; each runs the
@@ -49,10 +50,15 @@ public:
     /// Records what was typed or set since the last record.
     void registraImpostazioni() { giornale_.registraImpostazioni(sim); }
 
+    /// Gives the run the schedule it starts with, as if it had had it from
+    /// its journal's start: only before its first day.
+    void impostaCalendario(TCalendario calendario);
+
     /// A day played since the journal started, which can be taken back.
     bool annullabile() const { return ultimoGiorno().has_value(); }
     /// Takes the run back to just before its last played day, the texts
-    /// typed for that day and the generator's state included; the journal
+    /// typed for that day and the generator's state included, and the
+    /// changes the schedule set for it taken back with it; the journal
     /// keeps an Annulla event for every day ever taken back. False when
     /// there is none.
     bool annullaUltimoGiorno();
@@ -73,6 +79,7 @@ private:
     /// and leaves the run as the journal has it.
     Esito opera(TipoEvento tipo, TLatoFinestre& finestre);
     Esito operaERegistra(TipoEvento tipo, TLatoFinestre& finestre);
+    /// Where the last played day starts in the journal: its Cambio, or its step.
     std::optional<std::size_t> ultimoGiorno() const;
     void adotta(TIstantanea istantanea);
     /// The run set back to the run after the journal's first n events, the

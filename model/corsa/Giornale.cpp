@@ -164,6 +164,11 @@ void TGiornale::inizia(const TSimulazione& sim, bool confermaVisibile) {
     identita_.rinnova();
 }
 
+void TGiornale::impostaCalendario(TCalendario calendario) {
+    inizio_.sim.calendario = std::move(calendario);
+    identita_.rinnova();
+}
+
 void TGiornale::riprendi(const TSimulazione& sim) {
     quantitaNote_ = parametriNoti_ = TTesto::scritture();
     semeNoto_ = sim.generatore.Seme;
@@ -267,8 +272,16 @@ void TGiornale::registraOperazione(TipoEvento tipo, Esito esito, std::string_vie
     if (tipo == TipoEvento::Giorno) e.estrazioni = sim.estrazioni;
     registra(e, [&] {
         aggiungiMessaggio(e, messaggio);
+        if (tipo == TipoEvento::Cambio) registraParametri(sim.parametri);
         registraScritture(sim);
     });
+}
+
+void TGiornale::registraParametri(const TParametri& p) {
+    perOgniScritto<campiParametri>(p, parametriNoti_, [&](std::size_t i, const TTesto& t) {
+        aggiungiTesto(static_cast<std::uint8_t>(campiStato.size() + i), t);
+    });
+    parametriNoti_ = TTesto::scritture();
 }
 
 void TGiornale::registraScritture(const TSimulazione& sim) {

@@ -44,6 +44,7 @@ enum class TipoEvento : std::uint8_t {
     Consiglio,   ///< the order advisor
     Giorno,      ///< a daily step
     Annulla,     ///< a day taken back: the events of that day are gone, this stays
+    Cambio,      ///< the changes the schedule sets just before the daily step that follows
 };
 
 enum class Esito : std::uint8_t {
@@ -130,10 +131,14 @@ public:
     /// last record: the run's quantities it wrote (some to the same text), the
     /// generator state and display positions that changed. `messaggio` is an
     /// error's message. A parameter written meanwhile is left to the next
-    /// registraImpostazioni.
+    /// registraImpostazioni, except by a Cambio, which writes parameters.
     void registraOperazione(TipoEvento tipo, Esito esito, std::string_view messaggio, const TSimulazione& sim);
 
     const TIstantanea& inizio() const { return inizio_; }
+    /// Gives the run's start the schedule it plays: only while no event
+    /// depends on it (before the first Cambio and the first day). Readers
+    /// start over.
+    void impostaCalendario(TCalendario calendario);
     std::size_t size() const { return eventi_.size(); }
     const TEvento& operator[](std::size_t i) const { return eventi_[i]; }
     std::string_view messaggio(const TEvento& e) const;
@@ -200,6 +205,8 @@ private:
     void registraScritture(const TSimulazione& sim);
     /// The run's texts written since the last record.
     void registraTesti(const TStatoSimulazione& s);
+    /// The parameters written since the last record.
+    void registraParametri(const TParametri& p);
     /// The generator's state and the display's positions that moved since
     /// they were last recorded.
     void registraNumeri(const TSimulazione& sim);

@@ -20,6 +20,7 @@ Esito eseguiOperazione(TipoEvento tipo, TSimulazione& sim, bool& confermaVisibil
         case TipoEvento::Automatica: passateAutomatiche(sim.stato, sim.parametri); break;
         case TipoEvento::Consiglio: sim::suggerimento(sim.parametri, sim.stato); break;
         case TipoEvento::Giorno: return passoGiornaliero(sim, finestre) ? Esito::Riuscito : Esito::Terminata;
+        case TipoEvento::Cambio: applicaCambi(sim); break;
         case TipoEvento::Annulla: break;  // done by taking the day's events away
         case TipoEvento::Testo:
         case TipoEvento::Seme: break;  // not operations: recorded as they are set

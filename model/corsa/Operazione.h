@@ -13,8 +13,9 @@ namespace sim {
 /// Runs one operation of the model on a run, as its handler does: the
 /// confirmation, the reset with the bars emptied, the parameters window
 /// opened in view mode, the reads that start an automatic run, the advisor,
-/// the daily step. Returns Terminata for a step refused at the day limit;
-/// throws as the operation throws.
+/// the changes the schedule sets before a day, the daily step. Returns
+/// Terminata for a step refused at the day limit; throws as the operation
+/// throws.
 Esito eseguiOperazione(TipoEvento tipo, TSimulazione& sim, bool& confermaVisibile, TLatoFinestre& finestre);
 
 }  // namespace sim

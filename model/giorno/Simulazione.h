@@ -14,6 +14,7 @@
 //                       sales, accounting, then the transit display
 //   Generatore.h        the demand generator; Transito.h the transit display
 //   Consigliere.h       the order advisor and the automatic run
+//   Calendario.h        the changes an exercise schedules for chosen days
 //   LatoFinestre.h      the only way the model reaches the windows
 //
 // corsa/ (simcorsa), the run and its journal:
@@ -38,7 +39,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
+#include "Calendario.h"
 #include "Generatore.h"
 #include "Parametri.h"
 #include "Stato.h"
@@ -76,6 +79,14 @@ struct TSimulazione {
     TTransito transito;
     TEstrazioni estrazioni;
     TResocontoGiorno resoconto;
+    TCalendario calendario;  ///< the changes scheduled for the run's days, set before it starts
 };
+
+/// The changes that the run's schedule plays on the day its next step
+/// plays. Inline, since every day's step asks and nearly every run has no
+/// schedule: a call would cost the day more than the answer.
+inline std::span<const TCambio> cambiInArrivo(const TSimulazione& sim) {
+    return sim.calendario.vuoto() ? std::span<const TCambio>{} : sim.calendario.inArrivo(sim.stato);
+}
 
 }  // namespace sim

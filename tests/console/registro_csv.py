@@ -126,4 +126,21 @@ with tempfile.TemporaryDirectory() as cartella:
     sbagliata("--classe", errore="--classe vuole almeno un file o una cartella")
     sbagliata("--classe", "--formato", "en", errore="--classe vuole almeno un file o una cartella")
     sbagliata("--classe", corsa, "--formato", "en", errore="--formato va prima dei file")
+
+    # A run with a scheduled change: the ledger's column "Cambio" after the
+    # day's; the class table admits the run only with its exercise's change.
+    def con_cambio(giorno, nome):
+        percorso = os.path.join(cartella, nome)
+        esegui(ingresso=(f"set Seme=0\nset Dati.durata=3\nschedule {giorno} Dati.venditemax=8\nclick conferma\n"
+                         "click calcolo\nclick calcolo\nclick calcolo\n"
+                         f"save {percorso}\nexercise {percorso}.simesercizio\n").encode())
+        return percorso
+    gradino, anticipato = con_cambio(3, "gradino.simcorsa"), con_cambio(2, "anticipato.simcorsa")
+    righe = righe_csv(esegui("--registro", gradino))
+    assert righe[0][:2] == ["Giorno", "Cambio"] and len(righe[0]) == len(intestazione) + 1, righe[0]
+    assert [g[1] for g in righe[1:]] == ["", "", "V. max = 8"], righe
+    stati = {r[0]: r[stato] for r in tabella(esegui("--classe", "--esercizio", gradino + ".simesercizio",
+                                                     gradino, anticipato, corsa))[1:]}
+    assert stati == {gradino: "verificata", anticipato: "non ammessa: il cambio V. max = 8 al giorno 2, non al 3",
+                     corsa: "altro esercizio"}, stati
 print("ok")

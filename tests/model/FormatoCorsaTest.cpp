@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTesto{"Vuoto", soloTesto(""), 1, "vuoto"},
         CasoTesto{"AltroTesto", soloTesto("Caro diario,\n"), 1, "non è un file di corsa"},
         CasoTesto{"Binario", soloTesto(std::string("\0\x01\x02\xFF\x7F", 5) + "\n"), 1, "non è un file di corsa"},
-        CasoTesto{"VersionePiuRecente", sostituito("corsa 2\n", "corsa 3\n"), 1, "più recente"},
+        CasoTesto{"VersionePiuRecente", sostituito("corsa 2\n", "corsa 4\n"), 1, "più recente"},
         CasoTesto{"VersioneNonValida", sostituito("corsa 2\n", "corsa uno\n"), 1, "versione"},
         CasoTesto{"SoloIntestazione", soloTesto("simulazione-corsa 1\n"), 2, "manca l'istantanea"},
         CasoTesto{"TroncatoAMetaRiga", [](const std::string& t) { return t.substr(0, t.size() - 7); }, 0, "troncato"},
