@@ -94,7 +94,7 @@ TPiano::TPiano(const TDefinizionePiano& definizione) : titolo_(definizione.titol
     lineaCursore_->hide();
     connect(c, &QChart::plotAreaChanged, this, [this] {
         disegno_->rifai();
-        posizionaCursore();
+        posizionaSegni();
     });
     new TInterazionePiano(this);
     adattaAssi();
@@ -181,14 +181,20 @@ void TPiano::perOgniPunto(Insieme& insieme, const TGiornoRegistro& g, Punto&& pu
 
 void TPiano::mostra(std::size_t insieme, const TGiornale& giornale, const std::vector<TGiornoRegistro>& giorni) {
     Insieme& s = insiemi_[insieme];
-    if (s.cursore.avanza(giornale).daCapo) {
+    const bool daCapo = s.cursore.avanza(giornale).daCapo;
+    const std::size_t nuovi = daCapo ? 0 : s.giorni;
+    if (daCapo) {
         ridisegna(s, giorni);
         rimisura();
     } else {
         for (std::size_t i = s.giorni; i < giorni.size(); ++i) aggiungiGiorno(s, giorni[i]);
         s.giorni = giorni.size();
     }
+    const std::size_t segni = cambi_.segni().size();
+    if (insieme == 0) cambi_.mostra(giorni, nuovi);  // the changes of the plot's own run
     mostraAggiunti();
+    // Marks made anew are placed; the others the axis placed when it changed.
+    if (daCapo || cambi_.segni().size() != segni) posizionaSegni();
 }
 
 void TPiano::mostraAggiunti() {
@@ -274,7 +280,7 @@ bool TPiano::adattaAsse(Asse& a, std::optional<TGiorni> esatta) {
     a.asse->setRange(s.minimo, s.massimo);
     if (!passoMaggiore) a.asse->setTickInterval(s.passo);
     a.scala = s;
-    if (&a == &x_) posizionaCursore();
+    if (&a == &x_) posizionaSegni();
     return true;
 }
 
@@ -365,13 +371,14 @@ std::optional<double> TPiano::giornoIn(QPoint vista) const {
 
 void TPiano::segnaGiorno(std::optional<int> giorno) {
     cursore_ = giorno;
-    posizionaCursore();
+    posizionaSegni();
 }
 
-void TPiano::posizionaCursore() {
+void TPiano::posizionaSegni() {
     if (!lineaCursore_) return;
     const QRectF area = chart()->plotArea();
     const double da = x_.asse->min(), a = x_.asse->max();
+    cambi_.posiziona(da, a);
     if (!cursore_ || *cursore_ < da || *cursore_ > a || a <= da) return lineaCursore_->hide();
     const qreal x = std::round(area.left() + (*cursore_ - da) / (a - da) * area.width()) + 0.5;
     lineaCursore_->setLine(x, area.top(), x, area.bottom());

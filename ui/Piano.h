@@ -8,8 +8,9 @@
 // added to compare with. Each day adds its points; a set is drawn again
 // from the start only when its ledger started over. The value axis fits
 // what is shown: the series not hidden, on the days shown; a line marks
-// the day of the cursor. Clicking a legend entry hides or shows its series;
-// what the pointer and the keys do is in `TInterazionePiano`.
+// the day of the cursor, and labelled lines the days of the schedule's
+// changes. Clicking a legend entry hides or shows its series; what the
+// pointer and the keys do is in `TInterazionePiano`.
 
 #include <QChartView>
 #include <QString>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "Scala.h"
+#include "SegniCambi.h"
 #include "Serie.h"
 #include "model/analisi/Registro.h"
 #include "model/corsa/Cursore.h"
@@ -91,6 +93,8 @@ public:
     std::optional<double> giornoIn(QPoint vista) const;
     /// The value axis.
     const QValueAxis& asseValori() const { return *y_.asse; }
+    /// The marks of the changes of the schedule of the plot's own run.
+    const TSegniCambi& cambi() const { return cambi_; }
 
 signals:
     /// The user dragged over these days, or asked for every day (none).
@@ -154,7 +158,8 @@ private:
     /// A series' own value at one of its points: above its base, for an area.
     double valore(const Tracciato& t, qsizetype punto) const;
     const Tracciato* tracciato(const QString& nome) const;
-    void posizionaCursore();
+    /// The cursor's line and the changes' marks over the plot area as it is.
+    void posizionaSegni();
 
     QString titolo_;
     Unita unita_;
@@ -165,6 +170,7 @@ private:
     std::optional<TGiorni> giorni_;  ///< the days shown; none: all
     std::optional<int> cursore_;
     QGraphicsLineItem* lineaCursore_ = nullptr;
+    TSegniCambi cambi_{chart()};
 };
 
 }  // namespace sim

@@ -7,8 +7,11 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include "TabellaCambi.h"
 
 namespace sim {
 
@@ -31,8 +34,9 @@ QString cheCosaSiSalva(EsercizioDaSalvare quale) {
 
 }  // namespace
 
-std::optional<TPresentazione> chiediPresentazione(QWidget* padre, const TPresentazione& attuale,
-                                                  EsercizioDaSalvare quale) {
+std::optional<TConsegnaEsercizio> chiediPresentazione(QWidget* padre, const TEsercizio& esercizio,
+                                                      EsercizioDaSalvare quale) {
+    const TPresentazione& attuale = esercizio.presentazione;
     QDialog finestra(padre);
     finestra.setObjectName(QStringLiteral("presentazione"));
     finestra.setWindowTitle(QStringLiteral("Salva esercizio"));
@@ -54,14 +58,32 @@ std::optional<TPresentazione> chiediPresentazione(QWidget* padre, const TPresent
     istruzioni->setObjectName(QStringLiteral("istruzioni"));
     istruzioni->setTabChangesFocus(true);  // the keyboard moves on to the buttons
     strati->addRow(QStringLiteral("&Istruzioni:"), istruzioni);
+    auto* cambiSpiegati = new QLabel(
+        QStringLiteral("Cambi durante la corsa: il giorno scelto, prima che si giochi, il campo prende il nuovo "
+                       "valore come se lo si scrivesse nei dati, uguale per tutti. Per ciascuno si sceglie se gli "
+                       "studenti lo leggono nelle istruzioni, se lo sanno il giorno stesso o se non lo sanno."),
+        &finestra);
+    cambiSpiegati->setWordWrap(true);
+    strati->addRow(cambiSpiegati);
+    auto* cambi = new TTabellaCambi(esercizio.parametri, &finestra);
+    cambi->mostra(esercizio.calendario);
+    strati->addRow(cambi);
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &finestra);
     pulsanti->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Avanti..."));
     strati->addRow(pulsanti);
-    QObject::connect(pulsanti, &QDialogButtonBox::accepted, &finestra, &QDialog::accept);
+    QObject::connect(pulsanti, &QDialogButtonBox::accepted, &finestra, [&finestra, cambi] {
+        // A schedule that cannot be is said before anything is saved.
+        if (const QString errore = cambi->errore(); !errore.isEmpty()) {
+            QMessageBox::warning(&finestra, QStringLiteral("Cambi durante la corsa"), errore);
+            return;
+        }
+        finestra.accept();
+    });
     QObject::connect(pulsanti, &QDialogButtonBox::rejected, &finestra, &QDialog::reject);
-    finestra.resize(560, 400);
+    finestra.resize(680, 620);
     if (finestra.exec() != QDialog::Accepted) return std::nullopt;
-    return TPresentazione{titolo->text().toStdString(), istruzioni->toPlainText().toStdString()};
+    return TConsegnaEsercizio{{titolo->text().toStdString(), istruzioni->toPlainText().toStdString()},
+                              cambi->calendario()};
 }
 
 }  // namespace sim

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The box in which a teacher gives an exercise its title and the
-// instructions that the students read on opening it, told which exercise
-// is saved.
+// The box in which a teacher gives an exercise its title, the
+// instructions that the students read on opening it and the changes it
+// schedules for chosen days, told which exercise is saved.
 
 #include <optional>
 
@@ -19,9 +19,15 @@ enum class EsercizioDaSalvare {
     ParametriAttuali,  ///< no run confirmed yet: the parameters and state as they are now
 };
 
-/// Asks for the presentation, starting from `attuale`, saying which
-/// exercise is saved; none when the teacher cancels.
-std::optional<TPresentazione> chiediPresentazione(QWidget* padre, const TPresentazione& attuale,
-                                                  EsercizioDaSalvare quale);
+/// What the teacher adds to the exercise's parameters and generator state.
+struct TConsegnaEsercizio {
+    TPresentazione presentazione;
+    TCalendario calendario;
+};
+
+/// Asks for the presentation and the changes, starting from those of
+/// `attuale`, saying which exercise is saved; none when the teacher cancels.
+std::optional<TConsegnaEsercizio> chiediPresentazione(QWidget* padre, const TEsercizio& attuale,
+                                                      EsercizioDaSalvare quale);
 
 }  // namespace sim

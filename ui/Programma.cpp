@@ -137,6 +137,7 @@ template <class Gestore>
 void TProgramma::gioca(Gestore&& gestore) {
     const bool finitaPrima = gestori_.corsaFinita();
     gestisci(gestore);
+    mostraAnnuncio();
     if (!finitaPrima && gestori_.corsaFinita()) mostraRiepilogo();
 }
 
@@ -254,9 +255,10 @@ bool TProgramma::apriEsercizio(const QString& percorso) {
     return suFile(percorso, cartellaEsercizi, [this](const std::string& p) { return gestori_.apriEsercizio(p); });
 }
 
-bool TProgramma::salvaEsercizio(const QString& percorso, const TPresentazione& presentazione) {
+bool TProgramma::salvaEsercizio(const QString& percorso, const TPresentazione& presentazione,
+                                const TCalendario& calendario) {
     return suFile(percorso, cartellaEsercizi,
-                  [&](const std::string& p) { return gestori_.salvaEsercizio(p, presentazione); });
+                  [&](const std::string& p) { return gestori_.salvaEsercizio(p, presentazione, calendario); });
 }
 
 void TProgramma::mostraPresentazione() {
@@ -265,6 +267,11 @@ void TProgramma::mostraPresentazione() {
     const QString titolo = QString::fromStdString(p->titolo);
     mostraTesto(titolo.isEmpty() ? QStringLiteral("Esercizio") : titolo,
                 p->titolo.empty() ? p->istruzioni : p->titolo + "\n\n" + p->istruzioni);
+}
+
+void TProgramma::mostraAnnuncio() {
+    const std::optional<std::string> annuncio = gestori_.annuncioDaMostrare();
+    if (annuncio) mostraTesto(QStringLiteral("Giorno %1").arg(testoQt(corsa_.sim.stato.giorno)), *annuncio);
 }
 
 void TProgramma::scegliEApri() {
@@ -295,18 +302,24 @@ void TProgramma::scegliEApriEsercizio() {
 
 void TProgramma::scegliESalvaEsercizio() {
     const bool dellaCorsa = gestori_.esercizioDellaCorsa().has_value();
-    const std::optional<TPresentazione> presentazione =
-        chiediPresentazione(&menu, gestori_.esercizioAttuale().presentazione,
-                            dellaCorsa ? EsercizioDaSalvare::DellaCorsa : EsercizioDaSalvare::ParametriAttuali);
-    if (!presentazione) return;
+    TEsercizio daMostrare = gestori_.esercizioInUso();
+    daMostrare.presentazione = gestori_.esercizioAttuale().presentazione;
+    const std::optional<TConsegnaEsercizio> consegna = chiediPresentazione(
+        &menu, daMostrare, dellaCorsa ? EsercizioDaSalvare::DellaCorsa : EsercizioDaSalvare::ParametriAttuali);
+    if (!consegna) return;
     const QString file =
         scegliFileDaSalvare(&menu, QStringLiteral("Salva esercizio"), cartellaEsercizi, filtroEsercizi(),
                             estensioneEsercizi, QStringLiteral("esercizio.simesercizio"));
-    if (file.isEmpty() || !salvaEsercizio(file, *presentazione)) return;
-    // The fingerprint that the class's results will show for it.
+    if (file.isEmpty() || !salvaEsercizio(file, consegna->presentazione, consegna->calendario)) return;
+    // The fingerprint that the class's results will show for it: the
+    // changes given are the file's, and the run's own only when the same.
+    TEsercizio salvato = gestori_.esercizioInUso();
+    const bool comeLaCorsa = dellaCorsa && salvato.calendario == consegna->calendario;
+    salvato.presentazione = consegna->presentazione;
+    salvato.calendario = consegna->calendario;
     mostraTesto(QStringLiteral("Esercizio salvato"), "L'esercizio è salvato in " +
                                                          QFileInfo(file).fileName().toStdString() + ".\n\n" +
-                                                         testoEsercizio(gestori_.esercizioInUso(), dellaCorsa));
+                                                         testoEsercizio(salvato, comeLaCorsa));
 }
 
 bool TProgramma::offriRecupero(bool allAvvio) {

@@ -48,7 +48,8 @@ public:
     bool salvaCorsa(const QString& percorso);
     bool recuperaCorsa(const QString& percorso);
     bool apriEsercizio(const QString& percorso);
-    bool salvaEsercizio(const QString& percorso, const TPresentazione& presentazione = {});
+    bool salvaEsercizio(const QString& percorso, const TPresentazione& presentazione = {},
+                        const TCalendario& calendario = {});
     bool esportaRegistro(const QString& percorso, FormatoCsv formato = FormatoCsv::Italiano) {
         return regiaAndamento_.esportaRegistro(percorso, formato);
     }
@@ -88,8 +89,9 @@ private:
     /// Runs a handler, then shows what it changed.
     template <class Gestore>
     void gestisci(Gestore&& gestore);
-    /// Runs a handler that plays days; when they end the run, the summary
-    /// opens after whatever the handler showed.
+    /// Runs a handler that plays days; a change announced on the day just
+    /// played is told, and when they end the run, the summary opens after
+    /// whatever the handler showed.
     template <class Gestore>
     void gioca(Gestore&& gestore);
     /// The summary of the run's end, open or brought up to date.
@@ -122,6 +124,8 @@ private:
     /// The title and instructions of an exercise just opened, if it has
     /// any: before the parameters window opens for them to be confirmed.
     void mostraPresentazione();
+    /// What the exercise's changes of the day just played tell the student, if anything.
+    void mostraAnnuncio();
 
     TCorsa& corsa_;
     QString titolo_;

@@ -21,8 +21,6 @@ namespace sim {
 
 namespace {
 
-const TColonnaRegistro& colonna(int c) { return colonneRegistro()[static_cast<std::size_t>(c)]; }
-
 /// A heading on two lines, broken at the space nearest its middle.
 QString suDueRighe(QString titolo) {
     qsizetype migliore = -1;
@@ -75,10 +73,15 @@ void TCelleRapide::paint(QPainter* pittore, const QStyleOptionViewItem& opzione,
     if (stretta) pittore->restore();
 }
 
+const TColonnaRegistro& TModelloRegistro::colonna(int c) const {
+    return colonneRegistro(cambi_)[static_cast<std::size_t>(c)];
+}
+
 void TModelloRegistro::mostra(const TGiornale& giornale, const std::vector<TGiornoRegistro>& giorni) {
     if (cursore_.avanza(giornale).daCapo) {
         beginResetModel();
         giorni_ = giorni;
+        cambi_ = cambiDelRegistro(giornale);  // a run's schedule is set before its first day
         endResetModel();
         return;
     }
@@ -93,7 +96,7 @@ int TModelloRegistro::rowCount(const QModelIndex& padre) const {
 }
 
 int TModelloRegistro::columnCount(const QModelIndex& padre) const {
-    return padre.isValid() ? 0 : static_cast<int>(colonneRegistro().size());
+    return padre.isValid() ? 0 : static_cast<int>(colonneRegistro(cambi_).size());
 }
 
 QVariant TModelloRegistro::data(const QModelIndex& indice, int ruolo) const {
@@ -215,7 +218,10 @@ void TTabellaRegistro::scrollTo(const QModelIndex& indice, ScrollHint come) {
 }
 
 void TTabellaRegistro::mostra(const TGiornale& giornale, const std::vector<TGiornoRegistro>& giorni) {
+    const int colonne = modello_->columnCount();
     modello_->mostra(giornale, giorni);
+    // "Cambio" came or went: the columns as wide as their headings and texts again.
+    if (modello_->columnCount() != colonne) resizeColumnsToContents();
 }
 
 QString TTabellaRegistro::testoSelezionato() const {

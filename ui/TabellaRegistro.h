@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The day ledger as a table: one row per day, the ledger's columns, each
-// sorted by its numbers, the day's column kept in view when the others
+// The day ledger as a table: one row per day, the ledger's columns (with
+// "Cambio" for a run with a schedule), each sorted by its numbers, the day's column kept in view when the others
 // scroll; Ctrl+C copies the selected cells for a spreadsheet.
 
 #include <QAbstractTableModel>
@@ -38,8 +38,11 @@ public:
     QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo) const override;
 
 private:
+    const TColonnaRegistro& colonna(int c) const;
+
     std::vector<TGiornoRegistro> giorni_;
-    TCursoreGiornale cursore_;  ///< the journal as the table last looked at it
+    CambiDelRegistro cambi_ = CambiDelRegistro::Senza;  ///< of the journal shown
+    TCursoreGiornale cursore_;                          ///< the journal as the table last looked at it
 };
 
 /// Draws a cell's text, aligned as its model says, over the selection when

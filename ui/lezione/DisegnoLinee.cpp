@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ui/Scala.h"
+#include "ui/SegniCambi.h"
 
 namespace sim {
 
@@ -155,6 +156,33 @@ void disegnaTratti(QPainter& p, const TArea& a, const std::vector<TLinea>& linee
     p.restore();
 }
 
+/// Each day marked as a dashed line across the plot, its label beside the
+/// line's top (on its left near the right edge), labels that would meet on rows below.
+void disegnaSegni(QPainter& p, const TArea& a, const std::vector<TSegnoGiorno>& segni, const QFontMetricsF& misure) {
+    const qreal testo = misure.height();
+    std::vector<std::pair<qreal, const TSegnoGiorno*>> visti;  // the line's place
+    std::vector<std::pair<double, double>> estensioni;
+    for (const TSegnoGiorno& s : segni) {
+        if (s.giorno < a.x.minimo || s.giorno > a.x.massimo) continue;
+        const qreal x = a.punto(QPointF(s.giorno, a.y.minimo)).x();
+        const qreal largo = misure.horizontalAdvance(s.testo);
+        const qreal sinistra = x + testo * 0.2 + largo > a.piano.right() ? x - testo * 0.2 - largo : x + testo * 0.2;
+        visti.emplace_back(x, &s);
+        estensioni.emplace_back(sinistra, sinistra + largo);
+    }
+    const std::vector<int> righe = righeEtichette(estensioni);
+    for (std::size_t i = 0; i < visti.size(); ++i) {
+        const qreal x = visti[i].first;
+        p.setPen(QPen(coloreCambi, std::max<qreal>(1.5, testo / 8), Qt::DashLine, Qt::FlatCap));
+        p.drawLine(QPointF(x, a.piano.top()), QPointF(x, a.piano.bottom()));
+        const QRectF etichetta(estensioni[i].first, a.piano.top() + righe[i] * testo,
+                               estensioni[i].second - estensioni[i].first, testo);
+        p.fillRect(etichetta, QColor(255, 255, 255, 200));  // legible over the lines
+        p.setPen(coloreCambi);
+        p.drawText(etichetta, Qt::AlignLeft | Qt::AlignVCenter, visti[i].second->testo);
+    }
+}
+
 /// The title in bold, smaller (to seven tenths) where it is wider than the plot, cut past that.
 void disegnaTitolo(QPainter& p, const QRectF& dove, const QString& titolo, const QFont& carattere) {
     QFont grassetto = carattere;
@@ -192,7 +220,7 @@ QPen pennaDellaLinea(const TLinea& linea, qreal testo) {
 }
 
 void disegnaLinee(QPainter& pittore, const QRectF& dove, const QString& titolo, const std::vector<TLinea>& linee,
-                  const TAssiLinee& assi, const TAspettoLinee& aspetto) {
+                  const TAssiLinee& assi, const TAspettoLinee& aspetto, const std::vector<TSegnoGiorno>& segni) {
     pittore.save();
     pittore.setFont(aspetto.carattere);
     const QFontMetricsF misure(aspetto.carattere, pittore.device());
@@ -212,6 +240,7 @@ void disegnaLinee(QPainter& pittore, const QRectF& dove, const QString& titolo, 
     if (!titolo.isEmpty()) disegnaTitolo(pittore, dove, titolo, aspetto.carattere);
     disegnaAssi(pittore, a, misure, dove.left());
     disegnaTratti(pittore, a, linee, testo);
+    disegnaSegni(pittore, a, segni, misure);
     disegnaNomi(pittore, nomi, a, testo);
     pittore.restore();
 }

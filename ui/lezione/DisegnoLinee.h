@@ -3,8 +3,9 @@
 #pragma once
 // Line plots drawn with a painter, for the lesson's charts on the screen, on
 // a projector and on paper alike: a title, the days along the bottom, the
-// values up the side in round steps, each line in its colour and dash, and
-// when asked each line's name at its end. Every measure follows the one text
+// values up the side in round steps, each line in its colour and dash, when
+// asked each line's name at its end, and a labelled dashed line across the
+// plot on each day marked (a change of the exercise). Every measure follows the one text
 // height it is given, so that a plot grows with what it is drawn on.
 
 #include <QColor>
@@ -25,6 +26,13 @@ struct TLinea {
     QColor colore;
     Qt::PenStyle tratto = Qt::SolidLine;
     QList<QPointF> punti;  ///< day and value, in day order
+};
+
+/// A day marked across a plot, labelled at its top ("V. max = 8").
+struct TSegnoGiorno {
+    int giorno;
+    QString testo;
+    friend bool operator==(const TSegnoGiorno&, const TSegnoGiorno&) = default;
 };
 
 /// The ranges a plot's axes show: plots given the same ones compare at a glance.
@@ -53,9 +61,10 @@ struct TAspettoLinee {
 /// be seen across a room.
 QPen pennaDellaLinea(const TLinea& linea, qreal testo);
 
-/// Draws the plot within `dove`: its title (none when empty), its axes, its lines.
+/// Draws the plot within `dove`: its title (none when empty), its axes, its
+/// lines, and the days `segni` (in day order) that its axis shows.
 void disegnaLinee(QPainter& pittore, const QRectF& dove, const QString& titolo, const std::vector<TLinea>& linee,
-                  const TAssiLinee& assi, const TAspettoLinee& aspetto);
+                  const TAssiLinee& assi, const TAspettoLinee& aspetto, const std::vector<TSegnoGiorno>& segni = {});
 
 /// The legend of the lines, a sample of each beside its name, in rows as
 /// wide as `larghezza`; drawn with its top left at `dove`. Returns the height it takes.

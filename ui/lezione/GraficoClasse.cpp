@@ -52,6 +52,7 @@ void TGraficoClasse::mostra(const TQuadroLezione& quadro) {
     const std::size_t squadre = quadro.righe().size();
     bool cambiato = linee_.size() != squadre;
     linee_.resize(squadre);
+    segni_.resize(squadre);
     visti_.resize(squadre, 0);
     for (std::size_t s = 0; s < squadre; ++s) {
         if (!linee_[s].empty() && visti_[s] == quadro.giorni(s).size()) continue;
@@ -63,6 +64,7 @@ void TGraficoClasse::mostra(const TQuadroLezione& quadro) {
 
 void TGraficoClasse::leggi(std::size_t squadra) {
     linee_[squadra] = lineeOrdini(quadro_->giorni(squadra), negozi_);
+    segni_[squadra] = segniCambi(quadro_->giorni(squadra));
     visti_[squadra] = quadro_->giorni(squadra).size();
 }
 
@@ -81,6 +83,10 @@ void TGraficoClasse::mostraSquadra(std::optional<std::size_t> squadra) {
 
 const std::vector<TLinea>* TGraficoClasse::linee(std::size_t squadra) const {
     return squadra < linee_.size() ? &linee_[squadra] : nullptr;
+}
+
+const std::vector<TSegnoGiorno>* TGraficoClasse::segni(std::size_t squadra) const {
+    return squadra < segni_.size() ? &segni_[squadra] : nullptr;
 }
 
 std::vector<std::size_t> TGraficoClasse::mostrate() const {
@@ -121,7 +127,7 @@ void TGraficoClasse::disegna(QPainter& pittore, const QRectF& dove, const QFont&
                            cella.height());
         const qreal margine = aspetto.carattere.pixelSize() * 0.4;
         disegnaLinee(pittore, piano.adjusted(margine, margine, -margine, -margine), titolo(squadre[i]),
-                     linee_[squadre[i]], comuni, aspetto);
+                     linee_[squadre[i]], comuni, aspetto, segni_[squadre[i]]);
     }
 }
 

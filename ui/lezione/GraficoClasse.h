@@ -4,7 +4,8 @@
 // Every team's orders along the chain, a small plot per team on axes they
 // all share: the customers' demand, the shops' orders (summed, or each
 // shop's) and the warehouse's orders, so that a class sees at a glance whose
-// orders swing wider than the demand they answer. It may show one team
+// orders swing wider than the demand they answer, each plot marking the
+// days its exercise changed something. It may show one team
 // alone, as large as it is, on axes fitted to that team. Its texts are in
 // the widget's type, so that it grows with the window.
 
@@ -36,6 +37,8 @@ public:
 
     /// The lines of a team's plot; none before the team is shown.
     const std::vector<TLinea>* linee(std::size_t squadra) const;
+    /// The days a team's plot marks; none before the team is shown.
+    const std::vector<TSegnoGiorno>* segni(std::size_t squadra) const;
     /// The axes of the plots shown: shared by every team's, or the one team's own.
     TAssiLinee assi() const;
     /// The chart within `dove`, its texts in `carattere` at most.
@@ -60,8 +63,9 @@ private:
     QString titolo(std::size_t squadra) const;
 
     const TQuadroLezione* quadro_ = nullptr;
-    std::vector<std::vector<TLinea>> linee_;  ///< by team
-    std::vector<std::size_t> visti_;          ///< by team: the ledger's days read
+    std::vector<std::vector<TLinea>> linee_;        ///< by team
+    std::vector<std::vector<TSegnoGiorno>> segni_;  ///< by team
+    std::vector<std::size_t> visti_;                ///< by team: the ledger's days read
     LineeNegozi negozi_ = LineeNegozi::Somma;
     std::optional<std::size_t> sola_;
 };

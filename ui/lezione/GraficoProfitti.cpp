@@ -33,15 +33,19 @@ void TGraficoProfitti::mostra(const TQuadroLezione& quadro) {
     bool cambiato = linee_.size() != squadre;
     linee_.resize(squadre);
     visti_.resize(squadre, 0);
+    std::size_t avanti = 0;  // the team furthest on: the teams of a lesson share one exercise
     for (std::size_t s = 0; s < squadre; ++s) {
         const std::vector<TGiornoRegistro>& giorni = quadro.giorni(s);
+        if (giorni.size() > quadro.giorni(avanti).size()) avanti = s;
         if (visti_[s] == giorni.size() && !linee_[s].nome.isEmpty()) continue;
         linee_[s] = lineaProfitto(giorni, QStringLiteral("Squadra %1").arg(s + 1), tavolozza::coloreSquadra(s),
                                   tavolozza::trattoSquadra(s));
         visti_[s] = giorni.size();
         cambiato = true;
     }
-    if (cambiato) update();
+    if (!cambiato) return;
+    segni_ = squadre > 0 ? segniCambi(quadro.giorni(avanti)) : std::vector<TSegnoGiorno>{};
+    update();
 }
 
 const TLinea* TGraficoProfitti::linea(std::size_t squadra) const {
@@ -53,7 +57,7 @@ void TGraficoProfitti::disegna(QPainter& pittore, const QRectF& dove, const QFon
     TAssiLinee assi{10, -100, 100};
     assi.comprendi(linee_);
     disegnaLinee(pittore, dove, QStringLiteral("Profitto cumulato di ogni squadra (euro)"), linee_, assi,
-                 {carattere, NomiLinee::AllaFine, squadreInsieme});
+                 {carattere, NomiLinee::AllaFine, squadreInsieme}, segni_);
 }
 
 QSize TGraficoProfitti::sizeHint() const {

@@ -3,7 +3,8 @@
 #pragma once
 // The running profit of every team of a lesson, day by day, on one chart:
 // each team a line in a colour of its own (past seven teams, in a dash of its
-// own too), named at its end, teams that end level named together. Its texts
+// own too), named at its end, teams that end level named together, and the
+// days the exercise changed something marked across it. Its texts
 // are in the widget's type, so that the chart grows with the window.
 
 #include <QWidget>
@@ -27,6 +28,8 @@ public:
 
     /// The line of a team; none before it is shown.
     const TLinea* linea(std::size_t squadra) const;
+    /// The days marked: the changes that the team furthest on has met.
+    const std::vector<TSegnoGiorno>& segni() const { return segni_; }
     /// The chart within `dove`, its texts in `carattere`.
     void disegna(QPainter& pittore, const QRectF& dove, const QFont& carattere) const;
 
@@ -43,6 +46,7 @@ protected:
 
 private:
     std::vector<TLinea> linee_;
+    std::vector<TSegnoGiorno> segni_;
     std::vector<std::size_t> visti_;  ///< by team: the ledger's days drawn
 };
 

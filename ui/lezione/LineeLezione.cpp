@@ -84,4 +84,12 @@ TLinea lineaProfitto(const std::vector<TGiornoRegistro>& giorni, const QString& 
     });
 }
 
+std::vector<TSegnoGiorno> segniCambi(const std::vector<TGiornoRegistro>& giorni) {
+    std::vector<TSegnoGiorno> segni;
+    for (const TGiornoRegistro& g : giorni) {
+        if (!g.cambio.empty()) segni.push_back({g.giorno, QString::fromStdString(g.cambio)});
+    }
+    return segni;
+}
+
 }  // namespace sim

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of the lesson's charts, read off a team's day ledger: its orders
-// along the chain, as the bullwhip is discussed, and its running profit.
+// along the chain, as the bullwhip is discussed, its running profit, and
+// the days the exercise changed something.
 
 #include <vector>
 
@@ -21,5 +22,8 @@ std::vector<TLinea> lineeOrdini(const std::vector<TGiornoRegistro>& giorni, Line
 /// The running profit, in euros, day by day.
 TLinea lineaProfitto(const std::vector<TGiornoRegistro>& giorni, const QString& nome, const QColor& colore,
                      Qt::PenStyle tratto);
+
+/// The days with a change of the schedule, each with what it set ("V. max = 8").
+std::vector<TSegnoGiorno> segniCambi(const std::vector<TGiornoRegistro>& giorni);
 
 }  // namespace sim

@@ -86,6 +86,7 @@ QString copertina(const TLezione& l, const TQuadroLezione& quadro) {
 struct TPaginaSquadra {
     QString testo;
     std::vector<TLinea> ordini, profitti;
+    std::vector<TSegnoGiorno> segni;
 };
 
 TPaginaSquadra paginaSquadra(const TLezione& l, const TQuadroLezione& quadro, std::size_t s) {
@@ -104,6 +105,7 @@ TPaginaSquadra paginaSquadra(const TLezione& l, const TQuadroLezione& quadro, st
                   .arg(giocatoriDellaSquadra(l, s), html(sintesi.frase)) +
               tabella(righe);
     p.ordini = lineeOrdini(quadro.giorni(s), LineeNegozi::Somma);
+    p.segni = segniCambi(quadro.giorni(s));
     p.profitti = {
         lineaProfitto(quadro.giorni(s), QStringLiteral("Squadra %1").arg(s + 1), tavolozza::blu, Qt::SolidLine),
         lineaProfitto(quadro.registroDelConsigliere(s), QStringLiteral("Consigliere"), tavolozza::nero, Qt::DashLine)};
@@ -128,11 +130,13 @@ void disegnaSquadra(QPainter& p, const QRectF& pagina, const TPaginaSquadra& s) 
     TAssiLinee assi;
     assi.comprendi(s.ordini);
     disegnaLinee(p, QRectF(grafici.left(), grafici.top() + legenda, grafici.width(), meta - riga),
-                 QStringLiteral("Ordini lungo la catena (pezzi)"), s.ordini, assi, {carattere, NomiLinee::Nessuno});
+                 QStringLiteral("Ordini lungo la catena (pezzi)"), s.ordini, assi, {carattere, NomiLinee::Nessuno},
+                 s.segni);
     TAssiLinee euro{10, -100, 100};
     euro.comprendi(s.profitti);
     disegnaLinee(p, QRectF(grafici.left(), grafici.top() + legenda + meta, grafici.width(), meta),
-                 QStringLiteral("Profitto cumulato (euro)"), s.profitti, euro, {carattere, NomiLinee::AllaFine});
+                 QStringLiteral("Profitto cumulato (euro)"), s.profitti, euro, {carattere, NomiLinee::AllaFine},
+                 s.segni);
 }
 
 }  // namespace
