@@ -70,6 +70,7 @@ QByteArray oggettoDiOrdini(const std::vector<TTestoCampo>& campi) {
 QByteArray messaggioWelcome(const TLezione& lezione, std::size_t giocatore) {
     const TGiocatore& g = lezione.giocatori()[giocatore];
     const InsiemeRuoli r = lezione.ruoliDi(giocatore);
+    const TEsercizio& esercizio = lezione.impostazioni().esercizio;
     return TOggettoJson()
         .testo("type", "welcome")
         .intero("version", versioneProtocollo)
@@ -81,8 +82,9 @@ QByteArray messaggioWelcome(const TLezione& lezione, std::size_t giocatore) {
         .intero("duration", lezione.squadra(g.squadra).durata())
         .intero("timer", lezione.timer())
         // Beyond version 1's keys:
-        .testo("title", lezione.impostazioni().esercizio.presentazione.titolo)
-        .testo("instructions", lezione.impostazioni().esercizio.presentazione.istruzioni)
+        .testo("title", esercizio.presentazione.titolo)
+        // The changes announced in the instructions are part of them, for every client.
+        .testo("instructions", istruzioniDaLeggere(esercizio.presentazione.istruzioni, esercizio.calendario))
         .chiuso();
 }
 

@@ -61,6 +61,8 @@ std::string avvisoDellaSquadra(const TLezione& lezione, std::size_t squadra) {
         aggiungi("Tempo scaduto: il giorno " + std::to_string(s.giorno()) + " è stato giocato con 0 per " + chi + ".");
     }
     aggiungi(s.avviso());
+    // A change announced on its day, while the team sees that day.
+    aggiungi(annuncioDelGiorno(s.corsa().sim.calendario, s.giorno()));
     return avviso;
 }
 

@@ -34,7 +34,8 @@ TVistaGiocatore vistaPer(const TLezione& lezione, std::size_t giocatore, bool de
 
 /// What the team is told besides its figures: who is absent and played by
 /// the advisor, the roles the last day played at 0 when their time ran out,
-/// then what the handlers last reported; empty for nothing.
+/// what the handlers last reported, then the changes of the day the team
+/// has reached that the exercise announces on their day; empty for nothing.
 std::string avvisoDellaSquadra(const TLezione& lezione, std::size_t squadra);
 
 /// Every quantity of a team's run, in the main window's order.

@@ -41,7 +41,8 @@ export class Barra {
     scrivi($('avviso'), stato.notice || '');
     const nuovo = !prima || prima.day !== stato.day;
     const parti = nuovo ? [giorno, stato.notice, cambiati.length ? `Cambiati: ${cambiati.join('; ')}` : ''] : [];
-    const annuncio = [...parti, attesa].filter(Boolean).join('. ') + '.';
+    // Sentences of their own (the notice ends with its full stop) joined by one.
+    const annuncio = [...parti, attesa].filter(Boolean).map((p) => p.replace(/\.$/, '')).join('. ') + '.';
     if (annuncio !== this.annunciato) {
       this.annunciato = annuncio;
       annuncia(annuncio);

@@ -17,6 +17,10 @@ from ospite import Host  # noqa: E402
 from studente import Studente  # noqa: E402
 
 AULA, ESERCIZIO, CARTELLA = sys.argv[1:4]
+# An exercise whose demand steps up on day 40, told on the day, and whose shops' transport grows on day 43,
+# told in the instructions.
+GRADINO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "aula", "file",
+                       "gradino.simesercizio")
 DIMENSIONI = [(360, 740), (740, 360), (1280, 800)]
 # Orders that swing, as a student's often do: the chart at the end shows it.
 ORDINI_M = ["40", "0", "90", "10", "0", "120", "30"]
@@ -138,6 +142,32 @@ def tutta(dimensioni, stati):
         shutil.rmtree(cartella)
 
 
+def cambi(dimensioni):
+    """The exercise's changes: in the waiting room, and the demand's step told on day 40. The teacher plays
+    the days, the advisor the shops; the warehouse orders on day 40 only, so that the notice is the change's."""
+    cartella = tempfile.mkdtemp()
+    host = Host(AULA, GRADINO, os.path.join(cartella, "lezione"), "--ritmo", "insieme")
+    eva = Studente(host.indirizzo, *dimensioni)
+    try:
+        eva.entra(host.codice, "Eva")
+        eva.attendi(lambda s: "Dal giorno 43" in (s.testo("#istruzioni") or ""))
+        foto(eva, "sala-cambi", dimensioni)
+        host.comando("inizia")
+        for _ in range(39):
+            host.comando("giorno")
+        eva.attendi_testo("#giorno", "Giorno 39 di 45")
+        eva.ordina("ordine_M", "30")
+        eva.attendi_testo("#s-ordine_M", "Inviato per il giorno 40: «30»")
+        host.comando("giorno")
+        eva.attendi_testo("#avviso", "Da oggi la domanda massima è 8.")
+        foto(eva, "giorno-40", dimensioni)
+    finally:
+        eva.chiudi()
+        if host.p.poll() is None:
+            host.uccidi()
+        shutil.rmtree(cartella)
+
+
 def aggiungi(stati, m):
     for chiave in ("scritti", "disegnati"):
         stati.setdefault(chiave, []).extend(m[chiave])
@@ -154,6 +184,7 @@ def main():
     for dimensioni in DIMENSIONI:
         propria(dimensioni, stati)
         tutta(dimensioni, stati)
+        cambi(dimensioni)
     riassunto("dal messaggio ai testi scritti", stati["scritti"])
     riassunto("dal messaggio al frame che li mostra", stati["disegnati"])
 

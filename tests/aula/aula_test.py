@@ -3,12 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """simulazione-aula against real WebSocket clients on loopback: joining and
 rejoining, orders and their refusals, bad frames, limits, a host killed in
-the middle of a day and started again, and a team's run equal to the one
-the console plays with the same orders typed by hand.
+the middle of a day and started again, a team's run equal to the one the
+console plays with the same orders typed by hand, and an exercise whose
+demand steps up on day 40 for every team.
 
 Usage: aula_test.py SIMULAZIONE_AULA SIMULAZIONE_CONSOLE EXERCISE_FILE"""
 
 import asyncio
+import csv
+import io
 import json
 import os
 import re
@@ -25,6 +28,9 @@ from ospite import ATTESA, Giocatore, Host
 
 AULA, CONSOLE, ESERCIZIO = sys.argv[1:4]
 CAMPI = ["ordine_M", "ordine_N1", "ordine_N2", "ordine_N3"]
+# 45 days; the demand ceiling from 4 to 8 on day 40, told on the day; the shops' transport from 5 to 7 days
+# on day 43, told in the instructions.
+GRADINO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "file", "gradino.simesercizio")
 
 
 class ProvaAula(unittest.IsolatedAsyncioTestCase):
@@ -251,6 +257,45 @@ class ProvaAula(unittest.IsolatedAsyncioTestCase):
         # Handed in, the same two runs are whole and agree with their replay, but stop at day 10 of 30.
         classe = subprocess.run([CONSOLE, "--classe", corsa, a_mano], capture_output=True, text=True).stdout
         self.assertEqual(classe.count(";incompleta: 10 giorni su 30;"), 2, classe)
+
+    async def test_il_gradino_della_domanda_arriva_a_ogni_squadra_il_giorno_40(self):
+        self.host = Host(AULA, GRADINO, self.cartella, "--squadra", "1", "--ritmo", "insieme")
+        g = [await Giocatore.entra(self.host, f"Studente {i}") for i in range(2)]  # a team each
+        for x in g:
+            self.assertTrue(x.welcome["instructions"].endswith("\n\nDal giorno 43 il viaggio verso i negozi è 7 giorni.\n"))
+        self.host.comando("inizia")
+        annunci = []
+        for giorno in range(1, 46):  # the teacher plays each day; nobody orders: 0 for every role
+            self.host.comando("giorno")
+            for squadra, x in enumerate(g, 1):
+                stato = await x.fino_a(lambda s, d=giorno: s["day"] == d)
+                if "Da oggi" in stato["notice"]:
+                    annunci.append((squadra, giorno, stato["notice"].split(". ")[-1]))
+        self.assertEqual(annunci, [(squadra, 40, "Da oggi la domanda massima è 8.") for squadra in (1, 2)])
+        self.assertEqual(g[0].stato["quantities"]["MenuGEN.viaggio_N"], "7")
+        self.assertEqual(self.host.fine(), 0)
+
+        with open(os.path.join(self.cartella, "risultati.csv"), encoding="utf-8") as f:
+            self.assertEqual(f.read().count(";giocata in aula;"), 2)
+        corse = [os.path.join(self.cartella, f"squadra-00{i}.simcorsa") for i in (1, 2)]
+        for corsa in corse:
+            with self.subTest(corsa=os.path.basename(corsa)):
+                uscita = subprocess.run([CONSOLE, "--registro", corsa], capture_output=True, text=True, check=True)
+                giorni = list(csv.DictReader(io.StringIO(uscita.stdout), delimiter=";"))
+                self.assertEqual([(r["Giorno"], r["Cambio"]) for r in giorni if r["Cambio"]],
+                                 [("40", "V. max = 8"), ("43", "Viaggio Negozi = 7")])
+                domanda = {int(r["Giorno"]): max(int(r[f"Domanda negozio {n}"]) for n in (1, 2, 3)) for r in giorni}
+                self.assertEqual(max(d for giorno, d in domanda.items() if giorno < 40), 4)
+                self.assertGreater(max(d for giorno, d in domanda.items() if giorno >= 40), 4)
+        # Against the exercise the runs are verified; against the same exercise without its changes, refused.
+        senza = os.path.join(self.cartella, "senza-cambi.simesercizio")
+        with open(GRADINO, encoding="utf-8") as f, open(senza, "w", encoding="utf-8") as s:
+            s.writelines(r for r in f if not r.startswith("calendario "))
+        for esercizio, stato in [(GRADINO, "verificata"), (senza, "non ammessa: un cambio in più al giorno 40")]:
+            with self.subTest(esercizio=os.path.basename(esercizio)):
+                classe = subprocess.run([CONSOLE, "--classe", "--esercizio", esercizio, *corse],
+                                        capture_output=True, text=True, check=True).stdout
+                self.assertEqual(classe.count(f";{stato}"), 2, classe)
 
     def test_pagina_e_intestazioni(self):
         self.avvia()

@@ -10,14 +10,22 @@ the join form's refusals, a name already used, a place no longer valid;
 names cleaned as the host cleans them, and teammates' names shown as text;
 another tab as the same student, and leaving; the whole chain's view with
 two orders at once, a link lost and an order typed meanwhile; the network
-lost while the timer plays the day; a host that stops answering.
+lost while the timer plays the day; a host that stops answering; the
+changes of an exercise, announced in the waiting room and on their day.
 
 Usage: pagina_test.py SIMULAZIONE_AULA SIMULAZIONE_CONSOLE EXERCISE_FILE"""
 
 import json
+import os
 import signal
 
-from pagina_comune import CAMPI, ISTRUZIONI, NOMI, RIFIUTI, TABELLA_DEI_NOMI, TITOLO, importo, in_euro, CasoPagina, esegui
+from ospite import Host
+from pagina_comune import (AULA, CAMPI, ISTRUZIONI, NOMI, RIFIUTI, TABELLA_DEI_NOMI, TITOLO, importo, in_euro,
+                           CasoPagina, esegui)
+
+# The demand ceiling from 4 to 8 on day 40, told on the day; the shops' transport from 5 to 7 days on day 43,
+# told in the instructions.
+GRADINO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "file", "gradino.simesercizio")
 
 
 class ProvaPagina(CasoPagina):
@@ -272,6 +280,29 @@ class ProvaPagina(CasoPagina):
         s.attendi_testo(".ordine .giocato", "Giorno 1: giocato «8»")
         self.assertEqual(s.testo("#s-ordine_M"), "Da inviare per il giorno 2")
         self.assertIsNone(s.testo("#connessione"))
+
+    def test_i_cambi_annunciati_in_sala_e_nel_loro_giorno(self):
+        # Together: the teacher plays the days; the shops are the advisor's.
+        host = self.host = Host(AULA, GRADINO, self.cartella, "--ritmo", "insieme")
+        s = self.studente()
+        s.entra(host.codice, "Eva")
+        s.attendi_testo("#istruzioni", "Tenete i negozi riforniti: la domanda non resta sempre la stessa.\n"
+                                       "Dal giorno 43 il viaggio verso i negozi è 7 giorni.")
+        host.comando("inizia")
+        for _ in range(39):
+            host.comando("giorno")
+        s.attendi_testo("#giorno", "Giorno 39 di 45")
+        s.ordina("ordine_M", "30")  # day 40 played with the warehouse's order: the notice is the change's alone
+        s.attendi_testo("#s-ordine_M", "Inviato per il giorno 40: «30»")
+        host.comando("giorno")
+        s.attendi_testo("#giorno", "Giorno 40 di 45")
+        self.assertEqual(s.testo("#avviso"), "Da oggi la domanda massima è 8.")
+        self.assertTrue(s.in_vista("#avviso"))
+        self.assertEqual(s.trova("#annuncio").get_attribute("textContent").split(". ")[:2],
+                         ["Giorno 40 di 45", "Da oggi la domanda massima è 8"])
+        host.comando("giorno")  # the day after, played with 0: said so, and the change no more
+        s.attendi_testo("#giorno", "Giorno 41 di 45")
+        self.assertEqual(s.testo("#avviso"), "Tempo scaduto: il giorno 41 è stato giocato con 0 per il Magazzino.")
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The simulazione developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson's rules, without network: joining, roles and views, the advisor
-// for vacant roles, the timer, both paces, leaving, the end, and the same
-// operations giving the same lesson.
+// for vacant roles, the timer, both paces, leaving, the end, the same
+// operations giving the same lesson, and an exercise's scheduled change.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "app/lezione/MotivoOrdine.h"
 #include "app/lezione/VistaGiocatore.h"
 #include "lezione/LezioneDiProva.h"
+#include "model/analisi/Registro.h"
 #include "model/corsa/Corsa.h"
 
 namespace sim {
@@ -417,6 +418,34 @@ TEST(Lezione, LeStesseOperazioniDannoLaStessaLezioneAncheConLaDomandaCasuale) {
     EXPECT_NE(l.squadra(0).stato().Profitto, l.squadra(1).stato().Profitto) << "each team seeded by its own clock";
     EXPECT_EQ(copia.timer(), 45);
     EXPECT_FALSE(copia.giocatori()[1].assente);
+}
+
+/// The classic scenario: the demand ceiling steps from 4 to 8 on day 40, told on the day.
+TEST(Lezione, IlGradinoDellaDomandaArrivaAOgniSquadraIlGiorno40) {
+    TEsercizio e = esercizioDiProva("45");
+    e.parametri.venditemax = "4";
+    e.calendario = TCalendario({{40, *campoProgrammabile("Dati.venditemax"), "8", Annuncio::Giorno}});
+    Lezione l(impostazioni(1, RitmoLezione::Libero, VistaLezione::Propria, e));
+    l.unisciti("A");
+    l.unisciti("B");
+    l.semplice(Tipo::Inizia);
+    for (int giorno = 1; giorno <= 45; ++giorno) {
+        for (std::size_t g = 0; g < 2; ++g) {
+            for (const TRuolo& r : ruoli) ASSERT_EQ(l.ordina(g, std::string(r.campo), "3"), std::nullopt);
+            ASSERT_EQ(l.squadra(g).giorno(), giorno);
+            // Told while the team sees the day played with the change, and only then.
+            EXPECT_EQ(avvisoDellaSquadra(l.lezione, g), giorno == 40 ? "Da oggi la domanda massima è 8." : "")
+                << "giorno " << giorno;
+        }
+    }
+    // Each team's journal plays the change on day 40 (its demands and files: aula_test.py).
+    for (std::size_t g = 0; g < 2; ++g) {
+        TRegistro registro;
+        ASSERT_EQ(registro.aggiorna(l.squadra(g).corsa().giornale()), std::nullopt);
+        ASSERT_EQ(registro.giorni().size(), 45u);
+        for (const TGiornoRegistro& d : registro.giorni())
+            EXPECT_EQ(d.cambio, d.giorno == 40 ? "V. max = 8" : "") << "squadra " << g << ", giorno " << d.giorno;
+    }
 }
 
 TEST(Lezione, LaPosizioneSegueIlProfittoEDividePariMerito) {
