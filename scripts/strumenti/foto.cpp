@@ -24,23 +24,16 @@
 #include <cstdio>
 
 #include "Modale.h"
+#include "Scatti.h"
 #include "app/FileCorsa.h"
 #include "model/analisi/FormatoCorsa.h"
 #include "ui/Programma.h"
 
 using namespace sim;
 using prova::quandoAperta;
+using namespace scatti;
 
 namespace {
-
-QString cartella;
-
-void salva(QWidget* finestra, const char* nome) {
-    QApplication::processEvents();  // the layouts asked for, charts' legends included
-    const QString file = QDir(cartella).filePath(QLatin1String(nome) + QStringLiteral(".png"));
-    finestra->grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
 
 void clicca(QWidget* padre, const char* nome) {
     QTest::mouseClick(padre->findChild<QPushButton*>(QLatin1String(nome)), Qt::LeftButton);
@@ -51,21 +44,6 @@ void scrivi(QWidget* padre, const char* nome, const char* testo) {
     campo->setFocus();
     campo->selectAll();
     QTest::keyClicks(campo, QLatin1String(testo));
-}
-
-/// Triggers a menu entry of the main window by its text, "&" included.
-void attiva(QWidget* finestra, const char* testo) {
-    for (QAction* a : finestra->findChildren<QAction*>()) {
-        if (a->text() == QLatin1String(testo)) a->trigger();
-    }
-}
-
-/// Lets events be handled until the condition holds, for at most a minute.
-template <class Condizione>
-bool attendi(Condizione condizione) {
-    QDeadlineTimer scadenza(60000);
-    while (!condizione() && !scadenza.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    return condizione();
 }
 
 /// Takes the picture of the next "save the days first?" box, unless

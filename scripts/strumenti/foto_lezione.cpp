@@ -23,6 +23,7 @@
 
 #include "GiocatoreFinto.h"
 #include "Modale.h"
+#include "Scatti.h"
 #include "app/FileEsercizio.h"
 #include "aula/Aula.h"
 #include "aula/MotoreLezione.h"
@@ -38,25 +39,9 @@
 #include "ui/lezione/StampaLezione.h"
 
 using namespace sim;
+using namespace scatti;
 
 namespace {
-
-QString cartella;
-
-void salva(QWidget* finestra, const QString& nome) {
-    QApplication::processEvents();
-    const QString file = QDir(cartella).filePath(nome + QStringLiteral(".png"));
-    finestra->grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
-
-/// Lets events be handled until the condition holds, for at most a minute.
-template <class Condizione>
-bool attendi(Condizione condizione) {
-    QDeadlineTimer scadenza(60000);
-    while (!condizione() && !scadenza.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    return condizione();
-}
 
 quint16 porta(TFinestraLezione& f) {
     return static_cast<quint16>(

@@ -17,35 +17,15 @@
 #include <cstdio>
 
 #include "Modale.h"
+#include "Scatti.h"
 #include "app/FileEsercizio.h"
 #include "ui/Programma.h"
 
 using namespace sim;
 using prova::quandoAperta;
+using namespace scatti;
 
 namespace {
-
-QString cartella;
-
-void salva(QWidget* finestra, const char* nome) {
-    QApplication::processEvents();
-    const QString file = QDir(cartella).filePath(QLatin1String(nome) + QStringLiteral(".png"));
-    finestra->grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
-
-template <class Condizione>
-bool attendi(Condizione condizione) {
-    QDeadlineTimer scadenza(60000);
-    while (!condizione() && !scadenza.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    return condizione();
-}
-
-void attiva(QWidget* finestra, const char* testo) {
-    for (QAction* a : finestra->findChildren<QAction*>()) {
-        if (a->text().remove(QLatin1Char('&')) == QLatin1String(testo)) a->trigger();
-    }
-}
 
 /// The exercise with the demand ceiling from 4 to 8 on `giorno`, told to no one.
 TEsercizio gradino(TEsercizio esercizio, int giorno) {
@@ -97,7 +77,7 @@ int main(int argc, char* argv[]) {
                      salva(finestra, "scenari-salva-esercizio");
                      static_cast<QDialog*>(finestra)->reject();
                  });
-    attiva(&p.menu, "Salva esercizio...");
+    attiva(&p.menu, "Salva esercizi&o...");
 
     attiva(&p.menu, "Andamento");
     p.andamento.resize(1280, 800);
