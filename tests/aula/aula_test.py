@@ -5,7 +5,7 @@
 rejoining, orders and their refusals, bad frames, limits, a host killed in
 the middle of a day and started again, a team's run equal to the one the
 console plays with the same orders typed by hand, and an exercise whose
-demand steps up on day 40 for every team.
+demand steps up on day 40 for every team, the host killed after day 41.
 
 Usage: aula_test.py SIMULAZIONE_AULA SIMULAZIONE_CONSOLE EXERCISE_FILE"""
 
@@ -266,6 +266,12 @@ class ProvaAula(unittest.IsolatedAsyncioTestCase):
         self.host.comando("inizia")
         annunci = []
         for giorno in range(1, 46):  # the teacher plays each day; nobody orders: 0 for every role
+            if giorno == 42:  # killed after the step, and started again on its folder: the rest as before
+                self.host.uccidi()
+                self.host = Host(AULA, GRADINO, self.cartella, "--squadra", "1", "--ritmo", "insieme")
+                g = [await Giocatore.rientra(self.host, x.welcome["token"]) for x in g]
+                for x in g:
+                    self.assertEqual(x.stato["day"], 41)
             self.host.comando("giorno")
             for squadra, x in enumerate(g, 1):
                 stato = await x.fino_a(lambda s, d=giorno: s["day"] == d)
