@@ -43,6 +43,9 @@ struct TSceltaClasse {
     /// was not played on it, and is not admitted.
     std::optional<TImpronta> senzaCalendario;
     TCalendario calendario;
+    /// The folder the files are named from (a lesson's own, where the table
+    /// is written beside them); none: as given.
+    std::string cartellaDeiNomi;
 };
 
 /// Only the runs of this exercise ranked, coming from `origine`.

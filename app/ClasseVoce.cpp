@@ -3,6 +3,7 @@
 #include "ClasseVoce.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 #include <variant>
 
@@ -20,6 +21,14 @@ namespace sim {
 namespace {
 
 std::string testo(const std::optional<Currency>& c) { return c ? TestoImporto(*c) : ""; }
+
+/// A file's name as the table shows it: from `cartella` when it is in it.
+TNomeVisibile nomeDelFile(const std::string& percorso, const std::string& cartella) {
+    if (cartella.empty()) return nomeVisibile(percorso);
+    const std::filesystem::path relativo = std::filesystem::path(percorso).lexically_relative(cartella);
+    const bool dentro = !relativo.empty() && *relativo.begin() != "..";
+    return nomeVisibile(dentro ? relativo.string() : percorso);
+}
 
 std::string stato(const TDifettoCorsa& d) {
     using T = TDifettoCorsa::Tipo;
@@ -170,13 +179,13 @@ void letta(TVoceClasse& v, TCorsaLetta corsa, const TSceltaClasse& scelta) {
 TVoceClasse voceDellaClasse(const TVoceElenco& voce, const TSceltaClasse& scelta) {
     TVoceClasse v;
     v.r.percorso = voce.percorso;
-    const TNomeVisibile nome = nomeVisibile(voce.percorso);
+    const TNomeVisibile nome = nomeDelFile(voce.percorso, scelta.cartellaDeiNomi);
     v.r.file = nome.testo;
     if (nome.ambiguo) v.note.push_back("nome con caratteri ambigui");
     if (!voce.errore.empty()) {
         v.r.stato = "illeggibile: " + voce.errore;
     } else if (voce.stessoFileDi) {
-        v.r.stato = "stesso file di " + nomeVisibile(*voce.stessoFileDi).testo;
+        v.r.stato = "stesso file di " + nomeDelFile(*voce.stessoFileDi, scelta.cartellaDeiNomi).testo;
     } else if (auto esito = leggiFileCorsa(voce.percorso); auto* corsa = std::get_if<TCorsaLetta>(&esito)) {
         letta(v, std::move(*corsa), scelta);
     } else {

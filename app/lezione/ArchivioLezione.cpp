@@ -26,9 +26,11 @@ const char* const chiHaGiocatoCosa =
     "ruolo e per quanti giorni; «consigliere» i giorni in cui il ruolo non aveva un giocatore o il suo giocatore era "
     "assente. Giorni del consigliere conta i giorni in cui tutti e quattro gli ordini erano del consigliere.";
 
-/// The class table of the teams' files, each team's row with its players.
-TClasse classeConGiocatori(const TLezione& lezione, const std::vector<std::string>& file) {
-    const TSceltaClasse scelta = sceltaDi(lezione.impostazioni().esercizio, OrigineCorse::Lezione);
+/// The class table of the teams' files in `cartella`, named from it, each
+/// team's row with its players.
+TClasse classeConGiocatori(const TLezione& lezione, const std::string& cartella, const std::vector<std::string>& file) {
+    TSceltaClasse scelta = sceltaDi(lezione.impostazioni().esercizio, OrigineCorse::Lezione);
+    scelta.cartellaDeiNomi = cartella;
     TClasse classe = risultatiClasse(file, scelta);
     classe.intestazione.emplace_back(chiHaGiocatoCosa);
     classe.colonneAggiunte.emplace_back("Giocatori");
@@ -58,7 +60,7 @@ void salvaLezione(const TLezione& lezione, const std::string& cartella) {
         salvaFileCorsa(file.back(), lezione.squadra(i).corsa().giornale());
         scriviFileAtomico(cartella + "/" + fileGiocatoriDellaSquadra(i), giocatoriDellaSquadra(lezione, i));
     }
-    scriviFileAtomico(cartella + "/risultati.csv", risultatiCsv(classeConGiocatori(lezione, file)));
+    scriviFileAtomico(cartella + "/risultati.csv", risultatiCsv(classeConGiocatori(lezione, cartella, file)));
     scriviFileAtomico(cartella + "/giocatori.csv", giocatoriCsv(lezione));
 }
 

@@ -186,7 +186,7 @@ TEST(Classe, InClassificaSoloLeCorseCompleteDellEsercizio) {
     EXPECT_EQ(righe(classe, cartella), attese);
 
     // The teacher names the exercise: the other is listed apart, after the incomplete ones.
-    const TClasse scelti = risultatiClasse({cartella.percorso()}, {improntaDi(altro), std::nullopt, {}, {}, {}});
+    const TClasse scelti = risultatiClasse({cartella.percorso()}, {improntaDi(altro), std::nullopt, {}, {}, {}, {}});
     EXPECT_EQ(righe(scelti, cartella), (std::vector<std::string>{
                                            "f.simcorsa 1 30 verificata []",
                                            "a.simcorsa  30 altro esercizio [stessa partita di b.simcorsa]",
@@ -252,7 +252,7 @@ TEST(Classe, LaLezioneClassificaAiGiorniRaggiunti) {
     salvaFileCorsa(cartella.file("squadra-001.simcorsa"), studente(esercizio, 10, "9", 4).giornale());
     salvaFileCorsa(cartella.file("squadra-002.simcorsa"), studente(esercizio, 10, "30", 2).giornale());
     const TClasse classe =
-        risultatiClasse({cartella.percorso()}, {improntaDi(esercizio), std::nullopt, OrigineCorse::Lezione, {}, {}});
+        risultatiClasse({cartella.percorso()}, {improntaDi(esercizio), std::nullopt, OrigineCorse::Lezione, {}, {}, {}});
     const std::vector<std::string> r = righe(classe, cartella);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].substr(r[0].find(' ')), " 1 10 giocata in aula [10 giorni su 30: la lezione è finita prima]");
@@ -273,7 +273,7 @@ TEST(Classe, UnImprontaDiFormatoVecchio) {
     altro.seme = 1;
     salvaFileCorsa(cartella.file("b.simcorsa"), studente(altro, 30, "9", 4).giornale());
     const TClasse classe =
-        risultatiClasse({cartella.percorso()}, {std::nullopt, improntaDiFormatoVecchio(esercizio), {}, {}, {}});
+        risultatiClasse({cartella.percorso()}, {std::nullopt, improntaDiFormatoVecchio(esercizio), {}, {}, {}, {}});
     EXPECT_EQ(righe(classe, cartella), (std::vector<std::string>{
                                            "a.simcorsa 1 30 verificata [impronta di formato vecchio]",
                                            "b.simcorsa  30 altro esercizio []",

@@ -124,7 +124,9 @@ TEST(Presenze, IRisultatiSuDiscoDiconoChiHaGiocatoELeCorseRestanoVerificate) {
     EXPECT_NE(
         risultati.find(";Giorni del consigliere;Giocatori;Magazzino;Negozio 1;Negozio 2;Negozio 3;Stato;Note\r\n"),
         std::string::npos);
-    EXPECT_NE(risultati.find("squadra-002.simcorsa;"), std::string::npos);
+    // Named as they stand beside it, not by the folder's path.
+    EXPECT_NE(risultati.find("\r\nsquadra-002.simcorsa;"), std::string::npos) << risultati;
+    EXPECT_EQ(risultati.find(cartella.percorso()), std::string::npos);
     EXPECT_NE(risultati.find(";\"Carla, Dario, Anna\";Carla (3 giorni);\"Dario (0 giorni), Anna (1 giorno), "
                              "consigliere (2 giorni)\";"),
               std::string::npos)
