@@ -91,7 +91,10 @@ std::span<const TCambio> TCalendario::cambi() const {
 
 std::span<const TCambio> TCalendario::del(std::int32_t giorno) const {
     const std::span<const TCambio> tutti = cambi();
-    const auto [da, a] = std::ranges::equal_range(tutti, giorno, {}, &TCambio::giorno);
+    // By the day alone: the changes are ordered by it.
+    const auto da =
+        std::partition_point(tutti.begin(), tutti.end(), [giorno](const TCambio& c) { return c.giorno < giorno; });
+    const auto a = std::partition_point(da, tutti.end(), [giorno](const TCambio& c) { return c.giorno == giorno; });
     return {da, a};
 }
 
