@@ -100,7 +100,8 @@ void TTabellaCambi::mostra(const TCalendario& calendario) {
 
 void TTabellaCambi::aggiungiModello(Modello modello, int giorno) {
     const std::int32_t domanda = conteggio(parametri_.venditemax, 4);
-    const std::string alta = std::to_string(domanda > 0 ? 2 * domanda : 8);
+    // In 64 bits: twice the largest count is no count.
+    const std::string alta = std::to_string(domanda > 0 ? 2 * std::int64_t{domanda} : 8);
     switch (modello) {
         case Modello::GradinoDomanda: aggiungiRiga({giorno, campo("Dati.venditemax"), alta}); break;
         case Modello::SettimanaAlta:
@@ -112,7 +113,7 @@ void TTabellaCambi::aggiungiModello(Modello modello, int giorno) {
         case Modello::ViaggioLungo: {
             // The run's transport time is the one confirmed: the parameter's.
             const std::int32_t viaggio = conteggio(parametri_.Viaggio_M, 14);
-            aggiungiRiga({giorno, campo("MenuGEN.Viaggio_M"), std::to_string(viaggio + 7)});
+            aggiungiRiga({giorno, campo("MenuGEN.Viaggio_M"), std::to_string(std::int64_t{viaggio} + 7)});
             break;
         }
     }
