@@ -82,7 +82,7 @@ TEsercizioDellaCorsa esercizioDi(const TEsercizio& e) {
     return {improntaDi(e),
             improntaDiFormatoVecchio(e),
             giorniPrevisti(e),
-            e.parametri.TipoVendite == "casuali",
+            domandaCasuale(e),
             improntaSenzaCalendario(e),
             e.calendario};
 }
@@ -110,8 +110,9 @@ void cifre(TVoceClasse& v, const TCorsaLetta& corsa) {
 /// to its length, or the ranking.
 void classifica(TVoceClasse& v, const TEsercizioDellaCorsa& e, const TSceltaClasse& scelta) {
     const bool vecchia = scelta.improntaVecchia.has_value();
-    const bool scelto =
-        vecchia ? *scelta.improntaVecchia == e.improntaVecchia : !scelta.esercizio || *scelta.esercizio == e.impronta;
+    // The fingerprints of earlier versions knew no schedule: a run with one is not of such an exercise.
+    const bool scelto = vecchia ? e.calendario.vuoto() && *scelta.improntaVecchia == e.improntaVecchia
+                                : !scelta.esercizio || *scelta.esercizio == e.impronta;
     if (vecchia && scelto) v.note.push_back("impronta di formato vecchio");
     const std::string giorni = std::to_string(v.giorni) + " giorni su " + std::to_string(e.giorni);
     if (!scelto && !vecchia && scelta.senzaCalendario == e.senzaCalendario) {

@@ -69,6 +69,7 @@ private:
                 if (e.esito != Esito::Riuscito) return;
                 esame_.esercizio =
                     TEsercizio{std::move(valori_.parametri), valori_.generatore.Seme, {}, valori_.calendario};
+                inVigore_ = esame_.esercizio->parametri;
                 return;
             default: segna("operazioni prima della conferma dei dati"); return;
         }
@@ -101,6 +102,9 @@ private:
             case TipoEvento::Cambio:
                 if (cambiDel(esame_.giorni + 1).empty())
                     segnaAlterata("un cambio che il calendario non prevede", esame_.giorni + 1);
+                for (const TCambio& c : cambiDel(esame_.giorni + 1)) {
+                    if (c.campoProgrammabile().parametro) inVigore_.*c.campoProgrammabile().parametro = c.testo;
+                }
                 cambiFatti_ = true;
                 break;
             case TipoEvento::Automatica: passateAttese_ = e.esito == Esito::Riuscito && passate() > 0; break;
@@ -125,8 +129,7 @@ private:
         if (ordine(v)) return;
         if (v.tipo != TipoVoce::Parametro) {
             segna(std::string(v.nome) + " impostato");
-        } else if (letturaParametro(v.parametro, m.testo) !=
-                   letturaParametro(v.parametro, esame_.esercizio->parametri.*v.parametro)) {
+        } else if (letturaParametro(v.parametro, m.testo) != letturaParametro(v.parametro, inVigore_.*v.parametro)) {
             segna(std::string(v.nome) + " cambiato dopo la conferma");
         }
     }
@@ -144,6 +147,9 @@ private:
     const TGiornale& g_;
     TSimulazione valori_;  ///< the run as the journal records it, up to the confirmation
     TEsame esame_;
+    /// The parameters as the exercise and the changes its schedule made so
+    /// far set them: what a text typed after the confirmation must read as.
+    TParametri inVigore_;
     bool passateAttese_ = false;  ///< an automatic run just started: its first pass comes next
     bool cambiFatti_ = false;     ///< the last event was the schedule's changes: their day comes next
 };

@@ -103,14 +103,25 @@ TEsercizio leggiEsercizio(std::string_view testo) {
         e.presentazione = leggiPresentazione(righe[i].second, righe[i].first);
         ++i;
     }
-    if (i < righe.size()) throw ErroreFormato(righe[i].first, "righe in più dopo l'esercizio");
-    return e;
+    if (i == righe.size()) return e;
+    if (file.versione >= 3 && TLettoreRiga(righe[i].second, righe[i].first).verbo() == verboCalendario) {
+        throw ErroreFormato(righe[i].first, "i cambi programmati stanno prima della presentazione");
+    }
+    throw ErroreFormato(righe[i].first, "righe in più dopo l'esercizio");
 }
 
 void impostaEsercizio(TSimulazione& sim, const TEsercizio& esercizio) {
     sim.parametri = esercizio.parametri;
     sim.generatore.Seme = esercizio.seme;
     sim.calendario = esercizio.calendario;
+}
+
+bool domandaCasuale(const TEsercizio& esercizio) {
+    const auto casuali = [](std::string_view modo) { return modo == "casuali"; };  // as the step reads it
+    return casuali(esercizio.parametri.TipoVendite) ||
+           std::ranges::any_of(esercizio.calendario.cambi(), [&](const TCambio& c) {
+               return c.campoProgrammabile().parametro == &TParametri::TipoVendite && casuali(c.testo);
+           });
 }
 
 std::vector<std::string> cambiAnnunciati(const TCalendario& calendario) {

@@ -62,6 +62,10 @@ inline constexpr TFormatoFile formatoEsercizio{"simulazione-esercizio", 3, "un f
 /// Gives a run the exercise's parameters, generator state and schedule.
 void impostaEsercizio(TSimulazione& sim, const TEsercizio& esercizio);
 
+/// Some day of the exercise draws its demand from the clock: its mode is
+/// "casuali" from the confirmation, or its schedule sets it so.
+bool domandaCasuale(const TEsercizio& esercizio);
+
 /// The changes announced in the instructions, as the students read them: a
 /// sentence each, "Dal giorno 40 la domanda massima è 8.".
 std::vector<std::string> cambiAnnunciati(const TCalendario& calendario);

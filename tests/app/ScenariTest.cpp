@@ -234,5 +234,29 @@ TEST(ClasseConCalendario, SoloLeCorseConICambiDellEsercizio) {
                      }));
 }
 
+// A schedule that turns the demand to mode "casuali" makes a run whose
+// demand no file can show; the fingerprints of earlier versions, which knew
+// no schedule, admit no run that has one.
+TEST(ClasseConCalendario, IlModoCasualeProgrammatoEIlFormatoVecchio) {
+    TCartellaProvvisoria cartella;
+    TEsercizio casuale = gradino();
+    casuale.calendario = casuale.calendario.con({40, *campoProgrammabile("Dati.TipoVendite"), "casuali"});
+    salvaFileCorsa(cartella.file("casuale.simcorsa"), studenteDi(casuale).giornale());
+    const TClasse conCasuali = risultatiClasse({cartella.file("casuale.simcorsa")}, sceltaDi(casuale));
+    EXPECT_EQ(conCasuali.righe.at(0).note, "domanda non verificabile (modo casuali)");
+
+    salvaFileCorsa(cartella.file("con-cambi.simcorsa"), studenteDi(gradino()).giornale());
+    salvaFileCorsa(cartella.file("senza-cambi.simcorsa"), studenteDi(gradino(std::nullopt)).giornale());
+    TSceltaClasse vecchia;
+    vecchia.improntaVecchia = improntaDiFormatoVecchio(gradino(std::nullopt));
+    const TClasse classe = risultatiClasse({cartella.file("con-cambi.simcorsa"), cartella.file("senza-cambi.simcorsa")},
+                                           vecchia);
+    ASSERT_EQ(classe.righe.size(), 2u);
+    for (const TRisultato& r : classe.righe) {
+        const bool conCambi = std::filesystem::path(r.file).filename() == "con-cambi.simcorsa";
+        EXPECT_EQ(r.stato, conCambi ? "altro esercizio" : "verificata") << r.file;
+    }
+}
+
 }  // namespace
 }  // namespace sim

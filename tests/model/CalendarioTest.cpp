@@ -122,6 +122,49 @@ TEST(Calendario, AnnullareIlGiorno40TogliePureIlCambioRipeterloLoRida) {
     EXPECT_FALSE(esamina(corsa.giornale()).fallo);
 }
 
+// After day 40 the ceiling reads as the change left it: typed again as it
+// reads, it is no change; typed back to the confirmed 4, it is one.
+TEST(Calendario, DopoIlCambioUnDatoScrittoSiConfrontaConIlCambio) {
+    const struct {
+        const char* testo;
+        std::optional<std::string> fallo;
+    } casi[] = {{"08", std::nullopt}, {"4", "Dati.venditemax cambiato dopo la conferma"}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.testo);
+        TCorsa corsa = giocata(gradino(), 41);
+        corsa.vista();
+        corsa.sim.parametri.venditemax = caso.testo;
+        FinestreFinte finestre;
+        corsa.passo(finestre);
+        const std::optional<TFallo> fallo = esamina(corsa.giornale()).fallo;
+        EXPECT_EQ(fallo ? std::optional(fallo->cosa) : std::nullopt, caso.fallo);
+    }
+}
+
+// A journal that ends with the day's changes made and not its step, as a
+// recovery copy cut between the two is read: the step that follows makes
+// them no second time.
+TEST(Calendario, UnGiornaleCheFinisceConICambiNonLiRifa) {
+    const std::string intero = scriviCorsa(giocata(gradino(), 40).giornale());
+    const std::size_t cambio = intero.find("\ncambio ");
+    ASSERT_NE(cambio, std::string::npos);
+    const std::string tagliato = intero.substr(0, intero.find('\n', cambio + 1) + 1);
+    const TGiornale letto = leggiCorsa(tagliato, /*troncaturaAmmessa=*/true).giornale;
+    TIstantanea fine;
+    ASSERT_EQ(primaDivergenza(letto, &fine), std::nullopt);
+    TCorsa corsa;
+    corsa.sostituisci(letto, fine);
+    EXPECT_EQ(corsa.sim.parametri.venditemax, "8");
+    FinestreFinte finestre;
+    for (int g = 0; g < 3; ++g) corsa.passo(finestre);
+    const TGiornale& giornale = corsa.giornale();
+    std::size_t cambi = 0;
+    for (std::size_t i = 0; i < giornale.size(); ++i) cambi += giornale[i].tipo == TipoEvento::Cambio;
+    EXPECT_EQ(cambi, 1u);
+    EXPECT_FALSE(esamina(giornale).fallo);
+    EXPECT_EQ(primaDivergenza(giornale), std::nullopt);
+}
+
 TEST(Calendario, IlFileDiCorsaLoPortaELoRigioca) {
     const TCorsa corsa = giocata(gradino(), 60);
     const std::string testo = scriviCorsa(corsa.giornale());
@@ -337,7 +380,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCambio{"AnnuncioSconosciuto", "calendario giorno=3 Dati.anno=\"9\" annuncio=forse\n",
                    "nessuno, istruzioni o giorno"},
         CasoCambio{"SenzaGiorno", "calendario Dati.anno=\"9\" annuncio=nessuno\n", "giorno="},
-        CasoCambio{"DopoLaPresentazione", "presentazione titolo=\"a\"\n" + alQuaranta, "righe in più"}),
+        CasoCambio{"DopoLaPresentazione", "presentazione titolo=\"a\"\n" + alQuaranta,
+                   "i cambi programmati stanno prima della presentazione"},
+        CasoCambio{"DopoLaPresentazioneAltro", "presentazione titolo=\"a\"\nfine\n", "righe in più"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(Calendario, UnaSecondaVersioneConCambiSiRifiuta) {
