@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
                  });
     attiva(&p.menu, "Salva esercizi&o...");
 
-    attiva(&p.menu, "Andamento");
+    attiva(&p.menu, "&Andamento");
     p.andamento.resize(1280, 800);
     auto* calcolo = p.menu.findChild<QPushButton*>(QStringLiteral("calcolo"));
     calcolo->setFocus();
