@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "ValoriDelGiorno.h"
 #include "model/analisi/Indicatori.h"
 #include "model/giorno/Collegamenti.h"
 
@@ -32,34 +33,15 @@ const RigaSito siti[] = {
     {collegamenti[3], {porpora, Qt::DashDotLine, QScatterSeries::MarkerShapeTriangle}},
 };
 
-std::size_t indice(const TCollegamento& c) { return static_cast<std::size_t>(&c - collegamenti.data()); }
 bool negozio(const RigaSito& s) { return s.collegamento.domanda != nullptr; }
 QString nome(const char* quantita, const RigaSito& s) {
     return QString::fromUtf8(quantita) + QLatin1Char(' ') +
            QString::fromUtf8(s.collegamento.nomeSito.data(), static_cast<int>(s.collegamento.nomeSito.size()));
 }
 
-using Valore = std::function<std::optional<double>(const TGiornoRegistro&)>;
-using CampoSito = std::optional<std::int32_t> TSitoGiorno::*;
+using Valore = ValoreDelGiorno;
 
-Valore delSito(const RigaSito& s, CampoSito campo) {
-    return [i = indice(s.collegamento), campo](const TGiornoRegistro& g) -> std::optional<double> {
-        return g.siti[i].*campo;
-    };
-}
-
-/// The sum over the shops; unknown when one of them is.
-Valore deiNegozi(CampoSito campo) {
-    return [campo](const TGiornoRegistro& g) -> std::optional<double> {
-        double somma = 0;
-        for (const TCollegamento& c : collegamentiNegozi()) {
-            const auto v = g.siti[indice(c)].*campo;
-            if (!v) return std::nullopt;
-            somma += *v;
-        }
-        return somma;
-    };
-}
+Valore delSito(const RigaSito& s, CampoSito campo) { return sim::delSito(s.collegamento, campo); }
 
 Valore euroDi(std::optional<Currency> TGiornoRegistro::*campo) {
     return [campo](const TGiornoRegistro& g) -> std::optional<double> {

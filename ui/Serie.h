@@ -7,9 +7,8 @@
 #include <QColor>
 #include <QScatterSeries>
 #include <QString>
-#include <functional>
-#include <optional>
 
+#include "ValoriDelGiorno.h"
 #include "model/analisi/Registro.h"
 
 namespace sim {
@@ -41,7 +40,7 @@ struct TSerie {
     QString nome;
     Tipo tipo;
     TAspetto aspetto;
-    std::function<std::optional<double>(const TGiornoRegistro&)> valore;
+    ValoreDelGiorno valore;
     bool cumulata = false;  ///< each point the sum of the values up to its day
 };
 

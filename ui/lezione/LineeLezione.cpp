@@ -2,41 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineeLezione.h"
 
-#include <functional>
-#include <optional>
-
 #include "Tavolozza.h"
 #include "model/analisi/Indicatori.h"
 #include "model/giorno/Collegamenti.h"
+#include "ui/ValoriDelGiorno.h"
 
 namespace sim {
 
 namespace {
 
-using Valore = std::function<std::optional<double>(const TGiornoRegistro&)>;
-
-std::size_t indice(const TCollegamento& c) { return static_cast<std::size_t>(&c - collegamenti.data()); }
-
-/// A site's quantity; none when the ledger does not know it.
-Valore delSito(const TCollegamento& c, std::optional<std::int32_t> TSitoGiorno::*campo) {
-    return [i = indice(c), campo](const TGiornoRegistro& g) -> std::optional<double> {
-        const auto v = g.siti[i].*campo;
-        return v ? std::optional<double>(*v) : std::nullopt;
-    };
-}
-
-/// The sum over the shops; unknown when one of them is.
-Valore deiNegozi(std::optional<std::int32_t> TSitoGiorno::*campo) {
-    return [campo](const TGiornoRegistro& g) -> std::optional<double> {
-        double somma = 0;
-        for (const TCollegamento& c : collegamentiNegozi()) {
-            const auto v = g.siti[indice(c)].*campo;
-            if (!v) return std::nullopt;
-            somma += *v;
-        }
-        return somma;
-    };
-}
+using Valore = ValoreDelGiorno;
 
 TLinea linea(const std::vector<TGiornoRegistro>& giorni, QString nome, QColor colore, Qt::PenStyle tratto,
              const Valore& valore) {
