@@ -40,12 +40,8 @@ QFont carattereDelPiano(const QFont& carattere, qreal altezza) {
 
 }  // namespace
 
-TGraficoClasse::TGraficoClasse(QWidget* genitore) : QWidget(genitore) {
-    setObjectName(QStringLiteral("ordiniClasse"));
-    setAccessibleName(QStringLiteral("Ordini lungo la catena di ogni squadra"));
-    setToolTip(QStringLiteral("Doppio clic: il grafico a tutto schermo"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+TGraficoClasse::TGraficoClasse(QWidget* genitore)
+    : TGraficoLezione(QStringLiteral("ordiniClasse"), QStringLiteral("Ordini lungo la catena di ogni squadra"), 20, genitore) {}
 
 void TGraficoClasse::mostra(const TQuadroLezione& quadro) {
     quadro_ = &quadro;
@@ -130,23 +126,5 @@ void TGraficoClasse::disegna(QPainter& pittore, const QRectF& dove, const QFont&
                      linee_[squadre[i]], comuni, aspetto, segni_[squadre[i]]);
     }
 }
-
-QSize TGraficoClasse::sizeHint() const {
-    const int testo = fontMetrics().height();
-    return {testo * 40, testo * 20};
-}
-
-QSize TGraficoClasse::minimumSizeHint() const {
-    const int testo = fontMetrics().height();
-    return {testo * 16, testo * 8};
-}
-
-void TGraficoClasse::paintEvent(QPaintEvent*) {
-    QPainter pittore(this);
-    pittore.fillRect(rect(), Qt::white);
-    disegna(pittore, QRectF(rect()).adjusted(4, 4, -4, -4), font());
-}
-
-void TGraficoClasse::mouseDoubleClickEvent(QMouseEvent*) { emit richiestaIngrandisci(); }
 
 }  // namespace sim

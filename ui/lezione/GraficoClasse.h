@@ -9,19 +9,19 @@
 // alone, as large as it is, on axes fitted to that team. Its texts are in
 // the widget's type, so that it grows with the window.
 
-#include <QWidget>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "DisegnoLinee.h"
+#include "GraficoLezione.h"
 #include "LineeLezione.h"
 
 namespace sim {
 
 class TQuadroLezione;
 
-class TGraficoClasse : public QWidget {
+class TGraficoClasse : public TGraficoLezione {
     Q_OBJECT
 
 public:
@@ -41,19 +41,7 @@ public:
     const std::vector<TSegnoGiorno>* segni(std::size_t squadra) const;
     /// The axes of the plots shown: shared by every team's, or the one team's own.
     TAssiLinee assi() const;
-    /// The chart within `dove`, its texts in `carattere` at most.
-    void disegna(QPainter& pittore, const QRectF& dove, const QFont& carattere) const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-signals:
-    /// A double click: the chart is asked for full screen.
-    void richiestaIngrandisci();
-
-protected:
-    void paintEvent(QPaintEvent* evento) override;
-    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void disegna(QPainter& pittore, const QRectF& dove, const QFont& carattere) const override;
 
 private:
     /// The team's lines read again from its ledger.

@@ -21,12 +21,8 @@ QString squadreInsieme(const std::vector<const TLinea*>& linee) {
 
 }  // namespace
 
-TGraficoProfitti::TGraficoProfitti(QWidget* genitore) : QWidget(genitore) {
-    setObjectName(QStringLiteral("profitti"));
-    setAccessibleName(QStringLiteral("Profitto cumulato di ogni squadra"));
-    setToolTip(QStringLiteral("Doppio clic: il grafico a tutto schermo"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+TGraficoProfitti::TGraficoProfitti(QWidget* genitore)
+    : TGraficoLezione(QStringLiteral("profitti"), QStringLiteral("Profitto cumulato di ogni squadra"), 16, genitore) {}
 
 void TGraficoProfitti::mostra(const TQuadroLezione& quadro) {
     const std::size_t squadre = quadro.righe().size();
@@ -59,23 +55,5 @@ void TGraficoProfitti::disegna(QPainter& pittore, const QRectF& dove, const QFon
     disegnaLinee(pittore, dove, QStringLiteral("Profitto cumulato di ogni squadra (euro)"), linee_, assi,
                  {carattere, NomiLinee::AllaFine, squadreInsieme}, segni_);
 }
-
-QSize TGraficoProfitti::sizeHint() const {
-    const int testo = fontMetrics().height();
-    return {testo * 40, testo * 16};
-}
-
-QSize TGraficoProfitti::minimumSizeHint() const {
-    const int testo = fontMetrics().height();
-    return {testo * 16, testo * 8};
-}
-
-void TGraficoProfitti::paintEvent(QPaintEvent*) {
-    QPainter pittore(this);
-    pittore.fillRect(rect(), Qt::white);
-    disegna(pittore, QRectF(rect()).adjusted(4, 4, -4, -4), font());
-}
-
-void TGraficoProfitti::mouseDoubleClickEvent(QMouseEvent*) { emit richiestaIngrandisci(); }
 
 }  // namespace sim

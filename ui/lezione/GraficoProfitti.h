@@ -7,17 +7,17 @@
 // days the exercise changed something marked across it. Its texts
 // are in the widget's type, so that the chart grows with the window.
 
-#include <QWidget>
 #include <cstddef>
 #include <vector>
 
 #include "DisegnoLinee.h"
+#include "GraficoLezione.h"
 
 namespace sim {
 
 class TQuadroLezione;
 
-class TGraficoProfitti : public QWidget {
+class TGraficoProfitti : public TGraficoLezione {
     Q_OBJECT
 
 public:
@@ -30,19 +30,7 @@ public:
     const TLinea* linea(std::size_t squadra) const;
     /// The days marked: the changes that the team furthest on has met.
     const std::vector<TSegnoGiorno>& segni() const { return segni_; }
-    /// The chart within `dove`, its texts in `carattere`.
-    void disegna(QPainter& pittore, const QRectF& dove, const QFont& carattere) const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-signals:
-    /// A double click: the chart is asked for full screen.
-    void richiestaIngrandisci();
-
-protected:
-    void paintEvent(QPaintEvent* evento) override;
-    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void disegna(QPainter& pittore, const QRectF& dove, const QFont& carattere) const override;
 
 private:
     std::vector<TLinea> linee_;
