@@ -71,8 +71,7 @@ void consegna(const QString& cartella, const char* nome, const TEsercizio& eserc
               int ogni) {
     TCorsa corsa;
     TNessunaFinestra finestre;
-    corsa.sim.parametri = esercizio.parametri;
-    corsa.sim.generatore.Seme = esercizio.seme;
+    impostaEsercizio(corsa.sim, esercizio);
     corsa.nuova();
     corsa.conferma();
     for (int g = 0; g < giorni; ++g) {

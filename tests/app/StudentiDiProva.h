@@ -19,8 +19,7 @@ namespace sim {
 inline TCorsa studente(const TEsercizio& esercizio, int giorni, const char* ordine, int ogni) {
     TCorsa corsa;
     FinestreFinte finestre;
-    corsa.sim.parametri = esercizio.parametri;
-    corsa.sim.generatore.Seme = esercizio.seme;
+    impostaEsercizio(corsa.sim, esercizio);
     corsa.nuova();
     corsa.conferma();
     for (int g = 0; g < giorni; ++g) {

@@ -260,10 +260,8 @@ TEST(Lezione, UnaSquadraDiQuattroGiocaComeLaFinestraPrincipale) {
     TCorsa corsa;
     FinestreFinte finestre;
     TGestori gestori(corsa, finestre);
-    corsa.sim.parametri = l.lezione.impostazioni().esercizio.parametri;
-    corsa.sim.generatore.Seme = l.lezione.impostazioni().esercizio.seme;
     finestre.mentreDatiAperto = [&] { gestori.confermaClick(); };
-    gestori.NuovaClick();
+    gestori.iniziaEsercizio(l.lezione.impostazioni().esercizio);
 
     for (int giorno = 1; giorno <= 10; ++giorno) {
         const std::string t[] = {std::to_string(150 + giorno), std::to_string(giorno % 3 * 10), "$F", " 7"};
@@ -286,8 +284,7 @@ TEST(Lezione, IRuoliVacantiPrendonoLOrdineDelConsigliere) {
     l.semplice(Tipo::Inizia);
 
     TCorsa corsa;
-    corsa.sim.parametri = l.lezione.impostazioni().esercizio.parametri;
-    corsa.sim.generatore.Seme = l.lezione.impostazioni().esercizio.seme;
+    impostaEsercizio(corsa.sim, l.lezione.impostazioni().esercizio);
     corsa.conferma();
     FinestreFinte finestre;
     for (int giorno = 1; giorno <= 30; ++giorno) {

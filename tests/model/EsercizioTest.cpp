@@ -91,8 +91,7 @@ TEST(Esercizio, LImprontaDiFormatoVecchio) {
 std::string corsaSu(const TEsercizio& e) {
     TCorsa corsa;
     TNessunaFinestra finestre;
-    corsa.sim.parametri = e.parametri;
-    corsa.sim.generatore.Seme = e.seme;
+    impostaEsercizio(corsa.sim, e);
     std::string esito =
         messaggioDi([&] { corsa.conferma(); }) + "|" + corsa.sim.stato.Qm_M + "|" + corsa.sim.stato.Qm_N + "|";
     esito += messaggioDi([&] { corsa.automatica(finestre); }) + "|";
