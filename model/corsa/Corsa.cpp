@@ -60,8 +60,10 @@ bool TCorsa::passo(TLatoFinestre& finestre) {
     // A journal may end with the day's changes made and not its step (a
     // recovery copy cut there, a step the journal could not take): they
     // stand, and are not made twice.
-    const bool giaFatti = giornale_.size() > 0 && giornale_[giornale_.size() - 1].tipo == TipoEvento::Cambio;
-    if (!cambiInArrivo(sim).empty() && !giaFatti) opera(TipoEvento::Cambio, nessunaFinestra);
+    const auto giaFatti = [this] {
+        return giornale_.size() > 0 && giornale_[giornale_.size() - 1].tipo == TipoEvento::Cambio;
+    };
+    if (!cambiInArrivo(sim).empty() && !giaFatti()) opera(TipoEvento::Cambio, nessunaFinestra);
     return opera(TipoEvento::Giorno, finestre) == Esito::Riuscito;
 }
 
